@@ -1,0 +1,1 @@
+// msgbox: being written.

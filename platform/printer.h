@@ -1,0 +1,113 @@
+// The printer through one service: fonts, orientation, one line at a time, pages and jobs.
+//
+// Positions are in twips from the top-left of the printable area. printLine() prints at the
+// current position and moves it to the start of the next line, whose height follows the font.
+// A line that would pass the bottom of the page continues on a new page (nothing is lost).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace prn {
+
+class PrinterService {
+public:
+    virtual ~PrinterService() = default;
+    // False when there is no printer (every other call then fails).
+    virtual bool available() const = 0;
+    // Each setter returns false when the device refuses it.
+    virtual bool setFontName(const std::string& name) = 0;
+    // The font actually selected (the fall-back when the name asked for is not installed).
+    virtual std::string fontName() const = 0;
+    virtual bool setFontSize(double points) = 0;
+    virtual bool setFontBold(bool bold) = 0;
+    virtual bool setFontTransparent(bool on) = 0;
+    virtual bool setLandscape(bool landscape) = 0;
+    virtual long currentX() const = 0;
+    virtual long currentY() const = 0;
+    virtual bool setCurrentX(long twips) = 0;
+    virtual bool setCurrentY(long twips) = 0;
+    virtual long pageHeight() const = 0;      // printable height, twips
+    virtual long pageWidth() const = 0;
+    virtual long lineHeight() const = 0;      // of the current font, twips
+    virtual bool printLine(const std::string& text) = 0;
+    virtual bool newPage() = 0;
+    virtual bool endDoc() = 0;
+    // Where the last finished job went ("printer NAME" or a PDF path), for telling the user.
+    virtual std::string lastDestination() const = 0;
+};
+
+// The service in use (a recording printer until the program installs the real one).
+PrinterService& printer();
+PrinterService* setPrinterService(PrinterService* service);   // not owned; returns previous
+
+// Test double: keeps every job, page and line with its font and position.
+class RecordingPrinter : public PrinterService {
+public:
+    struct Line {
+        std::string text;
+        std::string font;
+        double size;
+        bool bold;
+        long x;
+        long y;
+    };
+    struct Page { std::vector<Line> lines; };
+    struct Job { std::vector<Page> pages; bool landscape = false; bool ended = false; };
+
+    // installed: installs itself and restores the previous service on destruction.
+    explicit RecordingPrinter(bool installed = true);
+    ~RecordingPrinter() override;
+
+    // Fonts the fake device has (others fall back to "Courier"); by default "Courier New".
+    void setInstalledFonts(std::vector<std::string> fonts) { fonts_ = std::move(fonts); }
+    void setAvailable(bool a) { available_ = a; }
+    void setPageHeight(long twips) { pageHeight_ = twips; }
+    // Makes the n-th following printLine / newPage / endDoc fail (1 = the next one).
+    void failPrintLineAt(int n) { failLine_ = n; }
+    void failNewPageAt(int n) { failPage_ = n; }
+    void failEndDocAt(int n) { failEnd_ = n; }
+
+    const std::vector<Job>& jobs() const { return jobs_; }
+    // Every line text of every job, in order.
+    std::vector<std::string> allLines() const;
+
+    bool available() const override { return available_; }
+    bool setFontName(const std::string& name) override;
+    std::string fontName() const override { return font_; }
+    bool setFontSize(double points) override;
+    bool setFontBold(bool bold) override;
+    bool setFontTransparent(bool on) override;
+    bool setLandscape(bool landscape) override;
+    long currentX() const override { return x_; }
+    long currentY() const override { return y_; }
+    bool setCurrentX(long twips) override;
+    bool setCurrentY(long twips) override;
+    long pageHeight() const override { return pageHeight_; }
+    long pageWidth() const override { return pageWidth_; }
+    long lineHeight() const override;
+    bool printLine(const std::string& text) override;
+    bool newPage() override;
+    bool endDoc() override;
+    std::string lastDestination() const override { return "recording"; }
+
+private:
+    Job& currentJob();
+    std::vector<std::string> fonts_{"Courier New"};
+    std::vector<Job> jobs_;
+    bool open_ = false;          // a job is in progress
+    bool available_ = true;
+    bool landscape_ = false;
+    std::string font_ = "Arial";
+    double size_ = 10;
+    bool bold_ = false;
+    long x_ = 0, y_ = 0;
+    long pageHeight_ = 11340;    // A4 landscape printable height, twips (about 19.7 cm)
+    long pageWidth_ = 16500;
+    int failLine_ = 0, failPage_ = 0, failEnd_ = 0;
+    PrinterService* previous_ = nullptr;
+    bool installed_;
+};
+
+}  // namespace prn

@@ -1,0 +1,1 @@
+// collection tests: being written.

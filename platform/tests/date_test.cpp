@@ -1,0 +1,1 @@
+// date tests: being written.

@@ -1,0 +1,1 @@
+// ini tests: being written.

@@ -1,0 +1,1 @@
+// text tests: being written.

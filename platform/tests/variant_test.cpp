@@ -1,0 +1,1 @@
+// variant tests: being written.
