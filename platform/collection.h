@@ -4,12 +4,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/variant.h"
 
 class Collection : public std::enable_shared_from_this<Collection> {
+    // C texts (a literal, a char pointer) but not the literal 0, which is a position.
+    template <class S>
+    static constexpr bool isCText = std::is_same_v<std::decay_t<S>, const char*> ||
+                                    std::is_same_v<std::decay_t<S>, char*>;
+
 public:
     Collection() = default;
     static CollectionPtr create() { return std::make_shared<Collection>(); }
@@ -28,6 +34,15 @@ public:
     const Variant& Item(std::string_view key) const;
     // By position when the variant is numeric, by key when it is a text.
     Variant& Item(const Variant& indexOrKey);
+    const Variant& Item(const Variant& indexOrKey) const;
+    // Texts go by key (without these, a std::string or a literal would match both the
+    // string_view and the Variant overloads).
+    Variant& Item(const std::string& key) { return Item(std::string_view(key)); }
+    const Variant& Item(const std::string& key) const { return Item(std::string_view(key)); }
+    template <class S, std::enable_if_t<isCText<S>, int> = 0>
+    Variant& Item(S key) { return Item(std::string_view(key)); }
+    template <class S, std::enable_if_t<isCText<S>, int> = 0>
+    const Variant& Item(S key) const { return Item(std::string_view(key)); }
 
     bool Exists(std::string_view key) const;
     long IndexOf(std::string_view key) const;   // 0 when absent
@@ -36,6 +51,9 @@ public:
     void Remove(long index);                     // error 5 when out of range
     void Remove(std::string_view key);           // error 5 when absent
     void Remove(const Variant& indexOrKey);
+    void Remove(const std::string& key) { Remove(std::string_view(key)); }
+    template <class S, std::enable_if_t<isCText<S>, int> = 0>
+    void Remove(S key) { Remove(std::string_view(key)); }
     void Clear();
 
     // Iteration over items in order.

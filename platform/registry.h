@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/error.h"
 #include "platform/variant.h"
 
 namespace registry {

@@ -50,6 +50,9 @@ double val(std::string_view s);
 bool isNumeric(std::string_view s);
 // Reads a text as isNumeric accepts it.
 std::optional<double> toNumber(std::string_view s);
+// A text that isNumeric accepts, in the "." form without grouping or blanks ("1.234,5" ->
+// "1234.5", " -3 " -> "-3"), so that amounts can be read exactly; nullopt otherwise.
+std::optional<std::string> normalizeNumber(std::string_view s);
 bool isDigits(std::string_view s);   // non-empty and only 0-9
 
 // Single-byte code page conversions (Latin-1 / CP850 style) used where files need them.

@@ -1,1 +1,439 @@
-// db tests: being written.
+// Tests of the database engine layer: opening, atomic statements, error numbers, text forms,
+// stored queries, catalogue, transactions, and the database-building tool.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "platform/db.h"
+#include "platform/tests/error_capture.h"
+
+namespace {
+
+using db::Database;
+using db::DatabasePtr;
+using db::positional;
+
+Currency amount(const char* text) { return *Currency::parse(text); }
+
+// A private folder and a fresh database with the tables most tests use.
+class DbTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/db_test_XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        db_ = Database::create(path("main.db"));
+        db_->executeScript(R"(
+            CREATE TABLE T (ID INTEGER PRIMARY KEY, NOMBRE TEXT COLLATE NOCASE UNIQUE,
+                            IMPORTE CURRENCY, FECHA DATE, CANTIDAD REAL, NUM INTEGER,
+                            OBLIG TEXT NOT NULL DEFAULT 'x');
+            CREATE TABLE ORIGEN (ID INTEGER, NOMBRE TEXT COLLATE NOCASE);
+        )");
+    }
+    void TearDown() override
+    {
+        db_.reset();
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    std::string write(const std::string& name, const std::string& content) const
+    {
+        std::ofstream(path(name), std::ios::binary) << content;
+        return path(name);
+    }
+    long count(const std::string& table) const
+    {
+        db::Recordset rs = db_->openRecordset("SELECT COUNT(*) AS N FROM " + table);
+        return std::stol(rs.field("N").text);
+    }
+
+    std::string dir_;
+    DatabasePtr db_;
+};
+
+// ---- Opening ----
+
+struct OpenCase {
+    const char* what;
+    std::function<std::string(DbTest&)> makePath;
+    long error;
+};
+
+TEST_F(DbTest, OpenFailsAtOnceWithTheEngineNumber)
+{
+    const OpenCase cases[] = {
+        {"missing file", [](DbTest& t) { return t.path("none.db"); }, db::ErrFileNotFound},
+        {"empty path", [](DbTest&) { return std::string(); }, db::ErrInvalidPath},
+        {"directory", [](DbTest& t) { return t.path(""); }, db::ErrInvalidPath},
+        {"text file",
+         [](DbTest& t) { return t.write("notes.txt", "NIF=12345678Z\nnot a database\n"); },
+         db::ErrNotDatabase},
+        {"valid header, garbage after",
+         [](DbTest& t) {
+             std::string bytes = "SQLite format 3";
+             bytes.push_back('\0');
+             bytes += std::string(4096 - bytes.size(), '\x5a');
+             return t.write("corrupt.db", bytes);
+         },
+         db::ErrNotDatabase},
+    };
+    for (const OpenCase& c : cases) {
+        std::string p = c.makePath(*this);
+        EXPECT_EQ(errorOf([&] { Database::open(p); }), c.error) << c.what;
+        EXPECT_EQ(errorOf([&] { Database::open(p, false, true); }), c.error) << c.what;
+    }
+    struct stat info {};
+    EXPECT_NE(::stat(path("none.db").c_str(), &info), 0) << "an open never creates a file";
+}
+
+TEST_F(DbTest, CorruptPagesAfterAValidFirstPageFailAtOpen)
+{
+    db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (1, 'a')");
+    db_->close();
+    std::string p = path("main.db");
+    std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(100);   // past the header: the first page's table of contents
+    f << std::string(3000, '\x7f');
+    f.close();
+    EXPECT_EQ(errorOf([&] { Database::open(p); }), db::ErrNotDatabase);
+}
+
+TEST_F(DbTest, ExclusiveOpeningLocksOutOtherOpeners)
+{
+    db_->close();
+    DatabasePtr owner = Database::open(path("main.db"), true);
+    long err = errorOf([&] { Database::open(path("main.db")); });
+    EXPECT_NE(err, 0);
+    EXPECT_EQ(errorOf([&] { Database::open(path("main.db"), true); }), err);
+    owner->close();
+    DatabasePtr again = Database::open(path("main.db"));
+    EXPECT_EQ(errorOf([&] { again->execute("INSERT INTO T (ID) VALUES (5)"); }), 0);
+}
+
+TEST_F(DbTest, ReadOnlyOpeningRefusesWrites)
+{
+    db_->close();
+    DatabasePtr ro = Database::open(path("main.db"), false, true);
+    EXPECT_EQ(errorOf([&] { ro->execute("INSERT INTO T (ID) VALUES (1)"); }), db::ErrGeneric);
+    EXPECT_TRUE(ro->hasTable("t"));
+}
+
+TEST_F(DbTest, CreateRefusesAnExistingFile)
+{
+    EXPECT_EQ(errorOf([&] { Database::create(path("main.db")); }), db::ErrGeneric);
+    EXPECT_EQ(errorOf([&] { Database::create(""); }), db::ErrInvalidPath);
+}
+
+// ---- Execution ----
+
+struct ExecCase {
+    const char* sql;
+    long error;
+};
+
+TEST_F(DbTest, FailuresCarryTheEngineNumber)
+{
+    db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (1, 'Uno')");
+    const ExecCase cases[] = {
+        {"INSERT INTO T (ID, NOMBRE) VALUES (1, 'Otro')", db::ErrDuplicateKey},   // primary
+        {"INSERT INTO T (ID, NOMBRE) VALUES (2, 'Uno')", db::ErrDuplicateKey},    // unique
+        {"INSERT INTO T (ID, NOMBRE) VALUES (3, 'UNO')", db::ErrDuplicateKey},    // no case
+        {"INSERT INTO T (ID, OBLIG) VALUES (4, NULL)", db::ErrGeneric},           // not null
+        {"INSERT INTO NADA (ID) VALUES (1)", db::ErrNoSuchTable},
+        {"INSERT INTO T (ID) VALUES (5); INSERT INTO T (ID) VALUES (6)",
+         db::ErrTextAfterStatement},
+        {"DELETE FROM T; DELETE FROM ORIGEN", db::ErrTextAfterStatement},
+        {"INSERT INTO T VALUES (", db::ErrGeneric},
+        {"   ", db::ErrGeneric},
+    };
+    for (const ExecCase& c : cases)
+        EXPECT_EQ(errorOf([&] { db_->execute(c.sql); }), c.error) << c.sql;
+    EXPECT_EQ(count("T"), 1) << "no failing statement changed anything";
+
+    try {
+        db_->execute("INSERT INTO T (ID) VALUES (1)");
+        FAIL();
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.description(), db::errorText(db::ErrDuplicateKey));
+    }
+    try {
+        db_->execute("INSERT INTO T VALUES (1,,2)");
+        FAIL();
+    } catch (const db::DbError& e) {
+        EXPECT_NE(e.description().find("syntax error"), std::string::npos) << e.description();
+    }
+}
+
+TEST_F(DbTest, OneStatementWithTrailingSemicolonOrCommentRuns)
+{
+    db_->execute("INSERT INTO T (ID) VALUES (7);  -- seventh\n");
+    EXPECT_EQ(db_->changes(), 1);
+    EXPECT_EQ(count("T"), 1);
+}
+
+TEST_F(DbTest, StatementFailingHalfWayLeavesNothing)
+{
+    db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (30, 'c')");
+    db_->executeScript("INSERT INTO ORIGEN VALUES (10, 'a'), (20, 'b'), (30, 'x'), (40, 'd');");
+    EXPECT_EQ(errorOf([&] {
+                  db_->execute("INSERT INTO T (ID, NOMBRE) SELECT ID, NOMBRE FROM ORIGEN "
+                               "ORDER BY ID");
+              }),
+              db::ErrDuplicateKey);
+    EXPECT_EQ(count("T"), 1);
+
+    // Inside a transaction the statement is undone and the transaction's earlier work stays.
+    db::Transaction tr(*db_);
+    db_->execute("INSERT INTO T (ID) VALUES (1)");
+    EXPECT_NE(errorOf([&] {
+                  db_->execute("INSERT INTO T (ID, NOMBRE) SELECT ID, NOMBRE FROM ORIGEN");
+              }),
+              0);
+    tr.commit();
+    EXPECT_EQ(count("T"), 2);
+}
+
+TEST_F(DbTest, TransactionsCommitOrLeaveNothing)
+{
+    {
+        db::Transaction tr(*db_);
+        db_->execute("INSERT INTO T (ID) VALUES (1)");
+        db_->execute("INSERT INTO T (ID) VALUES (2)");
+    }   // not committed
+    EXPECT_EQ(count("T"), 0);
+
+    db_->beginTrans();
+    db_->execute("INSERT INTO T (ID) VALUES (1)");
+    db_->rollback();
+    EXPECT_EQ(count("T"), 0);
+
+    db_->beginTrans();
+    db_->execute("INSERT INTO T (ID) VALUES (1)");
+    db_->beginTrans();   // nested: its rollback keeps the outer work
+    db_->execute("INSERT INTO T (ID) VALUES (2)");
+    db_->rollback();
+    db_->commitTrans();
+    EXPECT_EQ(count("T"), 1);
+
+    EXPECT_NE(errorOf([&] { db_->commitTrans(); }), 0) << "commit without a transaction";
+}
+
+TEST_F(DbTest, TextsCompareWithoutCase)
+{
+    db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (1, 'Álava Sur')");
+    db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (2, 'bilbao')");
+    db::Recordset rs = db_->openRecordset("SELECT ID FROM T WHERE NOMBRE = ?",
+                                          positional({"BILBAO"}));
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.field(0).text, "2");
+    db::Recordset d = db_->openRecordset(
+        "SELECT COUNT(DISTINCT NOMBRE) AS N FROM (SELECT NOMBRE FROM T UNION ALL "
+        "SELECT 'Bilbao')");
+    EXPECT_EQ(d.field("n").text, "2");
+}
+
+// ---- Values and their texts ----
+
+TEST_F(DbTest, ValuesReadInTheStandardTextForm)
+{
+    struct Case {
+        const char* column;
+        Variant stored;
+        const char* text;
+        bool isNull;
+    };
+    const Case cases[] = {
+        {"IMPORTE", amount("1234.5"), "1234.5", false},
+        {"IMPORTE", amount("-0.25"), "-0.25", false},
+        {"IMPORTE", amount("16"), "16", false},
+        {"IMPORTE", Currency(), "0", false},
+        {"IMPORTE", Variant::null(), "", true},
+        {"IMPORTE", Variant(), "", true},
+        {"FECHA", Date::fromYMD(2003, 1, 15), "15/01/2003", false},
+        {"FECHA", "2002-12-31", "31/12/2002", false},
+        {"FECHA", Variant::null(), "", true},
+        {"CANTIDAD", 0.1, "0.1", false},
+        {"CANTIDAD", -2.50, "-2.5", false},
+        {"CANTIDAD", 1e20, "100000000000000000000", false},
+        {"CANTIDAD", 1.5e-7, "0.00000015", false},
+        {"CANTIDAD", 0.0, "0", false},
+        {"NUM", int32_t(16), "16", false},
+        {"NUM", int16_t(-3), "-3", false},
+        {"NUM", true, "1", false},
+        {"NOMBRE", " con blancos ", " con blancos ", false},
+        {"NOMBRE", "", "", false},
+    };
+    long id = 0;
+    for (const Case& c : cases) {
+        ++id;
+        db_->execute(std::string("INSERT INTO T (ID, ") + c.column + ") VALUES (?, ?)",
+                     positional({int32_t(id), c.stored}));
+        db::Recordset rs = db_->openRecordset(
+            std::string("SELECT ") + c.column + " FROM T WHERE ID = ?",
+            positional({int32_t(id)}));
+        ASSERT_FALSE(rs.eof());
+        db::FieldValue f = rs.field(c.column);
+        EXPECT_EQ(f.text, c.text) << c.column << " case " << id;
+        EXPECT_EQ(f.isNull, c.isNull) << c.column << " case " << id;
+    }
+}
+
+TEST_F(DbTest, CurrencyFunctionReadsLikeAStoredAmount)
+{
+    for (int i = 1; i <= 10; ++i)
+        db_->execute("INSERT INTO T (ID, IMPORTE, NUM) VALUES (?, ?, 1)",
+                     positional({int32_t(i), amount("0.1")}));
+    db::Recordset rs = db_->openRecordset(
+        "SELECT CURRENCY(SUM(IMPORTE)) AS TOTAL, CURRENCY(MIN(IMPORTE) - SUM(IMPORTE)) AS DIF, "
+        "CURRENCY(SUM(CASE WHEN NUM = 2 THEN IMPORTE END)) AS NINGUNO FROM T");
+    EXPECT_EQ(rs.field("TOTAL").text, "1");
+    EXPECT_EQ(rs.field("dif").text, "-0.9");
+    EXPECT_TRUE(rs.field("NINGUNO").isNull);
+}
+
+TEST_F(DbTest, NamedAndPositionalParameters)
+{
+    db_->execute("INSERT INTO T (ID, NOMBRE, IMPORTE) VALUES (:ID, :NOMBRE, :IMP)",
+                 {{"id", int32_t(1)}, {":Nombre", "uno"}, {"IMP", amount("2.5")}});
+    db::Recordset rs = db_->openRecordset("SELECT NOMBRE, IMPORTE FROM T WHERE ID = ?",
+                                          positional({int32_t(1)}));
+    EXPECT_EQ(rs.field("nombre").text, "uno");
+    EXPECT_EQ(rs.field(1).text, "2.5");
+
+    EXPECT_EQ(errorOf([&] {
+                  db_->execute("DELETE FROM T WHERE ID = :ID", {{"OTRO", int32_t(1)}});
+              }),
+              db::ErrItemNotFound);
+    EXPECT_EQ(errorOf([&] { db_->execute("DELETE FROM T WHERE ID = :ID"); }),
+              db::ErrTooFewParameters);
+    EXPECT_EQ(errorOf([&] { db_->execute("DELETE FROM T WHERE ID = ? OR ID = ?",
+                                         positional({int32_t(1)})); }),
+              db::ErrTooFewParameters);
+    EXPECT_EQ(count("T"), 1);
+}
+
+// ---- Record sets ----
+
+TEST_F(DbTest, RecordSetsStepForwardOnDemand)
+{
+    // Endless rows: a record set that copied them up front would never open.
+    db::Recordset rs = db_->openRecordset(
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N) "
+        "SELECT I AS Numero, NULL AS Vacio FROM N");
+    EXPECT_GT(rs.recordCount(), 0);
+    EXPECT_EQ(rs.fieldCount(), 2);
+    EXPECT_EQ(rs.fieldName(0), "Numero");
+    EXPECT_EQ(rs.fieldIndex("NUMERO"), 0);
+    EXPECT_EQ(rs.fieldIndex("otro"), -1);
+    for (int i = 1; i <= 3; ++i, rs.moveNext()) EXPECT_EQ(rs.field("numero").text,
+                                                          std::to_string(i));
+    EXPECT_TRUE(rs.field("VACIO").isNull);
+    EXPECT_EQ(rs.field("VACIO").text, "");
+    EXPECT_EQ(errorOf([&] { rs.field("OTRO"); }), db::ErrItemNotFound);
+    EXPECT_EQ(errorOf([&] { rs.field(2); }), db::ErrItemNotFound);
+    rs.close();
+    EXPECT_TRUE(rs.eof());
+}
+
+TEST_F(DbTest, EmptyRecordSetIsAtItsEnd)
+{
+    db::Recordset rs = db_->openRecordset("SELECT ID FROM T");
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rs.recordCount(), 0);
+    EXPECT_EQ(rs.fieldName(0), "ID");
+    EXPECT_EQ(errorOf([&] { db_->openRecordset("SELECT * FROM NADA"); }), db::ErrNoSuchTable);
+    EXPECT_EQ(errorOf([&] { db_->openRecordset("SELECT 1; SELECT 2"); }),
+              db::ErrTextAfterStatement);
+}
+
+// ---- Stored queries and catalogue ----
+
+TEST_F(DbTest, StoredQueriesTakeDeclaredParametersOnly)
+{
+    db_->execute("INSERT INTO T (ID, NOMBRE, IMPORTE, NUM) VALUES (1, 'a', ?, 2003)",
+                 positional({amount("10.25")}));
+    db_->execute("INSERT INTO T (ID, NOMBRE, IMPORTE, NUM) VALUES (2, 'b', ?, 2003)",
+                 positional({amount("-0.25")}));
+    db_->saveQuery("TOTALES", "SELECT CURRENCY(SUM(IMPORTE)) AS TOTAL, COUNT(*) AS N FROM T "
+                              "WHERE NUM = :P_EJERCICIO AND NOMBRE <> :P_NIF_DEC");
+    EXPECT_TRUE(db_->hasQuery("totales"));
+    EXPECT_FALSE(db_->hasQuery("OTRA"));
+    EXPECT_FALSE(db_->hasTable("TOTALES"));
+    EXPECT_EQ(errorOf([&] { db_->queryDef("OTRA"); }), db::ErrItemNotFound);
+
+    db::QueryDef q = db_->queryDef("Totales");
+    EXPECT_EQ(q.name(), "TOTALES");
+    EXPECT_EQ(q.parameterNames(), (std::vector<std::string>{"P_EJERCICIO", "P_NIF_DEC"}));
+    EXPECT_EQ(q.fieldNames(), (std::vector<std::string>{"TOTAL", "N"}));
+
+    EXPECT_EQ(errorOf([&] { q.setParameter("P_PERIODO_1", int32_t(1)); }),
+              db::ErrItemNotFound);
+    q.setParameter("p_ejercicio", int32_t(2003));
+    EXPECT_EQ(errorOf([&] { q.openRecordset(); }), db::ErrTooFewParameters);
+    q.setParameter("P_NIF_DEC", "x");
+    db::Recordset rs = q.openRecordset();
+    EXPECT_EQ(rs.field("TOTAL").text, "10");
+    EXPECT_EQ(rs.field("N").text, "2");
+
+    db_->saveQuery("totales", "SELECT 1 AS UNO");   // replaces, name without case
+    EXPECT_EQ(db_->queryDef("TOTALES").fieldNames(), (std::vector<std::string>{"UNO"}));
+}
+
+TEST_F(DbTest, CatalogueListsTablesWithoutTheQueryTable)
+{
+    EXPECT_EQ(db_->tableNames(), (std::vector<std::string>{"ORIGEN", "T"}));
+    EXPECT_TRUE(db_->hasTable("origen"));
+    EXPECT_FALSE(db_->hasTable("MSYS_CONSULTAS"));
+    EXPECT_FALSE(db_->hasTable("sqlite_schema"));
+    EXPECT_EQ(db_->tableFields("origen"), (std::vector<std::string>{"ID", "NOMBRE"}));
+    EXPECT_EQ(errorOf([&] { db_->tableFields("NADA"); }), db::ErrItemNotFound);
+    EXPECT_EQ(db::errorText(db::ErrDuplicateKey).empty(), false);
+    EXPECT_EQ(db::errorText(1), "");
+}
+
+TEST_F(DbTest, ClosedDatabaseRefusesWork)
+{
+    db_->close();
+    EXPECT_FALSE(db_->isOpen());
+    EXPECT_EQ(errorOf([&] { db_->execute("DELETE FROM T"); }), db::ErrGeneric);
+}
+
+// ---- The database-building tool ----
+
+int run(const std::string& command) { return WEXITSTATUS(std::system(command.c_str())); }
+
+TEST_F(DbTest, MkdbBuildsOrLeavesNoFile)
+{
+    const char* bin = std::getenv("KESTRO_BIN");
+    std::string tool = std::string(bin ? bin : ".") + "/kestro_mkdb";
+    if (::access(tool.c_str(), X_OK) != 0) GTEST_SKIP() << "kestro_mkdb not built";
+
+    std::string schema = write("00_schema.sql", "CREATE TABLE A (X TEXT COLLATE NOCASE PRIMARY KEY);\n");
+    std::string rows = write("10_rows.sql", "INSERT INTO A VALUES ('a');\n");
+    std::string bad = write("20_bad.sql",
+                            "INSERT INTO A VALUES ('b');\nINSERT INTO A VALUES ('B');\n");
+    std::string out = path("built.db");
+    std::string quiet = " >/dev/null 2>&1";
+
+    EXPECT_NE(run(tool + " '" + out + "' '" + schema + "' '" + bad + "'" + quiet), 0);
+    EXPECT_NE(::access(out.c_str(), F_OK), 0) << "a failed build leaves no file";
+    EXPECT_NE(run(tool + quiet), 0);
+    EXPECT_NE(run(tool + " '" + out + "' '" + path("none.sql") + "'" + quiet), 0);
+    EXPECT_NE(::access(out.c_str(), F_OK), 0);
+
+    ASSERT_EQ(run(tool + " '" + out + "' '" + schema + "' '" + rows + "'" + quiet), 0);
+    DatabasePtr built = Database::open(out);
+    EXPECT_EQ(built->tableNames(), (std::vector<std::string>{"A"}));
+    db::Recordset rs = built->openRecordset("SELECT X FROM A");
+    EXPECT_EQ(rs.field(0).text, "a");
+}
+
+}  // namespace

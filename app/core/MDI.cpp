@@ -1,0 +1,92 @@
+// The main window and the program's main loop.
+#include "app/core/MDI.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStyle>
+
+#include "app/core/FuncGenerales.h"
+#include "app/core/F_SEL_FAC_Provisional.h"
+#include "app/core/VELNO_MAIN.h"
+#include "platform/msgbox.h"
+
+namespace {
+FabricaSeleccion& fabrica() {
+    static FabricaSeleccion f;
+    return f;
+}
+}  // namespace
+
+void instalarFabricaSeleccion(FabricaSeleccion f) { fabrica() = std::move(f); }
+
+std::unique_ptr<VentanaSeleccion> crearVentanaSeleccion(QWidget* padre) {
+    if (fabrica()) return fabrica()(padre);
+    return std::make_unique<F_SEL_FAC_Provisional>(padre);
+}
+
+MDI::MDI() : strNombre_("MDI") {
+    setObjectName("MDI");
+    setWindowTitle("I.V.A. - Ejercicio: 2002 - 2003");
+    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    area_ = new QMdiArea(this);
+    area_->setObjectName("areaMDI");
+    area_->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(area_);
+    resize(4680 / 15, 3195 / 15);
+    auto abrir = menuBar()->addAction("Abrir Facturas_");
+    abrir->setObjectName("mnuAbrir_0");
+    abrir->setVisible(false);
+    auto salir = menuBar()->addAction("Salir_");
+    salir->setObjectName("mnuSalir_0");
+    salir->setVisible(false);
+    auto vacio = menuBar()->addAction(" ");
+    vacio->setObjectName("mnuVacio_0");
+}
+
+MDI::~MDI() = default;
+
+void MDI::Mostrar() {
+    showMaximized();
+    Form_Load();
+}
+
+void MDI::Form_Load() {
+    // No screen object "MDI" is a run-time error that reaches start-up.
+    objGestorPantallas->Pantalla(strNombre_)->booInicializarPantalla(*this, strIdioma, true);
+
+    seleccion_ = crearVentanaSeleccion(nullptr);
+    seleccion_->strNifDeclarante(strNifDeclarante);
+    seleccion_->strIdioma(strIdioma);
+    QMdiSubWindow* sub = area_->addSubWindow(seleccion_->ventana());
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub->show();
+
+    // The main loop: window messages run until the selection window has ended; waiting for
+    // the next message between tests ends the program at the same moment as polling.
+    while (!seleccion_->booTerminado()) {
+        QEventLoop bucle;
+        bucle.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    }
+    hide();
+}
+
+bool MDI::Form_QueryUnload(bool p_booDelUsuario) {
+    if (!p_booDelUsuario) return false;
+    ui::MsgBox(strObtenerMensaje("PAN", 4, strIdioma), ui::OKOnly | ui::Information,
+               windowTitle().toStdString());
+    return true;
+}
+
+void MDI::closeEvent(QCloseEvent* event) {
+    if (Form_QueryUnload(event->spontaneous())) {
+        event->ignore();
+        return;
+    }
+    // Closing the frame closes the selection window, whose unload ends the main loop.
+    if (seleccion_ && seleccion_->ventana()) seleccion_->ventana()->close();
+    event->accept();
+}

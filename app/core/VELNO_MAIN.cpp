@@ -1,0 +1,213 @@
+// Start-up, global services and their release, and the record read of a named connection.
+#include "app/core/VELNO_MAIN.h"
+
+#include "app/core/MDI.h"
+#include "app/core/clsDeclarante.h"
+#include "platform/error.h"
+#include "platform/ini.h"
+#include "platform/msgbox.h"
+#include "platform/registry.h"
+#include "platform/system.h"
+#include "platform/text.h"
+
+std::shared_ptr<clsgestorObjetos> objGestorObjetos;
+std::shared_ptr<clsGestorPantallas> objGestorPantallas;
+std::shared_ptr<clsGeneradorSQL> objGeneradorSQL;
+std::shared_ptr<clsGestorMensajes> objGestorMensajes;
+std::shared_ptr<clsDeclarante> objDeclarante;
+std::shared_ptr<clsInterfazAlmacDAO36> objBDLocal;
+std::shared_ptr<clsInterfazAlmacDAO36> objBDEscritura;
+CollectionPtr colListas;
+std::string strNIF;
+std::string strIdiomaAplicacion;
+std::string strBaseDatosEscritura;
+
+std::string strLineaComandos;
+std::string strCarpetaPrograma;
+
+const char* const kTextoFalloInicio =
+    "No se pudo iniciar correctamente la carga de la aplicación 'Ledgora'.";
+const char* const kNombrePrograma = "Valdoria";
+
+namespace {
+
+void errorEnCaja(const std::exception& e, const std::string& titulo) {
+    ui::MsgBox(e.what(), ui::Information, titulo);
+}
+
+void cajaFalloInicio() {
+    ui::MsgBox(kTextoFalloInicio, ui::OKOnly | ui::Critical, kNombrePrograma);
+}
+
+std::string carpetaPrograma() {
+    return strCarpetaPrograma.empty() ? sys::programDir() : strCarpetaPrograma;
+}
+
+}  // namespace
+
+int Main() {
+    bool booFallo = false;
+    try {
+        objGestorPantallas =
+            registry::createAs<clsGestorPantallas>(clsGestorPantallas::ClassId);
+    } catch (const std::exception& e) {
+        errorEnCaja(e, "Main");
+        booFallo = true;
+    }
+    bool booIniciado = false;
+    try {
+        booIniciado = booInicializarObjetos();
+    } catch (const std::exception& e) {
+        errorEnCaja(e, "Main");
+    }
+    if (!booIniciado || booFallo) {
+        cajaFalloInicio();
+        LiberarObjetos();
+        return 1;
+    }
+    if (!booMostrarPrimerFormulario()) {
+        cajaFalloInicio();
+        LiberarObjetos();
+        return 1;
+    }
+    // The selection window has ended the program: the connections are closed here.
+    LiberarObjetos();
+    return 0;
+}
+
+bool booInicializarObjetos() {
+    bool ok = true;
+    // The whole command line, as received, is the settings file's path.
+    std::string ruta = strLineaComandos;
+    try {
+        strNIF = text::ucase(ini::readString(ruta, "PARAMETROS", "NIF", ""));
+    } catch (const std::exception& e) { errorEnCaja(e, "booInicializarObjetos"); ok = false; }
+    try {
+        strIdiomaAplicacion = text::ucase(ini::readString(ruta, "OPCIONES", "IDIOMA", ""));
+    } catch (const std::exception& e) { errorEnCaja(e, "booInicializarObjetos"); ok = false; }
+    try {
+        // A path keeps its case; "\" written on other systems is "/".
+        strBaseDatosEscritura =
+            sys::normalisePath(ini::readString(ruta, "OPCIONES", "BASEDATOSESCRITURA", ""));
+    } catch (const std::exception& e) { errorEnCaja(e, "booInicializarObjetos"); ok = false; }
+    if (text::trim(strNIF).empty() || text::trim(strIdiomaAplicacion).empty()) ok = false;
+
+    auto paso = [&](auto&& f) {
+        if (!ok) return;
+        try {
+            if (!f()) ok = false;
+        } catch (const std::exception& e) {
+            errorEnCaja(e, "booInicializarObjetos");
+            ok = false;
+        }
+    };
+    std::string rutaLocal = carpetaPrograma() + "/ZORP_BDL.MDB";
+    paso([&] {
+        objBDLocal = registry::createAs<clsInterfazAlmacDAO36>(clsInterfazAlmacDAO36::ClassId);
+        return objBDLocal->booConectar(rutaLocal, false, false);
+    });
+    paso([&] {
+        objBDEscritura =
+            registry::createAs<clsInterfazAlmacDAO36>(clsInterfazAlmacDAO36::ClassId);
+        return objBDEscritura->booConectar(strBaseDatosEscritura, false, false);
+    });
+    paso([&] {
+        objGestorMensajes = registry::createAs<clsGestorMensajes>(clsGestorMensajes::ClassId);
+        return objGestorMensajes->booInicializar(rutaLocal, "CON", "CON").toBool();
+    });
+    paso([&] {
+        if (!objGestorPantallas) throw VbError(vberr::ObjectRequired,
+                                               vbErrorText(vberr::ObjectRequired));
+        return objGestorPantallas->booCargarGestorPantallas(*objBDLocal);
+    });
+    paso([&] {
+        objGestorObjetos = registry::createAs<clsgestorObjetos>(clsgestorObjetos::ClassId);
+        return objGestorObjetos->booCargarGestorObjetos(*objBDLocal);
+    });
+    paso([&] {
+        objGeneradorSQL = registry::createAs<clsGeneradorSQL>(clsGeneradorSQL::ClassId);
+        return objGeneradorSQL->booCargarGeneradorSQL(*objBDLocal);
+    });
+    paso([&] {
+        colListas = Collection::create();
+        return booCargarListas();
+    });
+    paso([&] {
+        Collection diseno;
+        objGeneradorSQL->ObtenerDisenoBD(diseno);
+        return objBDEscritura->booValidarDiseñoBaseDatos(diseno).toBool();
+    });
+    return ok;
+}
+
+bool booCargarListas() {
+    struct Lista {
+        const char *nombre, *tabla, *desCas, *desEus;
+    };
+    static const Lista listas[] = {
+        {"PERIODOS", "LISTA_PERIODOS", "TXT_CAS", "TXT_EUS"},
+        {"DIAS_PERIODOS", "LISTA_PERIODOS", "DIAS", "TXT_CAS"},
+        {"SERIES", "LISTA_SERIES", "TXT_CAS", "TXT_EUS"},
+        {"TRIMESTRES", "LISTA_TRIMESTRES", "TXT_CAS", "TXT_EUS"},
+    };
+    for (const auto& l : listas) {
+        // A list that fails to load fails start-up, whether it reports it or raises.
+        try {
+            if (!objBDLocal->booAgregarLista(l.nombre, "CODIGO", false, l.desCas, l.desEus,
+                                             "CODIGO", l.tabla, *colListas)
+                     .toBool()) {
+                return false;
+            }
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool booRecuperarDatosConexion(const std::string& p_strConexion, Collection& p_Instancias,
+                               const std::shared_ptr<clsGeneradorSQL>& p_GeneradorSQL,
+                               const std::shared_ptr<clsgestorObjetos>& p_GestorObjetos,
+                               const std::shared_ptr<clsInterfazAlmacDAO36>& p_BD) {
+    try {
+        Collection sentencias;
+        Collection filas;
+        if (!p_GeneradorSQL->booSQLSeleccionar(p_strConexion, p_Instancias, p_GestorObjetos,
+                                               sentencias)) {
+            return false;
+        }
+        auto bd = p_BD ? p_BD : objBDEscritura;
+        auto s = sentenciaEn(sentencias, 1);
+        if (!bd->booRecuperarDatosSQL(s->strSQL, s->Parametros, filas, false)) return false;
+        if (filas.Count() == 0) return false;
+        Collection& fila = *filas.collectionAt(1);
+        p_GeneradorSQL->booFilaAObjetos(p_strConexion, fila, p_Instancias, p_GestorObjetos);
+        return true;
+    } catch (const std::exception& e) {
+        errorEnCaja(e, "Recuperar datos conexion");
+        return false;
+    }
+}
+
+bool booMostrarPrimerFormulario() {
+    try {
+        auto mdi = std::make_unique<MDI>();
+        mdi->strNifDeclarante = strNIF;
+        mdi->strIdioma = strIdiomaAplicacion;
+        mdi->Mostrar();
+        return true;
+    } catch (const std::exception& e) {
+        errorEnCaja(e, "booMostrarPrimerFormulario");
+        return false;
+    }
+}
+
+void LiberarObjetos() {
+    try { objGestorPantallas.reset(); } catch (...) {}
+    try { objGestorObjetos.reset(); } catch (...) {}
+    try { objGeneradorSQL.reset(); } catch (...) {}
+    try { objBDLocal.reset(); } catch (...) {}
+    try { objBDEscritura.reset(); } catch (...) {}
+    try { colListas.reset(); } catch (...) {}
+    try { objGestorMensajes.reset(); } catch (...) {}
+}

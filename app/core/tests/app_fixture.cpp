@@ -1,0 +1,106 @@
+// Fixture of the start-up tests.
+#include "app/core/tests/app_fixture.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/core/AdaptadorCtlTextBox.h"
+#include "app/core/VELNO_MAIN.h"
+#include "general/register.h"
+#include "messages/register.h"
+#include "objects/register.h"
+#include "storage/register.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string leer(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void construir(const std::string& ruta, const std::string& carpeta,
+               const std::vector<std::string>& extras) {
+    std::vector<fs::path> ficheros;
+    fs::path dir = fs::path(KESTRO_DATA_DIR) / carpeta;
+    if (fs::exists(dir)) {
+        for (const auto& e : fs::directory_iterator(dir)) {
+            if (e.path().extension() == ".sql") ficheros.push_back(e.path());
+        }
+    }
+    std::sort(ficheros.begin(), ficheros.end());
+    auto bd = db::Database::create(ruta);
+    for (const auto& f : ficheros) bd->executeScript(leer(f));
+    for (const auto& s : extras) bd->executeScript(s);
+}
+
+QApplication& app() {
+    static int argc = 1;
+    static char nombre[] = "core_app_test";
+    static char* argv[] = {nombre, nullptr};
+    static QApplication a(argc, argv);
+    return a;
+}
+
+}  // namespace
+
+bool globalesVacios() {
+    return !objGestorPantallas && !objGestorObjetos && !objGeneradorSQL && !objBDLocal &&
+           !objBDEscritura && !colListas && !objGestorMensajes;
+}
+
+void EntornoPrograma::SetUp() {
+    app();
+    registerKestroGeneral();
+    registerKestroBaseDatos();
+    registerKestroMensajes();
+    registerKestroObjetos();
+    registerComponentes();
+    registrarAdaptadorCtlTextBox();
+    std::string plantilla = (fs::temp_directory_path() / "kestro_appXXXXXX").string();
+    std::vector<char> buf(plantilla.begin(), plantilla.end());
+    buf.push_back('\0');
+    carpeta_ = mkdtemp(buf.data());
+    rutaLocal_ = carpeta_ + "/ZORP_BDL.MDB";
+    rutaEscritura_ = carpeta_ + "/Libros.mdb";
+    rutaAjustes_ = carpeta_ + "/kestro.ini";
+    strCarpetaPrograma = carpeta_;
+    cajas_ = new ui::ScriptedMessageBoxes();
+}
+
+void EntornoPrograma::TearDown() {
+    LiberarObjetos();
+    escritura_.reset();
+    delete cajas_;
+    std::error_code ec;
+    fs::remove_all(carpeta_, ec);
+}
+
+void EntornoPrograma::ajustes(const std::string& nif, const std::string& idioma,
+                              const std::string& bd) {
+    std::ofstream f(rutaAjustes_);
+    f << "[PARAMETROS]\n";
+    if (!nif.empty()) f << "NIF=" << nif << "\n";
+    f << "[OPCIONES]\n";
+    if (!idioma.empty()) f << "IDIOMA=" << idioma << "\n";
+    if (!bd.empty()) f << "BASEDATOSESCRITURA=" << bd << "\n";
+    strLineaComandos = rutaAjustes_;
+}
+
+void EntornoPrograma::crearBases(const std::vector<std::string>& extrasLocal,
+                                 const std::vector<std::string>& extrasEscritura) {
+    construir(rutaLocal_, "local", extrasLocal);
+    construir(rutaEscritura_, "write", extrasEscritura);
+    escritura_ = db::Database::open(rutaEscritura_);
+}
+
+bool EntornoPrograma::iniciar() {
+    objGestorPantallas = std::make_shared<clsGestorPantallas>();
+    return booInicializarObjetos();
+}

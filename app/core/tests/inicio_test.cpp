@@ -1,0 +1,85 @@
+// Start-up: broken settings and databases give the failure box and nothing else, and leave
+// nothing open; a good start-up opens the main window, which refuses the user's close and
+// ends when its selection window is left.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/core/MDI.h"
+#include "app/core/VELNO_MAIN.h"
+#include "app/core/tests/app_fixture.h"
+
+namespace {
+
+class Inicio : public EntornoPrograma {};
+
+TEST_F(Inicio, ConfiguracionesYBasesRotas) {
+    struct Caso {
+        const char* nombre;
+        std::string nif, idioma;
+        bool sinBaseEscritura;
+        std::vector<std::string> local, escritura;
+    };
+    std::vector<Caso> casos = {
+        {"NIF en blanco", "   ", "C", false, {}, {}},
+        {"idioma vacío", "12345678Z", "", false, {}, {}},
+        {"sin base de escritura", "12345678Z", "C", true, {}, {}},
+        {"falta la tabla de una lista", "12345678Z", "C", false,
+         {"DROP TABLE LISTA_SERIES;"}, {}},
+        {"falta un campo del diseño", "12345678Z", "C", false, {},
+         {"ALTER TABLE LISTA_NIF DROP COLUMN NOMBRE_EUS;"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        crearBases(c.local, c.escritura);
+        escritura_.reset();
+        ajustes(c.nif, c.idioma, c.sinBaseEscritura ? "" : rutaEscritura_);
+        cajas_->answer(ui::Cancel);   // the storage interface's Retry/Cancel, if it asks
+        EXPECT_EQ(Main(), 1);
+        ASSERT_FALSE(cajas_->shown().empty());
+        const auto& ultima = cajas_->shown().back();
+        EXPECT_EQ(ultima.text, kTextoFalloInicio);
+        EXPECT_EQ(ultima.title, "Valdoria");
+        EXPECT_EQ(ultima.style, ui::OKOnly | ui::Critical);
+        if (std::string(c.nombre) == "NIF en blanco" || std::string(c.nombre) == "idioma vacío") {
+            EXPECT_EQ(cajas_->shown().size(), 1u);   // the failure box and nothing else
+        }
+        EXPECT_TRUE(globalesVacios());
+    }
+}
+
+TEST_F(Inicio, ArrancaMuestraLaVentanaYTerminaConLaSeleccion) {
+    crearBases();
+    ajustes("12345678z", "c", rutaEscritura_);
+    ASSERT_TRUE(iniciar()) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(strNIF, "12345678Z");
+    EXPECT_EQ(strIdiomaAplicacion, "C");
+    EXPECT_EQ(colListas->Count(), 4);
+    LiberarObjetos();
+
+    MDI* mdi = nullptr;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == "MDI" && w->isVisible()) mdi = qobject_cast<MDI*>(w);
+        }
+        ASSERT_NE(mdi, nullptr);
+        // The user's close is refused with "PAN" 4 in a box titled with the caption.
+        EXPECT_TRUE(mdi->Form_QueryUnload(true));
+        EXPECT_TRUE(mdi->isVisible());
+        auto sel = mdi->findChild<QWidget*>("F_SEL_FAC");
+        ASSERT_NE(sel, nullptr);
+        EXPECT_EQ(sel->findChild<QLabel*>("lblNif")->text(), "12345678Z");
+        sel->findChild<QPushButton*>("Salir_")->click();
+    });
+    cajas_->clear();
+    EXPECT_EQ(Main(), 0);
+    ASSERT_EQ(cajas_->shown().size(), 1u);
+    EXPECT_EQ(cajas_->shown()[0].title, "I.V.A. - Ejercicio: 2002 - 2003");
+    EXPECT_FALSE(cajas_->shown()[0].text.empty());
+    EXPECT_TRUE(globalesVacios());   // the connections are closed at the end
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+-- Messages of the database access and the message catalogue: none, their boxes carry fixed
+-- texts. The group "CON", held in memory from start-up, has no messages yet; the groups
+-- "ERR", "PAN" and "LST" are filled by the files of the windows and listings that use them.

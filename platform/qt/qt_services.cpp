@@ -1,0 +1,37 @@
+// The program's Qt services: created, installed and removed together.
+#include "platform/qt/qt_services.h"
+
+#include <memory>
+
+#include "platform/qt/qt_msgbox.h"
+#include "platform/qt/qt_printer.h"
+
+namespace ui {
+namespace {
+
+std::unique_ptr<QtMessageBoxService> boxes;
+std::unique_ptr<prn::QtPrinterService> printer;
+MessageBoxService* previousBoxes = nullptr;
+prn::PrinterService* previousPrinter = nullptr;
+
+}  // namespace
+
+void installQtServices() {
+    if (boxes) return;
+    boxes = std::make_unique<QtMessageBoxService>();
+    printer = std::make_unique<prn::QtPrinterService>();
+    previousBoxes = setMessageBoxService(boxes.get());
+    previousPrinter = prn::setPrinterService(printer.get());
+}
+
+void uninstallQtServices() {
+    if (!boxes) return;
+    setMessageBoxService(previousBoxes);
+    prn::setPrinterService(previousPrinter);
+    printer.reset();   // ends an open job
+    boxes.reset();
+}
+
+prn::QtPrinterService* qtPrinterService() { return printer.get(); }
+
+}  // namespace ui

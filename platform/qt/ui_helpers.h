@@ -1,0 +1,32 @@
+// Window helpers over Qt: the hourglass pointer, modal showing of a child, the synthetic Tab.
+#pragma once
+
+class QWidget;
+
+namespace ui {
+
+// The hourglass pointer while the object lives (nested ones keep it until the outermost
+// ends). Harmless without a QApplication.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+    static int depth();   // how many are alive (tests check that work ran under it)
+
+private:
+    bool applied_;
+};
+
+// "The caller hides itself, shows the child modally and shows itself again": the caller (when
+// given) hides, the child runs its own modal loop until it is hidden or closed, then the
+// caller shows again. A QDialog child returns its exec() result; any other widget returns 0.
+// A child already in its modal loop is not entered again (returns -1 at once).
+int showModal(QWidget* child, QWidget* caller = nullptr);
+
+// The Tab key stroke sent to a widget (the focused one when null), which moves the focus to
+// the next control in tab order ("Enter acts as Tab"). False when there is no widget.
+bool sendTab(QWidget* target = nullptr);
+
+}  // namespace ui

@@ -1,0 +1,365 @@
+// The engine wrapper of the database-access library. Every member traps its own failures,
+// reports them in a box with its fixed title and answers False.
+#include "storage/cls_sgbd.h"
+
+#include <memory>
+#include <utility>
+
+#include "platform/msgbox.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr int kCajaInfo = ui::OKOnly | ui::Information;
+
+void avisar(const std::string& texto, const std::string& titulo) {
+    ui::MsgBox(texto, kCajaInfo, titulo);
+}
+
+// Blanks removed, without a copy when there are none (most values).
+std::string recortado(std::string&& s) {
+    if (s.empty() || (s.front() != ' ' && s.back() != ' ')) return std::move(s);
+    return text::trim(s);
+}
+
+}  // namespace
+
+FalloCapturado falloActual() {
+    try {
+        throw;
+    } catch (const VbError& e) {
+        return {e.number(), e.description()};
+    } catch (const std::exception& e) {
+        return {db::ErrGeneric, e.what()};
+    } catch (...) {
+        return {db::ErrGeneric, "Error desconocido"};
+    }
+}
+
+db::Database& baseAbierta(db::Database* p_Dtb) {
+    if (p_Dtb == nullptr || !p_Dtb->isOpen()) vbRaise(vberr::ObjectRequired);
+    return *p_Dtb;
+}
+
+bool clsSGBD::booRecuperarDatos(db::Database* p_Dtb, Collection& p_Campos,
+                                Collection& p_Tablas, const std::string& p_strCondicion,
+                                Collection& p_CamposOrdenacion, Collection& p_Datos,
+                                const std::string& p_strSQL, const db::Params& p_Parametros) {
+    try {
+        return booRecuperarDatos_Extendida(p_Dtb, p_Campos, p_Tablas, p_strCondicion,
+                                           p_CamposOrdenacion, p_Datos, p_strSQL, false,
+                                           p_Parametros);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool clsSGBD::booRecuperarDatos_Extendida(db::Database* p_Dtb, Collection& p_Campos,
+                                          Collection& p_Tablas,
+                                          const std::string& p_strCondicion,
+                                          Collection& p_CamposOrdenacion, Collection& p_Datos,
+                                          const std::string& p_strSQL, bool p_booIndexar,
+                                          const db::Params& p_Parametros) {
+    bool ok = true;
+    try {
+        p_Datos.Clear();
+        std::string sql = p_strSQL;
+        // A statement built here has exactly the requested columns, in their order.
+        bool columnasComoCampos = false;
+        if (sql.empty()) {
+            sql = strConstruirSELECT(p_Campos, p_Tablas, p_strCondicion, p_CamposOrdenacion);
+            if (sql.empty()) return false;
+            columnasComoCampos = true;
+        }
+        std::optional<db::Recordset> rs;
+        if (!booConsulta(p_Dtb, sql, rs, p_Parametros)) return false;
+
+        std::vector<std::string> nombres;
+        std::vector<int> posiciones;
+        bool preparado = false;
+        while (!rs->eof()) {
+            if (!preparado) {
+                if (p_Campos.Count() == 0) {
+                    for (int i = 0; i < rs->fieldCount(); ++i) p_Campos.Add(rs->fieldName(i));
+                    columnasComoCampos = true;
+                }
+                for (long i = 1; i <= p_Campos.Count(); ++i) {
+                    nombres.push_back(p_Campos.textAt(i));
+                    // Columns are taken by position, so two output columns of the same name
+                    // each give their own value.
+                    posiciones.push_back(columnasComoCampos ? static_cast<int>(i - 1)
+                                                            : rs->fieldIndex(nombres.back()));
+                }
+                preparado = true;
+            }
+            auto valores = Collection::create();
+            if (!leerFila(*rs, nombres, posiciones, *valores, p_booIndexar)) {
+                ok = false;
+                break;
+            }
+            p_Datos.Add(Variant(std::move(valores)));
+            rs->moveNext();
+        }
+        rs->close();
+    } catch (...) {
+        avisar(falloActual().descripcion, "booRecuperarDatos");
+        ok = false;
+    }
+    return ok;
+}
+
+std::string clsSGBD::strListaCampos(const Collection& p_Col) {
+    std::string lista;
+    try {
+        for (long i = 1; i <= p_Col.Count(); ++i) {
+            if (i > 1) lista += ",";
+            lista += "[" + p_Col.textAt(i) + "]";
+        }
+    } catch (...) {
+        avisar(falloActual().descripcion, "Lista Campos");
+    }
+    return lista;
+}
+
+std::string clsSGBD::strConstruirSELECT(const Collection& p_Campos,
+                                        const Collection& p_Tablas,
+                                        const std::string& p_strCondicion,
+                                        const Collection& p_CamposOrdenacion) {
+    try {
+        std::string campos = strListaCampos(p_Campos);
+        std::string tablas = "FROM " + strListaCampos(p_Tablas);
+        std::string condicion;
+        if (!text::trim(p_strCondicion).empty()) condicion = "WHERE " + p_strCondicion;
+        std::string orden;
+        if (p_CamposOrdenacion.Count() > 0)
+            orden = "ORDER BY " + strListaCampos(p_CamposOrdenacion);
+        return text::trim("SELECT DISTINCT " + campos + " " + tablas + " " + condicion + " " +
+                          orden);
+    } catch (...) {
+        avisar(falloActual().descripcion, "Construir SELECT");
+        return "";
+    }
+}
+
+bool clsSGBD::leerFila(const db::Recordset& p_Rs, const std::vector<std::string>& p_Nombres,
+                       const std::vector<int>& p_Posiciones, Collection& p_Valores,
+                       bool p_booIndexar) {
+    size_t i = 0;
+    try {
+        p_Valores.Clear();
+        for (; i < p_Nombres.size(); ++i) {
+            if (p_Posiciones[i] < 0)
+                throw db::DbError(db::ErrItemNotFound, db::errorText(db::ErrItemNotFound));
+            db::FieldValue f = p_Rs.field(p_Posiciones[i]);
+            std::string valor = recortado(std::move(f.text));
+            if (p_booIndexar)
+                p_Valores.Add(Variant(std::move(valor)), p_Nombres[i]);
+            else
+                p_Valores.Add(Variant(std::move(valor)));
+        }
+        return true;
+    } catch (...) {
+        std::string campo = i < p_Nombres.size() ? p_Nombres[i] : std::string();
+        avisar(falloActual().descripcion, "booObtenerValores '" + campo + "'");
+        return false;
+    }
+}
+
+bool clsSGBD::booObtenerValores_Extendida(const db::Recordset& p_Rs, Collection& p_Campos,
+                                          Collection& p_Valores, bool p_booIndexar) {
+    std::vector<std::string> nombres;
+    std::vector<int> posiciones;
+    try {
+        for (long i = 1; i <= p_Campos.Count(); ++i) {
+            nombres.push_back(p_Campos.textAt(i));
+            posiciones.push_back(p_Rs.fieldIndex(nombres.back()));
+        }
+    } catch (...) {
+        avisar(falloActual().descripcion, "booObtenerValores ''");
+        return false;
+    }
+    return leerFila(p_Rs, nombres, posiciones, p_Valores, p_booIndexar);
+}
+
+bool clsSGBD::booObtenerValores(const db::Recordset& p_Rs, Collection& p_Campos,
+                                Collection& p_Valores) {
+    try {
+        return booObtenerValores_Extendida(p_Rs, p_Campos, p_Valores, false);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool clsSGBD::booConsulta(db::Database* p_Dtb, std::string p_strSQL,
+                          std::optional<db::Recordset>& p_Rs, const db::Params& p_Parametros) {
+    try {
+        db::Recordset rs = baseAbierta(p_Dtb).openRecordset(p_strSQL, p_Parametros);
+        p_Rs.emplace(std::move(rs));
+        return true;
+    } catch (...) {
+        avisar(falloActual().descripcion, "Consulta SQL");
+        return false;
+    }
+}
+
+Variant clsSGBD::booAbrirBaseDatos(db::DatabasePtr& p_Dtb, std::string p_strNombre,
+                                   bool p_booExclusivo, bool p_booSoloLectura,
+                                   bool p_booSilencioso) {
+    // The engine keeps no state of its own over SQLite, so there is no engine object to make.
+    for (;;) {
+        try {
+            p_Dtb = db::Database::open(p_strNombre, p_booExclusivo, p_booSoloLectura);
+            return Variant(true);
+        } catch (...) {
+            FalloCapturado f = falloActual();
+            if (p_booSilencioso) return Variant(false);
+            ui::Answer a = ui::MsgBox(f.descripcion, ui::RetryCancel | ui::Exclamation,
+                                      "Base de Datos");
+            if (a != ui::Retry) return Variant(false);
+        }
+    }
+}
+
+bool clsSGBD::booEjecutarSQL(std::string p_strSQL, bool p_booMensajeError,
+                             bool p_booMensajeSiDuplicado, db::Database* p_Dtb,
+                             const db::Params& p_Parametros) {
+    lngNumeroError = 0;
+    strTextoError.clear();
+    try {
+        baseAbierta(p_Dtb).execute(p_strSQL, p_Parametros);
+        return true;
+    } catch (...) {
+        FalloCapturado f = falloActual();
+        lngNumeroError = f.numero;
+        strTextoError = db::errorText(f.numero);
+        if (p_booMensajeError && (p_booMensajeSiDuplicado || !booClaveDuplicada())) {
+            // The engine's own description says what failed; the general text of the
+            // number alone would not.
+            std::string texto = "[" + std::to_string(f.numero) + "]:" + f.descripcion;
+            ui::MsgBox(texto + "\r\n\r\n" + p_strSQL, kCajaInfo,
+                       "Error de grabación en Base de Datos ");
+        }
+        return false;
+    }
+}
+
+Variant clsSGBD::booObtenerDatosQuery(db::Database* p_Dtb, const std::string& p_strNombreQuery,
+                                      Collection& p_colParametrosQuery,
+                                      Collection& p_colResultado) {
+    bool ok = true;
+    std::optional<db::QueryDef> consulta;
+    try {
+        consulta.emplace(baseAbierta(p_Dtb).queryDef(p_strNombreQuery));
+    } catch (...) {
+        avisar(falloActual().descripcion, "booObtenerDatosQuery");
+        ok = false;
+    }
+    try {
+        p_colResultado.Clear();
+    } catch (...) {
+        avisar(falloActual().descripcion, "booObtenerDatosQuery");
+        ok = false;
+    }
+    if (!ok) return Variant(false);
+
+    // Rows are kept aside until the whole result has been read: a query that fails
+    // part-way must not leave a partial result behind.
+    std::vector<CollectionPtr> filas;
+    try {
+        for (long i = 1; i <= p_colParametrosQuery.Count(); ++i) {
+            CollectionPtr p = p_colParametrosQuery.collectionAt(i);
+            consulta->setParameter(p->Item("PARAMETRO").toString(), p->Item("VALOR"));
+        }
+        db::Recordset rs = consulta->openRecordset();
+        if (rs.recordCount() > 0) {
+            std::vector<std::string> nombres;
+            for (int c = 0; c < rs.fieldCount(); ++c) nombres.push_back(rs.fieldName(c));
+            while (!rs.eof() && !rs.bof()) {
+                auto fila = Collection::create();
+                for (int c = 0; c < static_cast<int>(nombres.size()); ++c) {
+                    db::FieldValue f = rs.field(c);
+                    fila->Add(Variant(f.isNull ? std::string() : std::move(f.text)),
+                              nombres[c]);
+                }
+                filas.push_back(std::move(fila));
+                rs.moveNext();
+            }
+        }
+        rs.close();
+    } catch (...) {
+        avisar(falloActual().descripcion, "booObtenerDatosQuery");
+        return Variant(false);
+    }
+    for (auto& fila : filas) p_colResultado.Add(Variant(std::move(fila)));
+    return Variant(true);
+}
+
+bool clsSGBD::booValidarDiseñoBaseDatos(db::Database* p_Dtb, Collection& p_Diseño) {
+    bool ok = true;
+    try {
+        while (ok && p_Diseño.Count() > 0) {
+            Variant item = p_Diseño.Item(1);
+            p_Diseño.Remove(1);
+            ok = booComprobarDiseñoTabla(p_Dtb, item);
+        }
+    } catch (...) {
+        avisar(falloActual().descripcion, "Validación del diseño de la base de datos");
+        ok = false;
+    }
+    return ok;
+}
+
+bool clsSGBD::booComprobarDiseñoTabla(db::Database* p_Dtb, const Variant& p_Item) {
+    const std::string titulo = "Comprobación del diseño de la Base de Datos";
+    std::string nombre;
+    CollectionPtr item;
+    bool esTabla = false;
+    std::vector<std::string> existentes;
+    try {
+        item = p_Item.toCollection();
+        nombre = item->Item("TABLA").toString();
+        db::Database& d = baseAbierta(p_Dtb);
+        if (d.hasTable(nombre)) {
+            esTabla = true;
+            existentes = d.tableFields(nombre);
+        } else {
+            // Throws when there is no stored query of that name either.
+            existentes = d.queryDef(nombre).fieldNames();
+        }
+    } catch (...) {
+        avisar("No existe la tabla ni la consulta '" + nombre + "' en la base de datos.",
+               titulo);
+        return false;
+    }
+    const std::string tipo = esTabla ? "Tabla" : "consulta";
+    auto faltaCampo = [&](const std::string& campo) {
+        avisar("No existe el campo '" + campo + "' en la " + tipo + " '" + nombre +
+                   "' de la base de datos.",
+               titulo);
+        return false;
+    };
+    CollectionPtr campos;
+    try {
+        campos = item->Item("CAMPOS").toCollection();
+    } catch (...) {
+        return faltaCampo("");
+    }
+    while (campos->Count() > 0) {
+        std::string campo;
+        try {
+            campo = campos->textAt(1);
+            campos->Remove(1);
+        } catch (...) {
+            return faltaCampo(campo);
+        }
+        bool hallado = false;
+        for (const auto& e : existentes) {
+            if (text::iequals(e, campo)) {
+                hallado = true;
+                break;
+            }
+        }
+        if (!hallado) return faltaCampo(campo);
+    }
+    return true;
+}
