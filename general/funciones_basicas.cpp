@@ -2,6 +2,7 @@
 // except the bounded replacement, whose overflow reaches the caller.
 #include "general/funciones_basicas.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "general/trap.h"
@@ -170,17 +171,19 @@ double dblMin(double p_dblNumero1, double p_dblNumero2) {
     return p_dblNumero1 > p_dblNumero2 ? p_dblNumero2 : p_dblNumero1;
 }
 
-// An exact half always goes up, towards positive infinity.
+// An exact half always goes up, towards positive infinity. The product is compared in the
+// extended precision of the processor, so a value stored just below a half rounds down
+// (2.675 gives 2.67); a product beyond the range of a double is an overflow.
 Variant dblRound(double p_dblNumero, int16_t p_intDecimales) {
     if (!std::isfinite(p_dblNumero)) return Variant();
     if (std::floor(p_dblNumero) == p_dblNumero && p_intDecimales >= 0)
         return Variant(p_dblNumero);
-    double factor = std::pow(10.0, p_intDecimales);
-    double s = p_dblNumero * factor;
-    if (!std::isfinite(s) || factor == 0) return Variant();
-    double w = std::floor(s);
-    if (s - w >= 0.5) w += 1;
-    double result = w / factor;
+    long double factor = std::pow(10.0L, p_intDecimales);
+    long double s = static_cast<long double>(p_dblNumero) * factor;
+    if (factor == 0 || !std::isfinite(factor) || std::fabs(s) > DBL_MAX) return Variant();
+    long double w = std::floor(s);
+    if (s - w >= 0.5L) w += 1;
+    double result = static_cast<double>(w / factor);
     if (!std::isfinite(result)) return Variant();
     return Variant(result);
 }

@@ -118,12 +118,15 @@ void voidSepararNumeroEnPartes(const std::string& p_strNumero, const std::string
     std::string sign, integer, decimals;
     try {
         auto chars = text::chars(text::trim(p_strNumero));
+        // A leading sign is taken and then read as a blank, which the digits skip.
+        size_t first = 0;
         if (!chars.empty() && (chars[0] == "-" || chars[0] == "+")) {
             sign = chars[0];
-            chars[0] = " ";
+            first = 1;
         }
         bool separatorMet = false;
-        for (const auto& ch : chars) {
+        for (size_t i = first; i < chars.size(); ++i) {
+            const std::string& ch = chars[i];
             if (isDigit(ch)) {
                 (separatorMet ? decimals : integer) += ch;
             } else if (ch == p_strSeparador) {

@@ -291,8 +291,8 @@ std::shared_ptr<sqlite3> connect(const std::string& path, int flags)
     int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     std::shared_ptr<sqlite3> conn(raw, [](sqlite3* c) { sqlite3_close_v2(c); });
     if (rc != SQLITE_OK) {
-        if (rc == SQLITE_CANTOPEN) raise(ErrFileNotFound, path);
-        raiseEngine(raw, rc);
+        // The callers have checked that the file exists: here it cannot be opened.
+        throw DbError(ErrGeneric, std::string(sqlite3_errstr(rc)) + ": " + path);
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, BusyTimeoutMs);

@@ -76,6 +76,7 @@ bool clsSGBD::booRecuperarDatos_Extendida(db::Database* p_Dtb, Collection& p_Cam
 
         std::vector<std::string> nombres;
         std::vector<int> posiciones;
+        Collection plantilla;
         bool preparado = false;
         while (!rs->eof()) {
             if (!preparado) {
@@ -90,10 +91,15 @@ bool clsSGBD::booRecuperarDatos_Extendida(db::Database* p_Dtb, Collection& p_Cam
                     posiciones.push_back(columnasComoCampos ? static_cast<int>(i - 1)
                                                             : rs->fieldIndex(nombres.back()));
                 }
+                // Positional rows start as a copy of an unkeyed row of empty values, which
+                // spares growing each row value by value.
+                if (!p_booIndexar)
+                    for (size_t k = 0; k < nombres.size(); ++k) plantilla.Add(Variant());
                 preparado = true;
             }
-            auto valores = Collection::create();
-            if (!leerFila(*rs, nombres, posiciones, *valores, p_booIndexar)) {
+            auto valores = p_booIndexar ? Collection::create()
+                                        : std::make_shared<Collection>(plantilla);
+            if (!leerFila(*rs, nombres, posiciones, *valores, p_booIndexar, !p_booIndexar)) {
                 ok = false;
                 break;
             }
@@ -143,19 +149,21 @@ std::string clsSGBD::strConstruirSELECT(const Collection& p_Campos,
 
 bool clsSGBD::leerFila(const db::Recordset& p_Rs, const std::vector<std::string>& p_Nombres,
                        const std::vector<int>& p_Posiciones, Collection& p_Valores,
-                       bool p_booIndexar) {
+                       bool p_booIndexar, bool p_booSobreescribir) {
     size_t i = 0;
     try {
-        p_Valores.Clear();
+        if (!p_booSobreescribir) p_Valores.Clear();
         for (; i < p_Nombres.size(); ++i) {
             if (p_Posiciones[i] < 0)
                 throw db::DbError(db::ErrItemNotFound, db::errorText(db::ErrItemNotFound));
             db::FieldValue f = p_Rs.field(p_Posiciones[i]);
-            std::string valor = recortado(std::move(f.text));
-            if (p_booIndexar)
-                p_Valores.Add(Variant(std::move(valor)), p_Nombres[i]);
+            Variant valor(recortado(std::move(f.text)));
+            if (p_booSobreescribir)
+                p_Valores.Item(static_cast<long>(i + 1)) = std::move(valor);
+            else if (p_booIndexar)
+                p_Valores.Add(std::move(valor), p_Nombres[i]);
             else
-                p_Valores.Add(Variant(std::move(valor)));
+                p_Valores.Add(std::move(valor));
         }
         return true;
     } catch (...) {
@@ -178,7 +186,7 @@ bool clsSGBD::booObtenerValores_Extendida(const db::Recordset& p_Rs, Collection&
         avisar(falloActual().descripcion, "booObtenerValores ''");
         return false;
     }
-    return leerFila(p_Rs, nombres, posiciones, p_Valores, p_booIndexar);
+    return leerFila(p_Rs, nombres, posiciones, p_Valores, p_booIndexar, false);
 }
 
 bool clsSGBD::booObtenerValores(const db::Recordset& p_Rs, Collection& p_Campos,

@@ -54,10 +54,11 @@ public:
                                  Collection& p_colParametrosQuery, Collection& p_colResultado);
 
 private:
-    // The values of one record taken at the given column positions.
+    // The values of one record taken at the given column positions; with p_booSobreescribir
+    // they replace, in order, the unkeyed items p_Valores already holds.
     bool leerFila(const db::Recordset& p_Rs, const std::vector<std::string>& p_Nombres,
                   const std::vector<int>& p_Posiciones, Collection& p_Valores,
-                  bool p_booIndexar);
+                  bool p_booIndexar, bool p_booSobreescribir);
     std::string strListaCampos(const Collection& p_Col);
     bool booComprobarDiseñoTabla(db::Database* p_Dtb, const Variant& p_Item);
 

@@ -24,8 +24,9 @@ QApplication& app() {
     static int argc = 1;
     static char nombre[] = "prueba";
     static char* argv[] = {nombre, nullptr};
-    static QApplication a(argc, argv);
-    return a;
+    // Never destroyed: Qt's offscreen devices crash when torn down by exit handlers.
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
 }
 
 const char* kPantallas = R"SQL(
@@ -88,7 +89,8 @@ protected:
 
     prueba::CarpetaTemporal carpeta_;
     clsGestorPantallas gestor_;
-    QWidget ventana_;
+    std::unique_ptr<QWidget> ventanaPropia_;
+    QWidget& ventana_ = *(ventanaPropia_ = (app(), std::make_unique<QWidget>()));
     std::vector<QLineEdit*> txt_;
     QRadioButton* opt_ = nullptr;
     QCheckBox* chk_ = nullptr;

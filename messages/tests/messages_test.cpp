@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -224,6 +225,18 @@ TEST(TablaMensajesTest, AddLookUpAndReset) {
     boxes.clear();
     EXPECT_EQ(t.strMensaje(12, "x"), "");
     EXPECT_EQ(boxes.shown()[0].text, "No se encuentra el mensaje número '12':'x' en la tabla ''");
+}
+
+TEST(MessagesLocalDatabaseTest, TheBuiltLocalDatabaseInitialisesTheCatalogue) {
+    // The local database is built beside the binaries.
+    const char* env = std::getenv("KESTRO_BIN");
+    std::string bin = env ? env : fs::read_symlink("/proc/self/exe").parent_path().string();
+    ui::ScriptedMessageBoxes boxes;
+    clsGestorMensajes cat;
+    Variant r = cat.booInicializar(bin + "/ZORP_BDL.MDB", "CON", "CON");
+    EXPECT_EQ(r.type(), VarType::Boolean);
+    EXPECT_TRUE(r.toBool());
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST(MessagesRegistryTest, CreatableByClassIdentifier) {

@@ -336,7 +336,8 @@ TEST_F(ObjetoTest, CopyFailures) {
     EXPECT_EQ(copia->Count(), 0);
     ASSERT_EQ(boxes.shown().size(), 2u);
     EXPECT_EQ(boxes.shown()[0].title, "Copiar Objeto");
-    EXPECT_EQ(boxes.shown()[1].text, "No se encuentra el objeto 'NO_EXISTE' en la lista de objetos.");
+    EXPECT_EQ(boxes.shown()[1].text,
+              "No se encuentra el objeto 'NO_EXISTE' en la lista de objetos.");
     EXPECT_EQ(boxes.shown()[1].style, ui::OKOnly);
     boxes.clear();
     auto raro = nueva();

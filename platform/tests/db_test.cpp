@@ -8,7 +8,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "platform/db.h"
@@ -416,7 +418,8 @@ TEST_F(DbTest, MkdbBuildsOrLeavesNoFile)
     std::string tool = std::string(bin ? bin : ".") + "/kestro_mkdb";
     if (::access(tool.c_str(), X_OK) != 0) GTEST_SKIP() << "kestro_mkdb not built";
 
-    std::string schema = write("00_schema.sql", "CREATE TABLE A (X TEXT COLLATE NOCASE PRIMARY KEY);\n");
+    std::string schema =
+        write("00_schema.sql", "CREATE TABLE A (X TEXT COLLATE NOCASE PRIMARY KEY);\n");
     std::string rows = write("10_rows.sql", "INSERT INTO A VALUES ('a');\n");
     std::string bad = write("20_bad.sql",
                             "INSERT INTO A VALUES ('b');\nINSERT INTO A VALUES ('B');\n");
@@ -434,6 +437,53 @@ TEST_F(DbTest, MkdbBuildsOrLeavesNoFile)
     EXPECT_EQ(built->tableNames(), (std::vector<std::string>{"A"}));
     db::Recordset rs = built->openRecordset("SELECT X FROM A");
     EXPECT_EQ(rs.field(0).text, "a");
+}
+
+TEST_F(DbTest, NewdbDemoMakesADatabaseAndSettingsThatPointAtIt)
+{
+    const char* bin = std::getenv("KESTRO_BIN");
+    std::string folder = bin ? bin : ".";
+    std::string tool = folder + "/kestro_newdb";
+    if (::access(tool.c_str(), X_OK) != 0) GTEST_SKIP() << "kestro_newdb not built";
+    std::string quiet = " >/dev/null 2>&1";
+
+    std::string demo = path("demo");
+    ASSERT_EQ(run(tool + " --demo '" + demo + "'" + quiet), 0);
+    ASSERT_EQ(run(tool + " --demo '" + demo + "'" + quiet), 0) << "a second run replaces it";
+    std::ifstream in(demo + "/KESTRO.INI");
+    std::string ini((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(ini.find("[PARAMETROS]\nNIF=12345678Z\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("IDIOMA=C\nBASEDATOSESCRITURA=" + demo + "/ESCRITURA.MDB\n"),
+              std::string::npos) << ini;
+
+    DatabasePtr wr = Database::open(demo + "/ESCRITURA.MDB");
+    db::Recordset dec = wr->openRecordset("SELECT NIF, NOMBRE FROM DECLARANTE");
+    ASSERT_FALSE(dec.eof());
+    EXPECT_EQ(dec.field("NIF").text, "12345678Z");
+
+    // Every column that the local database's design names exists in the write database.
+    std::string local = folder + "/ZORP_BDL.MDB";
+    if (::access(local.c_str(), R_OK) == 0) {
+        DatabasePtr loc = Database::open(local, false, true);
+        if (loc->hasTable("SQL_CAMPOS")) {
+            db::Recordset rs = loc->openRecordset("SELECT TABLA, CAMPO FROM SQL_CAMPOS");
+            for (; !rs.eof(); rs.moveNext()) {
+                std::string table = rs.field(0).text, field = rs.field(1).text;
+                ASSERT_TRUE(wr->hasTable(table)) << table;
+                std::vector<std::string> fields = wr->tableFields(table);
+                EXPECT_NE(std::find(fields.begin(), fields.end(), field), fields.end())
+                    << table << "." << field;
+            }
+        }
+    }
+
+    EXPECT_NE(run(tool + " '" + demo + "/ESCRITURA.MDB'" + quiet), 0)
+        << "an empty database never replaces an existing file";
+    ASSERT_EQ(run(tool + " '" + path("empty.mdb") + "'" + quiet), 0);
+    DatabasePtr empty = Database::open(path("empty.mdb"));
+    EXPECT_TRUE(empty->hasTable("lista_nif"));
+    db::Recordset none = empty->openRecordset("SELECT COUNT(*) FROM DECLARANTE");
+    EXPECT_EQ(none.field(0).text, "0");
 }
 
 }  // namespace

@@ -81,7 +81,21 @@ void BM_BareSqlite(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFilas);
 }
 
+// The engine layer alone: the floor under the storage interface.
+void BM_EngineLayer(benchmark::State& state) {
+    auto d = db::Database::open(baseDePrueba(), false, true);
+    for (auto _ : state) {
+        size_t bytes = 0;
+        auto rs = d->openRecordset(kConsulta);
+        for (; !rs.eof(); rs.moveNext())
+            for (int c = 0; c < 20; ++c) bytes += rs.field(c).text.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * kFilas);
+}
+
 BENCHMARK(BM_StorageInterface)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -664,6 +665,33 @@ TEST_F(StorageTest, DesignCheck) {
             EXPECT_EQ(boxes.shown()[0].style, ui::OKOnly | ui::Information);
         }
     }
+}
+
+TEST(LocalDatabaseTest, StartUpCodeListsLoadFromTheBuiltLocalDatabase) {
+    // The local database is built beside the binaries.
+    const char* env = std::getenv("KESTRO_BIN");
+    std::string bin = env ? env : fs::read_symlink("/proc/self/exe").parent_path().string();
+    ui::ScriptedMessageBoxes boxes;
+    clsInterfazAlmacDAO36 bd;
+    ASSERT_TRUE(bd.booConectar(bin + "/ZORP_BDL.MDB", false, true));
+    struct Lista {
+        const char* nombre;
+        const char* cas;
+        const char* eus;
+        const char* tabla;
+    };
+    const Lista listas[] = {{"PERIODOS", "TXT_CAS", "TXT_EUS", "LISTA_PERIODOS"},
+                            {"DIAS_PERIODOS", "DIAS", "TXT_CAS", "LISTA_PERIODOS"},
+                            {"SERIES", "TXT_CAS", "TXT_EUS", "LISTA_SERIES"},
+                            {"TRIMESTRES", "TXT_CAS", "TXT_EUS", "LISTA_TRIMESTRES"}};
+    Collection colListas;
+    for (const auto& l : listas)
+        EXPECT_TRUE(bd.booAgregarLista(l.nombre, "CODIGO", false, l.cas, l.eus, "CODIGO",
+                                       l.tabla, colListas)
+                        .toBool())
+            << l.nombre;
+    EXPECT_EQ(colListas.Count(), 4);
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 // ---- registration ---------------------------------------------------------------------

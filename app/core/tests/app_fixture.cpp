@@ -44,8 +44,9 @@ QApplication& app() {
     static int argc = 1;
     static char nombre[] = "core_app_test";
     static char* argv[] = {nombre, nullptr};
-    static QApplication a(argc, argv);
-    return a;
+    // Never destroyed: Qt's offscreen devices crash when torn down by exit handlers.
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
 }
 
 }  // namespace
