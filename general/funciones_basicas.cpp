@@ -250,22 +250,22 @@ int16_t intTrocear(const std::string& p_strLinea, const std::string& p_strSepara
         size_t length = line.size();
         size_t p = 0;
         while (p < length) {
-            // Without a separator the rest of the text is one piece.
+            // Without a separator the rest of the text is one fragment.
             size_t f = sep.empty() ? std::string::npos : find(line, sep, p, true);
             if (f == std::string::npos) f = length;
-            std::string piece = encodeUtf8(CodePoints(line.begin() + static_cast<long>(p),
+            std::string fragment = encodeUtf8(CodePoints(line.begin() + static_cast<long>(p),
                                                       line.begin() + static_cast<long>(f)));
             if (count == INT16_MAX) vbRaise(vberr::Overflow);
             ++count;
             if (count == 1)
-                p_strDestino[0] = piece;
+                p_strDestino[0] = fragment;
             else
-                p_strDestino.push_back(piece);
+                p_strDestino.push_back(fragment);
             p = f + sep.size();
             if (sep.empty()) break;
         }
     } catch (...) {
-        // The pieces stored so far stand.
+        // The fragments stored so far stand.
     }
     return count;
 }

@@ -10,7 +10,9 @@
 
 namespace general_detail {
 
-inline bool isDigit(const std::string& ch) { return ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9'; }
+inline bool isDigit(const std::string& ch) {
+    return ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9';
+}
 
 // A 16-bit counter raised by one; past 32767 it overflows as the system's integers do.
 inline void increment(int16_t& counter) {

@@ -81,11 +81,11 @@ bool clsValFecha::Analizar() {
     bool ok = false;
     trapped("[ValFecha]Analizar", [&] {
         const std::string t = estado_->strValor();
-        Part order[3];
+        Field order[3];
         if (Formato_ == tipffDDMMAAAA) {
-            order[0] = Part::Day, order[1] = Part::Month, order[2] = Part::Year;
+            order[0] = Field::Day, order[1] = Field::Month, order[2] = Field::Year;
         } else if (Formato_ == tipffaaaammdd) {
-            order[0] = Part::Year, order[1] = Part::Month, order[2] = Part::Day;
+            order[0] = Field::Year, order[1] = Field::Month, order[2] = Field::Day;
         } else {
             return;
         }
@@ -107,14 +107,14 @@ bool clsValFecha::Analizar() {
 }
 
 // Reads one part from `pos` (1-based); the position where the next part starts, 0 on failure.
-size_t clsValFecha::AnalizarParte(Part part, bool first, size_t pos) {
-    const char* title = part == Part::Day ? "[ValFecha]Analizar_Dia"
-                        : part == Part::Month ? "[ValFecha]Analizar_Mes"
+size_t clsValFecha::AnalizarParte(Field part, bool first, size_t pos) {
+    const char* title = part == Field::Day ? "[ValFecha]Analizar_Dia"
+                        : part == Field::Month ? "[ValFecha]Analizar_Mes"
                                               : "[ValFecha]Analizar_Ano";
     size_t next = 0;
     trapped(title, [&] {
         std::vector<std::string> t = text::chars(estado_->strValor());
-        const size_t maxDigits = part == Part::Year ? 4 : 2;
+        const size_t maxDigits = part == Field::Year ? 4 : 2;
         std::string digits;
         size_t i = pos;
         bool failed = false;
@@ -125,7 +125,7 @@ size_t clsValFecha::AnalizarParte(Part part, bool first, size_t pos) {
                 digits += c;
                 continue;
             }
-            if (part == Part::Month) {
+            if (part == Field::Month) {
                 if (booHay_Separador_ && c == strSeparador_) {
                     ++i;
                     break;
@@ -141,19 +141,19 @@ size_t clsValFecha::AnalizarParte(Part part, bool first, size_t pos) {
             break;
         }
         if (failed || digits.empty()) {
-            estado_->intError(part == Part::Day ? 1 : part == Part::Month ? 2 : 3);
+            estado_->intError(part == Field::Day ? 1 : part == Field::Month ? 2 : 3);
             return;
         }
         int16_t value = static_cast<int16_t>(std::stoi(digits));
         int16_t count = static_cast<int16_t>(digits.size());
         switch (part) {
-        case Part::Day:
+        case Field::Day:
             intDia_ = value, strDia_ = digits, intNum_Digitos_Dia_ = count;
             break;
-        case Part::Month:
+        case Field::Month:
             intMes_ = value, strMes_ = digits, intNum_Digitos_Mes_ = count;
             break;
-        case Part::Year:
+        case Field::Year:
             intAno_ = value, strAno_ = digits, intNum_Digitos_Ano_ = count;
             break;
         }

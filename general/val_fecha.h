@@ -66,10 +66,10 @@ public:
     int16_t intError() const;
 
 private:
-    enum class Part { Day, Month, Year };
+    enum class Field { Day, Month, Year };
     void Iniciar_Propiedades();
     bool Analizar();
-    size_t AnalizarParte(Part part, bool first, size_t pos);
+    size_t AnalizarParte(Field part, bool first, size_t pos);
     void Asignar_Siglo_Ano();
     void Validar();
     void reanalyse();

@@ -14,7 +14,9 @@ public:
     bool booValidarNifIntracomunitario() const;
     void strCodPais(const std::string& p_strCodPais) { strCodPais_ = p_strCodPais; }
     std::string strCodPais() const { return strCodPais_; }
-    void strNifIntraComunitario(const std::string& p_strNif) { strNifIntraComunitario_ = p_strNif; }
+    void strNifIntraComunitario(const std::string& p_strNif) {
+        strNifIntraComunitario_ = p_strNif;
+    }
     std::string strNifIntraComunitario() const { return strNifIntraComunitario_; }
 
 private:

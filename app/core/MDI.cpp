@@ -10,7 +10,7 @@
 #include <QStyle>
 
 #include "app/core/FuncGenerales.h"
-#include "app/core/F_SEL_FAC_Provisional.h"
+#include "app/core/F_SEL_FAC.h"
 #include "app/core/VELNO_MAIN.h"
 #include "platform/msgbox.h"
 
@@ -25,7 +25,7 @@ void instalarFabricaSeleccion(FabricaSeleccion f) { fabrica() = std::move(f); }
 
 std::unique_ptr<VentanaSeleccion> crearVentanaSeleccion(QWidget* padre) {
     if (fabrica()) return fabrica()(padre);
-    return std::make_unique<F_SEL_FAC_Provisional>(padre);
+    return std::make_unique<F_SEL_FAC>(padre);
 }
 
 MDI::MDI() : strNombre_("MDI") {

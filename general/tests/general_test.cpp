@@ -172,7 +172,7 @@ TEST(General, Splitting) {
     struct SplitCase {
         const char* line;
         const char* sep;
-        std::vector<std::string> pieces;
+        std::vector<std::string> fragments;
     };
     const SplitCase cases[] = {
         {"a,,b", ",", {"a", "", "b"}},
@@ -187,8 +187,8 @@ TEST(General, Splitting) {
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.line);
         std::vector<std::string> out{"old"};
-        EXPECT_EQ(g().intTrocear(c.line, c.sep, out), static_cast<int16_t>(c.pieces.size()));
-        EXPECT_EQ(out, c.pieces);
+        EXPECT_EQ(g().intTrocear(c.line, c.sep, out), static_cast<int16_t>(c.fragments.size()));
+        EXPECT_EQ(out, c.fragments);
     }
     std::vector<std::string> out{"old"};
     EXPECT_EQ(g().intTrocear("", ",", out), 0);

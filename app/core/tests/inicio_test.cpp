@@ -71,8 +71,8 @@ TEST_F(Inicio, ArrancaMuestraLaVentanaYTerminaConLaSeleccion) {
         EXPECT_TRUE(mdi->isVisible());
         auto sel = mdi->findChild<QWidget*>("F_SEL_FAC");
         ASSERT_NE(sel, nullptr);
-        EXPECT_EQ(sel->findChild<QLabel*>("lblNif")->text(), "12345678Z");
-        sel->findChild<QPushButton*>("Salir_")->click();
+        EXPECT_EQ(sel->findChild<QLabel*>("lblDat_0")->text(), "12345678Z");
+        sel->findChild<QPushButton*>("Cmd_0")->click();
     });
     cajas_->clear();
     EXPECT_EQ(Main(), 0);

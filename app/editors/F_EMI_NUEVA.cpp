@@ -1,0 +1,1058 @@
+// F_EMI_NUEVA: controls, preparation of the invoice by mode, numbering, editing events,
+// validation and save of one issued invoice.
+#include "app/editors/F_EMI_NUEVA.h"
+
+#include <functional>
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+
+#include "app/calc/Calculos.h"
+#include "app/core/FuncGenerales.h"
+#include "app/core/VELNO_MAIN.h"
+#include "app/core/ctlTextBox.h"
+#include "components/gestor_pantallas.h"
+#include "general/funciones_basicas.h"
+#include "general/val_fecha.h"
+#include "platform/error.h"
+#include "platform/msgbox.h"
+#include "platform/qt/ui_helpers.h"
+#include "platform/text.h"
+
+namespace {
+
+const char* const kEmi = "EMITIDAS";
+const char* const kPantalla = "F_EMI_NUEVA";
+
+// Grouped invoices may not total more than this.
+const Currency kLimiteAgrupada = Currency::fromRaw(22538000);
+
+// The fifteen boxes that a read-only invoice locks, in their order.
+const char* const kEditables[] = {
+    "BASE_IMP_4", "BASE_IMP_7", "BASE_IMP_16", "BASE_IMP_SIN_TIPO", "BASE_RE_05",
+    "BASE_RE_1",  "BASE_RE_4",  "BASE_RE_175", "FECHA",             "NIF",
+    "NOMBRE",     "DESC_DET_4", "DESC_DET_7",  "DESC_DET_16",       "DESC_DET_SIN_TIPO"};
+
+// The bases of which one must be non-zero, in their order.
+const char* const kBases[] = {"BASE_IMP_4", "BASE_IMP_7", "BASE_IMP_16", "BASE_IMP_SIN_TIPO",
+                              "BASE_RE_05", "BASE_RE_1",  "BASE_RE_4",   "BASE_RE_175"};
+
+// Each VAT base with the surcharge base that belongs to it.
+struct Par {
+    const char* base;
+    const char* re;
+};
+const Par kPares[] = {{"BASE_IMP_4", "BASE_RE_05"},
+                      {"BASE_IMP_7", "BASE_RE_1"},
+                      {"BASE_IMP_16", "BASE_RE_4"},
+                      {"BASE_IMP_16", "BASE_RE_175"}};
+
+// Observation lines: base and observation.
+const Par kObservaciones[] = {{"BASE_IMP_4", "DESC_DET_4"},
+                              {"BASE_IMP_7", "DESC_DET_7"},
+                              {"BASE_IMP_16", "DESC_DET_16"},
+                              {"BASE_IMP_SIN_TIPO", "DESC_DET_SIN_TIPO"}};
+
+void caja(const std::exception& e, const std::string& titulo) {
+    ui::MsgBox(e.what(), ui::Information, titulo);
+}
+
+Collection& instancia(Collection& datos, const char* nombre) {
+    if (!datos.Exists(nombre)) {
+        throw VbError(5, std::string("No existe el objeto '") + nombre + "' en los datos");
+    }
+    return *datos.Item(nombre).toCollection();
+}
+
+std::string texto(const char* objeto, const char* propiedad, Collection& inst) {
+    std::string v;
+    objGestorObjetos->RecuperarValor(objeto, propiedad, v, inst);
+    return v;
+}
+
+int32_t largo(const char* objeto, const char* propiedad, Collection& inst) {
+    int32_t v = 0;
+    objGestorObjetos->RecuperarValor(objeto, propiedad, v, inst);
+    return v;
+}
+
+Currency importe(const char* propiedad, Collection& inst) {
+    Currency v;
+    objGestorObjetos->RecuperarValor(kEmi, propiedad, v, inst);
+    return v;
+}
+
+void asignar(const char* propiedad, const Variant& valor, Collection& inst) {
+    objGestorObjetos->AsignarValor(kEmi, propiedad, valor, inst);
+}
+
+Currency absoluto(Currency c) { return c < Currency() ? -c : c; }
+
+// Series compare as the database compares text: without regard to case.
+bool mismaSerie(const std::string& a, const std::string& b) { return text::iequals(a, b); }
+
+// The limit in its shortest plain form with the regional decimal separator.
+std::string textoLimite() {
+    return text::replaceAll(kLimiteAgrupada.toDbText(), ".", ",") + " \xE2\x82\xAC";
+}
+
+}  // namespace
+
+// ---- creation, controls, load ----------------------------------------------------------
+
+F_EMI_NUEVA::F_EMI_NUEVA(QWidget* parent) : QWidget(parent) {
+    try {
+        objFacturasEmitidas_ = new clsFacturasEmitidas();
+        strNombrePantalla_ = kPantalla;
+        booDatosCambiados_ = false;
+        strIdioma = "C";
+        booAceptar = booALTA = booMODIFICACION = booCOPIA = false;
+        booSoloLectura_ = false;
+        ConstruirControles();
+    } catch (...) {
+    }
+}
+
+F_EMI_NUEVA::~F_EMI_NUEVA() {
+    try {
+        Datos.reset();
+        delete objFacturasEmitidas_;
+        objFacturasEmitidas_ = nullptr;
+    } catch (...) {
+    }
+}
+
+ctlTextBox* F_EMI_NUEVA::Txt(int i) const {
+    return i >= 0 && i < int(txt_.size()) ? txt_[size_t(i)] : nullptr;
+}
+QLabel* F_EMI_NUEVA::lblDat(int i) const {
+    return i >= 0 && i < int(lblDat_.size()) ? lblDat_[size_t(i)] : nullptr;
+}
+QPushButton* F_EMI_NUEVA::Cmd(int i) const {
+    return i >= 0 && i < int(cmd_.size()) ? cmd_[size_t(i)] : nullptr;
+}
+
+void F_EMI_NUEVA::ConstruirControles() {
+    setObjectName(kPantalla);
+    setWindowTitle("Nueva Factura Emitida_");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(640, 470);
+
+    auto etiqueta = [](QWidget* padre, const char* nombre, const char* titulo, int x, int y,
+                       int w) {
+        auto l = new QLabel(QString::fromUtf8(titulo), padre);
+        l->setObjectName(nombre);
+        l->setGeometry(x, y, w, 20);
+        return l;
+    };
+    auto dato = [&](QWidget* padre, int i, int x, int y, int w) {
+        auto l = new QLabel(padre);
+        l->setObjectName(QString("lblDat_%1").arg(i));
+        l->setProperty("Index", i);
+        l->setGeometry(x, y, w, 20);
+        l->setStyleSheet("color: #000080;");
+        lblDat_[size_t(i)] = l;
+        return l;
+    };
+    auto caja = [&](QWidget* padre, int i, int x, int y, int w) {
+        auto t = new ctlTextBox(padre);
+        t->setObjectName(QString("Txt_%1").arg(i));
+        t->setProperty("Index", i);
+        t->setGeometry(x, y, w, 22);
+        txt_[size_t(i)] = t;
+        connect(t, &ctlTextBox::Change, this, [this, i] { txt_Change(i); });
+        connect(t, &ctlTextBox::LostFocus, this, [this, i] { txt_LostFocus(i); });
+        return t;
+    };
+
+    auto pic = new QWidget(this);
+    pic->setObjectName("picDeclarante");
+    pic->setGeometry(8, 8, 624, 52);
+    etiqueta(pic, "lbl_0", "Declarante:_", 4, 4, 110);
+    dato(pic, 0, 116, 4, 100);
+    dato(pic, 1, 220, 4, 260);
+    etiqueta(pic, "lbl_1", "Situación tributaria:_", 4, 28, 110);
+    dato(pic, 2, 116, 28, 300);
+    dato(pic, 3, 116, 28, 300);
+    etiqueta(pic, "lbl_2", "Ejercicio:_", 480, 28, 70);
+    dato(pic, 6, 552, 28, 60);
+
+    auto pnl = new QWidget(this);
+    pnl->setObjectName("PnlDireccion");
+    pnl->setGeometry(8, 64, 624, 84);
+    etiqueta(pnl, "lbl_3", "Serie:_", 4, 4, 60);
+    caja(pnl, 0, 66, 4, 110);
+    etiqueta(pnl, "lbl_4", "Nº Inicio:_", 186, 4, 70);
+    caja(pnl, 1, 258, 4, 80);
+    etiqueta(pnl, "lbl_5", "Nº Term.:_", 348, 4, 70);
+    caja(pnl, 2, 420, 4, 80);
+    etiqueta(pnl, "lbl_6", "Fecha:_", 4, 30, 60);
+    caja(pnl, 3, 66, 30, 110);
+    etiqueta(pnl, "lbl_7", "N.I.F.:_", 186, 30, 70);
+    caja(pnl, 4, 258, 30, 110);
+    cmdL_ = new QPushButton("...", pnl);
+    cmdL_->setObjectName("cmdL");
+    cmdL_->setGeometry(370, 30, 26, 22);
+    connect(cmdL_, &QPushButton::clicked, this, [this] { cmdL_Click(); });
+    etiqueta(pnl, "lbl_8", "Nombre:_", 4, 56, 60);
+    caja(pnl, 5, 66, 56, 430);
+
+    tabEmitida_ = new QTabWidget(this);
+    tabEmitida_->setObjectName("tabEmitida");
+    tabEmitida_->setGeometry(8, 152, 624, 270);
+    auto importes = new QWidget();
+    importes->setObjectName("tabEmitida_0");
+    auto observ = new QWidget();
+    observ->setObjectName("tabEmitida_1");
+    tabEmitida_->addTab(importes, "Importes");
+    tabEmitida_->addTab(observ, "Observaciones");
+
+    // Amounts: one row per rate, then the 1,75 % surcharge row and the totals row.
+    etiqueta(importes, "lbl_9", "Base Imponible_", 50, 4, 100);
+    etiqueta(importes, "lbl_10", "Cuota_", 156, 4, 80);
+    etiqueta(importes, "lbl_11", "Base R.E._", 300, 4, 100);
+    etiqueta(importes, "lbl_12", "Cuota R.E._", 406, 4, 80);
+    etiqueta(importes, "lbl_13", "Total_", 500, 4, 100);
+    const char* tipos[] = {"4%", "7%", "16%", "--"};
+    const char* tiposRE[] = {"0,5%", "1%", "4%"};
+    const int cajasBase[] = {6, 18, 17, 16};
+    const int cajasRE[] = {9, 7, 8};
+    for (int f = 0; f < 4; ++f) {
+        int y = 28 + f * 28;
+        etiqueta(importes, ("lblTipo_" + std::to_string(f)).c_str(), tipos[f], 4, y, 40);
+        caja(importes, cajasBase[f], 50, y, 100);
+        if (f < 3) {
+            dato(importes, 10 + f, 156, y, 80);
+            etiqueta(importes, ("lblTipoRE_" + std::to_string(f)).c_str(), tiposRE[f], 250, y,
+                     46);
+            caja(importes, cajasRE[f], 300, y, 100);
+            dato(importes, 13 + f, 406, y, 80);
+        }
+        dato(importes, 17 + f, 500, y, 100);
+    }
+    int y = 28 + 4 * 28;
+    etiqueta(importes, "lblTipoRE_3", "1,75%", 250, y, 46);
+    caja(importes, 10, 300, y, 100);
+    dato(importes, 16, 406, y, 80);
+    dato(importes, 21, 500, y, 100);
+    y += 34;
+    etiqueta(importes, "lbl_14", "Total_", 4, y, 40);
+    dato(importes, 22, 50, y, 100);
+    dato(importes, 23, 156, y, 80);
+    dato(importes, 24, 406, y, 80);
+    dato(importes, 25, 500, y, 100);
+    for (QLabel* l : lblDat_) {
+        if (l && l->parent() == importes) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    for (int f = 0; f < 4; ++f) {
+        int yo = 12 + f * 30;
+        etiqueta(observ, ("lblObs_" + std::to_string(f)).c_str(), tipos[f], 8, yo, 40);
+        caja(observ, 19 + f, 56, yo, 540);
+    }
+
+    const char* botones[] = {"Salir_", "Guardar_", "Guardar    y    Hacer Copia_"};
+    const int xs[] = {8, 380, 470};
+    const int ws[] = {90, 86, 162};
+    for (int i = 0; i < 3; ++i) {
+        auto b = new QPushButton(botones[i], this);
+        b->setObjectName(QString("Cmd_%1").arg(i));
+        b->setProperty("Index", i);
+        b->setGeometry(xs[i], 432, ws[i], 28);
+        b->setAutoDefault(false);
+        cmd_[size_t(i)] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+    }
+
+    connect(tabEmitida_, &QTabWidget::currentChanged, this,
+            [this](int) { tabEmitida_Click(0); });
+    // Key preview: the window sees every key before its controls do.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+void F_EMI_NUEVA::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    if (!booCargado_) {
+        booCargado_ = true;
+        Form_Load();
+    }
+    if (!booMostrada_) {
+        booMostrada_ = true;
+        Form_Activate();
+    }
+}
+
+void F_EMI_NUEVA::Form_Load() {
+    std::string titulo = caption();
+    ui::WaitCursor reloj;
+    try {
+        objGestorPantallas->Pantalla(strNombrePantalla_)
+            ->booInicializarPantalla(*this, strIdioma, true);
+    } catch (const std::exception& e) {
+        caja(e, titulo);
+    }
+    try {
+        objGestorPantallas->booPrepararPantalla(*this, objGestorObjetos, strNombrePantalla_,
+                                                strIdioma);
+    } catch (const std::exception& e) {
+        caja(e, caption());
+    }
+    try {
+        repaint();
+    } catch (const std::exception& e) {
+        caja(e, caption());
+    }
+    try {
+        CargarDescripcionesSSTAB(*this, *tabEmitida_, strIdioma);
+    } catch (const std::exception& e) {
+        caja(e, caption());
+    }
+    try {
+        CargaFacturaEmitida();
+    } catch (const std::exception& e) {
+        caja(e, caption());
+    }
+}
+
+// The window's first showing and its return from a window that it opened itself; a closed
+// message box does not count.
+void F_EMI_NUEVA::Form_Activate() { EnfocarCampoInicial(); }
+
+void F_EMI_NUEVA::EnfocarCampoInicial() {
+    try {
+        objGestorPantallas->EnfocarControl(kEmi, booALTA ? "SERIE" : "FECHA", *this,
+                                           strNombrePantalla_);
+    } catch (...) {
+    }
+}
+
+bool F_EMI_NUEVA::eventFilter(QObject* watched, QEvent* event) {
+    // Form_KeyPress: Enter acts as Tab.
+    if (event->type() == QEvent::KeyPress) {
+        auto k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            try {
+                ui::sendTab(qobject_cast<QWidget*>(watched));
+            } catch (...) {
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::string F_EMI_NUEVA::caption() const { return windowTitle().toStdString(); }
+
+Collection& F_EMI_NUEVA::emitida() const {
+    if (!Datos) throw VbError(91, "Object variable not set");
+    return instancia(*Datos, kEmi);
+}
+
+// ---- preparing the invoice ------------------------------------------------------------
+
+void F_EMI_NUEVA::CargaFacturaEmitida() {
+    const char* titulo = "CargaFacturaEmitida";
+    std::string serie;
+    bool primera = false;
+    try {
+        serie = strUltimaSerieIntroducida();
+    } catch (const std::exception& e) {
+        caja(e, titulo);
+    }
+    try {
+        EliminarDeColeccion(kEmi, *Datos);
+    } catch (const std::exception& e) {
+        caja(e, titulo);
+    }
+    try {
+        if (booCOPIA) booObtenerCopiaEmitida();
+        else if (booALTA) booObtenerNuevaEmitida(serie, primera);
+        else booObtenerDatosEmitida();
+    } catch (const std::exception& e) {
+        caja(e, titulo);
+    }
+    try {
+        booInicializarControles(primera);
+    } catch (const std::exception& e) {
+        caja(e, titulo);
+    }
+    try {
+        MemAPantalla();
+    } catch (const std::exception& e) {
+        caja(e, titulo);
+    }
+}
+
+std::string F_EMI_NUEVA::strUltimaSerieIntroducida() {
+    try {
+        std::string nif = texto("DECLARANTE", "NIF", instancia(*Datos, "DECLARANTE"));
+        int32_t ejercicio =
+            largo("SELECCION_FACTURAS", "EJERCICIO", instancia(*Datos, "SELECCION_FACTURAS"));
+        Collection filas;
+        if (!objBDEscritura->booRecuperarDatosSQL(
+                "SELECT SERIE FROM EMITIDAS WHERE CODIGO = (SELECT MAX(CODIGO) FROM EMITIDAS"
+                " WHERE NIF_DEC = ? AND EJERCICIO = ?)",
+                db::positional({Variant(nif), Variant(ejercicio)}), filas, false)) {
+            return "";
+        }
+        if (filas.Count() == 0) return "";
+        return text::trim(filas.collectionAt(1)->textAt(1));
+    } catch (const std::exception& e) {
+        caja(e, "strUltimaSerieIntroducida");
+        return "";
+    }
+}
+
+bool F_EMI_NUEVA::booObtenerNuevaEmitida(const std::string& p_strSerie,
+                                         bool& p_booPrimeraDeSerie) {
+    p_booPrimeraDeSerie = false;
+    try {
+        auto inst = Collection::create();
+        objGestorObjetos->booCrearObjeto(kEmi, *inst);
+        Datos->Add(Variant(inst), kEmi);
+        int32_t codigo = lngNuevoCodigo(kEmi);
+        Collection& sel = instancia(*Datos, "SELECCION_FACTURAS");
+        int32_t ejercicio = largo("SELECCION_FACTURAS", "EJERCICIO", sel);
+        std::string serie =
+            text::trim(p_strSerie).empty() ? std::to_string(ejercicio) : p_strSerie;
+        int32_t numero = lngNuevoNumeroEmitida(*Datos, serie);
+        std::string nif = texto("DECLARANTE", "NIF", instancia(*Datos, "DECLARANTE"));
+        asignar("CODIGO", Variant(codigo), *inst);
+        asignar("SERIE", Variant(serie), *inst);
+        asignar("N_INICIO", Variant(numero), *inst);
+        asignar("N_FIN", Variant(numero), *inst);
+        asignar("NIF_DEC", Variant(nif), *inst);
+        asignar("EJERCICIO", Variant(ejercicio), *inst);
+        strSerieNumerada_ = serie;
+        if (numero == 1) p_booPrimeraDeSerie = true;
+        return true;
+    } catch (const std::exception& e) {
+        caja(e, "booObtenerNuevaEmitida");
+        return false;
+    }
+}
+
+bool F_EMI_NUEVA::booObtenerDatosEmitida() {
+    try {
+        int32_t codigo = largo("CABECERA_EMITIDAS", "CODIGO", *colFacturaSeleccionada);
+        auto inst = Collection::create();
+        if (!objFacturasEmitidas_->booBAS_MEM(*inst, codigo)) return false;
+        Datos->Add(Variant(inst), kEmi);
+        strSerieNumerada_ = texto(kEmi, "SERIE", *inst);
+        return true;
+    } catch (const std::exception& e) {
+        caja(e, "booObtenerDatosEmitida");
+        return false;
+    }
+}
+
+// A copy is a new invoice: no annulment, no annulment reason, no rectification link.
+void F_EMI_NUEVA::LimpiarMarcasDeCopia(Collection& p_Emitida) {
+    asignar("MARCA_RECT", Variant(std::string()), p_Emitida);
+    asignar("MARCA_ANUL", Variant(std::string()), p_Emitida);
+    asignar("MOTIVO_ANUL", Variant(std::string()), p_Emitida);
+    if (p_Emitida.Exists("COD_RECTIFICADA_POR")) {
+        asignar("COD_RECTIFICADA_POR", Variant(int32_t(0)), p_Emitida);
+    }
+}
+
+bool F_EMI_NUEVA::booObtenerCopiaEmitida() {
+    const char* titulo = "booObtenerCopiaEmitida";
+    bool ok = true;
+    auto inst = Collection::create();
+    std::string serie;
+    try {
+        EliminarDeColeccion(kEmi, *Datos);
+    } catch (const std::exception& e) {
+        caja(e, titulo);
+        ok = false;
+    }
+    try {
+        int32_t codigo = largo("CABECERA_EMITIDAS", "CODIGO", *colFacturaSeleccionada);
+        if (!objFacturasEmitidas_->booBAS_MEM(*inst, codigo)) ok = false;
+    } catch (const std::exception& e) {
+        caja(e, titulo);
+        ok = false;
+    }
+    try {
+        int32_t codigo = lngNuevoCodigo(kEmi);
+        serie = texto(kEmi, "SERIE", *inst);
+        int32_t numero = lngNuevoNumeroEmitida(*Datos, serie);
+        asignar("CODIGO", Variant(codigo), *inst);
+        asignar("N_INICIO", Variant(numero), *inst);
+        asignar("N_FIN", Variant(numero), *inst);
+        LimpiarMarcasDeCopia(*inst);
+    } catch (const std::exception& e) {
+        caja(e, titulo);
+        ok = false;
+    }
+    try {
+        if (ok) {
+            Datos->Add(Variant(inst), kEmi);
+            strSerieNumerada_ = serie;
+        }
+    } catch (const std::exception& e) {
+        caja(e, titulo);
+        ok = false;
+    }
+    return ok;
+}
+
+void F_EMI_NUEVA::CopiaEmitidaActual() {
+    const char* titulo = "Copia Emitida Actual";
+    try {
+        Collection& inst = emitida();
+        int32_t codigo = lngNuevoCodigo(kEmi);
+        std::string serie = texto(kEmi, "SERIE", inst);
+        int32_t numero = lngNuevoNumeroEmitida(*Datos, serie);
+        asignar("CODIGO", Variant(codigo), inst);
+        asignar("N_INICIO", Variant(numero), inst);
+        asignar("N_FIN", Variant(numero), inst);
+        LimpiarMarcasDeCopia(inst);
+        strSerieNumerada_ = serie;
+    } catch (const std::exception& e) {
+        caja(e, titulo);
+    }
+    try {
+        MemAPantalla();
+    } catch (const std::exception& e) {
+        caja(e, titulo);
+    }
+    try {
+        booInicializarControles(false);
+    } catch (const std::exception& e) {
+        caja(e, titulo);
+    }
+}
+
+void F_EMI_NUEVA::NuevaEmitidaDeNuevaSerie(int p_intIndex) {
+    const char* titulo = "NuevaEmitidaDeNuevaSerie";
+    try {
+        QWidget* ctl = nullptr;
+        objGestorPantallas->ObtenerControl(*this, strNombrePantalla_, kEmi, "SERIE", ctl);
+        if (controles::lngIndice(ctl) != p_intIndex) return;
+        std::string serie = texto(kEmi, "SERIE", emitida());
+        EliminarDeColeccion(kEmi, *Datos);
+        bool primera = false;
+        booObtenerNuevaEmitida(serie, primera);
+        booInicializarControles(primera);
+    } catch (const std::exception& e) {
+        caja(e, titulo);
+    }
+}
+
+bool F_EMI_NUEVA::booObtenerCopiaNuevaSerie(const std::string& p_strSerie) {
+    try {
+        return booRenumerarEnSerie(p_strSerie);
+    } catch (const std::exception& e) {
+        caja(e, "booObtenerCopiaNuevaSerie");
+        return false;
+    }
+}
+
+// New record code and the next number of the series for the invoice in Datos; every other
+// value stays.
+bool F_EMI_NUEVA::booRenumerarEnSerie(const std::string& p_strSerie) {
+    Collection& inst = emitida();
+    int32_t codigo = lngNuevoCodigo(kEmi);
+    std::string serie = p_strSerie;
+    if (text::trim(serie).empty()) {
+        serie = std::to_string(
+            largo("SELECCION_FACTURAS", "EJERCICIO", instancia(*Datos, "SELECCION_FACTURAS")));
+    }
+    int32_t numero = lngNuevoNumeroEmitida(*Datos, serie);
+    asignar("CODIGO", Variant(codigo), inst);
+    asignar("SERIE", Variant(serie), inst);
+    asignar("N_INICIO", Variant(numero), inst);
+    asignar("N_FIN", Variant(numero), inst);
+    strSerieNumerada_ = serie;
+    return true;
+}
+
+// The number belongs to the series it was drawn for: once the series in the instance is
+// another one, a new or copied invoice is numbered again before anything else uses it.
+// True when it was.
+bool F_EMI_NUEVA::booRevisarSerie(Origen p_Origen, int p_intIndex) {
+    if (!booALTA || !Datos || !Datos->Exists(kEmi)) return false;
+    std::string serie = texto(kEmi, "SERIE", emitida());
+    if (mismaSerie(serie, strSerieNumerada_)) return false;
+    if (booCOPIA) {
+        booObtenerCopiaNuevaSerie(serie);
+        return true;
+    }
+    if (p_Origen == Origen::SalidaCaja) {
+        QWidget* ctl = nullptr;
+        objGestorPantallas->ObtenerControl(*this, strNombrePantalla_, kEmi, "SERIE", ctl);
+        if (controles::lngIndice(ctl) == p_intIndex) {
+            NuevaEmitidaDeNuevaSerie(p_intIndex);
+            return true;
+        }
+    }
+    // Series changed without leaving its box (a tab click, a save): the data stay.
+    try {
+        booRenumerarEnSerie(serie);
+        if (largo(kEmi, "N_INICIO", emitida()) == 1) {
+            objGestorPantallas->HabilitarControl(kEmi, "N_INICIO", *this, strNombrePantalla_);
+        }
+    } catch (const std::exception& e) {
+        caja(e, "NuevaEmitidaDeNuevaSerie");
+    }
+    return true;
+}
+
+// ---- controls by mode -----------------------------------------------------------------
+
+bool F_EMI_NUEVA::booInicializarControles(bool p_booPrimeraDeSerie) {
+    const char* titulo = "booInicializarControles";
+    bool ok = true;
+    auto paso = [&](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            caja(e, titulo);
+            ok = false;
+        }
+    };
+    auto& gp = *objGestorPantallas;
+    const std::string& p = strNombrePantalla_;
+
+    paso([&] {
+        if (!booALTA) {
+            gp.DeshabilitarControl(kEmi, "SERIE", *this, p);
+            gp.DeshabilitarControl(kEmi, "N_INICIO", *this, p);
+            if (!booCOPIA) gp.DeshabilitarControl(kEmi, "N_FIN", *this, p);
+        } else {
+            gp.HabilitarControl(kEmi, "SERIE", *this, p);
+            gp.HabilitarControl(kEmi, "N_INICIO", *this, p);
+            gp.HabilitarControl(kEmi, "N_FIN", *this, p);
+        }
+    });
+    if (booCOPIA) {
+        booSoloLectura_ = false;
+    } else {
+        std::string rect, anul;
+        paso([&] { rect = texto(kEmi, "MARCA_RECT", emitida()); });
+        paso([&] { anul = texto(kEmi, "MARCA_ANUL", emitida()); });
+        if (!text::trim(rect).empty() || !text::trim(anul).empty()) booSoloLectura_ = true;
+    }
+    for (const char* prop : kEditables) {
+        paso([&] {
+            if (booSoloLectura_) gp.DeshabilitarControl(kEmi, prop, *this, p);
+            else gp.HabilitarControl(kEmi, prop, *this, p);
+        });
+    }
+    // A read-only invoice offers no way to change its customer either.
+    paso([&] { cmdL_->setEnabled(!booSoloLectura_); });
+    paso([&] {
+        if (p_booPrimeraDeSerie) gp.HabilitarControl(kEmi, "N_INICIO", *this, p);
+        else gp.DeshabilitarControl(kEmi, "N_INICIO", *this, p);
+    });
+    paso([&] {
+        bool cas = strIdioma == "C";
+        lblDat_[2]->setVisible(cas);
+        lblDat_[3]->setVisible(!cas);
+    });
+    paso([&] {
+        auto poner = [&](QPushButton* b, long n) {
+            b->setText(QString::fromStdString(strObtenerMensaje("PAN", n, strIdioma)));
+        };
+        if (booALTA) {
+            poner(cmd_[2], 21);
+            poner(cmd_[1], 25);
+            cmd_[1]->setVisible(true);
+        } else if (!booSoloLectura_) {
+            poner(cmd_[1], 26);
+            cmd_[1]->setVisible(true);
+        } else {
+            poner(cmd_[2], 22);
+            cmd_[1]->setVisible(false);
+        }
+    });
+    paso([&] {
+        gp.EnfocarControl(kEmi, "FECHA", *this, p);
+        if (p_booPrimeraDeSerie) gp.EnfocarControl(kEmi, "N_INICIO", *this, p);
+    });
+    return ok;
+}
+
+// ---- editing ----------------------------------------------------------------------------
+
+void F_EMI_NUEVA::txt_Change(int p_intIndex) {
+    try {
+        booDatosCambiados_ = true;
+        if (!objGestorPantallas) return;
+        QWidget* ctl = nullptr;
+        objGestorPantallas->ObtenerControl(*this, strNombrePantalla_, kEmi, "NIF", ctl);
+        if (controles::lngIndice(ctl) == p_intIndex) {
+            objGestorPantallas->AsignarValorControl(kEmi, "NOMBRE", "", *this,
+                                                    strNombrePantalla_);
+        }
+    } catch (...) {
+    }
+}
+
+void F_EMI_NUEVA::txt_LostFocus(int p_intIndex) {
+    // Boxes shown from inside the handler take the focus away; that is no new leave.
+    if (booEnSalidaCaja_) return;
+    if (!booDatosCambiados_ || !booCargado_) {
+        booDatosCambiados_ = false;
+        return;
+    }
+    booEnSalidaCaja_ = true;
+    const char* titulo = "txt_LostFocus";
+    auto paso = [&](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            caja(e, titulo);
+        }
+    };
+    paso([&] { CargarNIFNombre(*this, p_intIndex, kEmi, strIdioma, *Datos); });
+    paso([&] { PantallaAMemoria(); });
+    paso([&] { Recalcular(); });
+    paso([&] { booRevisarSerie(Origen::SalidaCaja, p_intIndex); });
+    paso([&] { MemAPantalla(); });
+    booDatosCambiados_ = false;
+    booEnSalidaCaja_ = false;
+}
+
+void F_EMI_NUEVA::tabEmitida_Click(int) {
+    try {
+        if (!booCargado_ || tabEmitida_->currentIndex() != 1 || booSoloLectura_) return;
+        ui::WaitCursor reloj;
+        PantallaAMemoria();
+        try {
+            booRevisarSerie(Origen::Pestana, -1);
+        } catch (...) {
+        }
+        VaciarObservSinImporte();
+        HabilDeshabilObservaciones();
+        MemAPantalla();
+    } catch (...) {
+    }
+}
+
+void F_EMI_NUEVA::VaciarObservSinImporte() {
+    for (const Par& l : kObservaciones) {
+        try {
+            Collection& inst = emitida();
+            if (importe(l.base, inst).isZero()) asignar(l.re, Variant(std::string()), inst);
+        } catch (const std::exception& e) {
+            caja(e, "VaciarObservSinImporte");
+        }
+    }
+}
+
+void F_EMI_NUEVA::HabilDeshabilObservaciones() {
+    for (const Par& l : kObservaciones) {
+        try {
+            if (importe(l.base, emitida()).isZero()) {
+                objGestorPantallas->DeshabilitarControl(kEmi, l.re, *this, strNombrePantalla_);
+            } else {
+                objGestorPantallas->HabilitarControl(kEmi, l.re, *this, strNombrePantalla_);
+            }
+        } catch (const std::exception& e) {
+            caja(e, "HabilDeshabilObservaciones");
+        }
+    }
+}
+
+void F_EMI_NUEVA::PantallaAMemoria() {
+    try {
+        objGestorPantallas->Pantalla(strNombrePantalla_)
+            ->booPAN_MEM(*this, *Datos, objGestorObjetos, strIdioma);
+    } catch (const std::exception& e) {
+        caja(e, "PAN->MEM");
+    }
+}
+
+void F_EMI_NUEVA::MemAPantalla() {
+    try {
+        objGestorPantallas->Pantalla(strNombrePantalla_)
+            ->boomem_pan(*this, *Datos, objGestorObjetos, strIdioma);
+    } catch (const std::exception& e) {
+        caja(e, "MEM->PAN");
+    }
+}
+
+void F_EMI_NUEVA::Recalcular() {
+    CalculosEmitida(*Datos);
+}
+
+void F_EMI_NUEVA::cmdL_Click() {
+    try {
+        bool aceptado = false;
+        booSeleccionarNIF(kEmi, *this, strIdioma, aceptado);
+        // Back from a window of its own: the window is active again.
+        Form_Activate();
+        if (!aceptado) return;
+        booDatosCambiados_ = true;
+        objGestorPantallas->EnfocarControl(kEmi, "NIF", *this, strNombrePantalla_);
+    } catch (...) {
+    }
+}
+
+// ---- buttons and save -----------------------------------------------------------------
+
+void F_EMI_NUEVA::Cmd_Click(int p_intIndex) {
+    try {
+        switch (p_intIndex) {
+        case 0:
+            close();
+            break;
+        case 1:
+            if (booGuardar()) {
+                booAceptar = true;
+                booCOPIA = false;
+                if (booALTA) {
+                    CargaFacturaEmitida();
+                    EnfocarCampoInicial();
+                } else {
+                    close();
+                }
+            }
+            break;
+        case 2: {
+            // A read-only invoice cannot be changed: it is copied without being written.
+            bool guardado = booSoloLectura_ && !booALTA && !booCOPIA ? true : booGuardar();
+            if (!guardado) break;
+            if (!(booSoloLectura_ && !booALTA && !booCOPIA)) booAceptar = true;
+            booALTA = true;
+            booCOPIA = true;
+            CopiaEmitidaActual();
+            EnfocarCampoInicial();
+            break;
+        }
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        caja(e, "Cmd_Click");
+    }
+}
+
+bool F_EMI_NUEVA::booGuardar() {
+    bool ok = true;
+    ui::WaitCursor reloj;
+    try {
+        PantallaAMemoria();
+        booRevisarSerie(Origen::Guardar, -1);
+        // The amounts saved are those of the data saved.
+        Recalcular();
+        MemAPantalla();
+        booDatosCambiados_ = false;
+        if (!booValidar()) {
+            ok = false;
+        } else {
+            Collection& inst = emitida();
+            int32_t periodo = lngObtenerPeriodo(kEmi, inst);
+            asignar("PERIODO", Variant(periodo), inst);
+            if (!booValidarCodigoYNumeros()) {
+                ok = false;
+            } else if (!objFacturasEmitidas_->booMEM_BAS(*Datos, booALTA, strIdioma)) {
+                ok = false;
+            }
+        }
+    } catch (const std::exception& e) {
+        caja(e, "booGuardar");
+        ok = false;
+    }
+    return ok;
+}
+
+// Never saved without a record code, numbers or period: a failed numbering query or a date
+// the period cannot be taken from stops the save.
+bool F_EMI_NUEVA::booValidarCodigoYNumeros() {
+    Collection& inst = emitida();
+    if (largo(kEmi, "CODIGO", inst) < 1 || largo(kEmi, "N_INICIO", inst) < 1 ||
+        largo(kEmi, "N_FIN", inst) < 1) {
+        ui::MsgBox(strObtenerMensaje("ERR", 30, strIdioma), ui::Information, caption());
+        return false;
+    }
+    if (largo(kEmi, "PERIODO", inst) < 1) {
+        ui::MsgBox(strObtenerMensaje("ERR", 3, strIdioma), ui::Information, caption());
+        objGestorPantallas->EnfocarControl(kEmi, "FECHA", *this, strNombrePantalla_);
+        return false;
+    }
+    return true;
+}
+
+bool F_EMI_NUEVA::booValidar() {
+    try {
+        auto error = [&](long n) {
+            ui::MsgBox(strObtenerMensaje("ERR", n, strIdioma), ui::Information, caption());
+        };
+        auto pregunta = [&](long n) {
+            return ui::MsgBox(strObtenerMensaje("ERR", n, strIdioma),
+                              ui::YesNo | ui::Question | ui::DefaultButton1,
+                              caption()) != ui::No;
+        };
+        auto enfocar = [&](const std::string& prop) {
+            objGestorPantallas->EnfocarControl(kEmi, prop, *this, strNombrePantalla_);
+        };
+        Collection& inst = emitida();
+        std::string nif = text::trim(texto(kEmi, "NIF", inst));
+        std::string nifDec =
+            text::ucase(text::trim(texto("DECLARANTE", "NIF", instancia(*Datos, "DECLARANTE"))));
+
+        if (!nif.empty() && !booValidarNIF(nif)) {
+            error(20);
+            enfocar("NIF");
+            return false;
+        }
+        if (!nif.empty() && text::ucase(nif) == nifDec) {
+            error(21);
+            enfocar("NIF");
+            return false;
+        }
+        bool agrupada = false;
+        if (!booValidarNumInicioFin(agrupada)) {
+            error(2);
+            return false;
+        }
+        if (!booValidarFecha()) {
+            error(3);
+            enfocar("FECHA");
+            return false;
+        }
+        if (!booValidarExistenImportes()) {
+            error(4);
+            return false;
+        }
+        std::string campo;
+        if (!booValidarBasesIgualSigno(campo) && !pregunta(16)) {
+            enfocar(campo);
+            return false;
+        }
+        campo.clear();
+        if (!booValidarBasesRE(campo) && !pregunta(5)) {
+            enfocar(campo);
+            return false;
+        }
+        campo.clear();
+        if (!booValidarBaseRE175(campo) && !pregunta(15)) {
+            enfocar(campo);
+            return false;
+        }
+        if (agrupada && !booValidarTotalFacturaAgrup()) {
+            std::string t = strObtenerMensaje("ERR", 6, strIdioma);
+            t = FuncionesBasicas::strSustituirString(t, "-", textoLimite(), true, 1);
+            ui::MsgBox(t, ui::Information, caption());
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        caja(e, "booValidar");
+        return false;
+    }
+}
+
+bool F_EMI_NUEVA::booValidarNumInicioFin(bool& p_booAgrupada) {
+    p_booAgrupada = false;
+    try {
+        Collection& inst = emitida();
+        int32_t ini = largo(kEmi, "N_INICIO", inst);
+        int32_t fin = largo(kEmi, "N_FIN", inst);
+        if (fin < ini) return false;
+        p_booAgrupada = ini < fin;
+        return true;
+    } catch (const std::exception& e) {
+        caja(e, "booValidarNumInicioFin");
+        return false;
+    }
+}
+
+bool F_EMI_NUEVA::booValidarFecha() {
+    try {
+        std::string fecha = texto(kEmi, "FECHA", emitida());
+        bool correcta = false;
+        {
+            clsValFecha val;
+            val.strValor(fecha);
+            correcta = val.booVal_Correcto();
+        }
+        if (!correcta) return false;
+        int32_t ejercicio =
+            largo("SELECCION_FACTURAS", "EJERCICIO", instancia(*Datos, "SELECCION_FACTURAS"));
+        return lngObtenerEjercicio(fecha) == ejercicio;
+    } catch (const std::exception& e) {
+        caja(e, "booValidarFecha");
+        return false;
+    }
+}
+
+bool F_EMI_NUEVA::booValidarExistenImportes() {
+    try {
+        Collection& inst = emitida();
+        for (const char* b : kBases) {
+            if (!importe(b, inst).isZero()) return true;
+        }
+        return false;
+    } catch (const std::exception& e) {
+        caja(e, "booValidarExistenImportes");
+        return false;
+    }
+}
+
+bool F_EMI_NUEVA::booValidarBasesIgualSigno(std::string& p_strCampo) {
+    try {
+        Collection& inst = emitida();
+        const Currency cero;
+        for (const Par& p : kPares) {
+            Currency b = importe(p.base, inst), r = importe(p.re, inst);
+            if ((b > cero && r < cero) || (b < cero && r > cero)) {
+                p_strCampo = p.re;
+                return false;
+            }
+        }
+        return true;
+    } catch (const std::exception& e) {
+        caja(e, "booValidarBasesIgualSigno");
+        return false;
+    }
+}
+
+bool F_EMI_NUEVA::booValidarBasesRE(std::string& p_strCampo) {
+    try {
+        Collection& inst = emitida();
+        for (const Par& p : kPares) {
+            if (absoluto(importe(p.re, inst)) > absoluto(importe(p.base, inst))) {
+                p_strCampo = p.re;
+                return false;
+            }
+        }
+        return true;
+    } catch (const std::exception& e) {
+        caja(e, "booValidarBasesRE");
+        return false;
+    }
+}
+
+bool F_EMI_NUEVA::booValidarBaseRE175(std::string& p_strCampo) {
+    try {
+        Collection& inst = emitida();
+        if (absoluto(importe("BASE_RE_4", inst)) + absoluto(importe("BASE_RE_175", inst)) >
+            absoluto(importe("BASE_IMP_16", inst))) {
+            p_strCampo = "BASE_IMP_16";
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        caja(e, "booValidarBaseRE175");
+        return false;
+    }
+}
+
+bool F_EMI_NUEVA::booValidarTotalFacturaAgrup() {
+    try {
+        return !(importe("TOTAL", emitida()) > kLimiteAgrupada);
+    } catch (const std::exception& e) {
+        caja(e, "booValidarTotalFacturaAgrup");
+        return false;
+    }
+}

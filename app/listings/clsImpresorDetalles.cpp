@@ -1,0 +1,271 @@
+// Printing a built detail listing: every failure is shown in a box titled with the step's
+// name and marks the step failed, and printing goes on, so a listing is never cut short.
+#include "app/listings/clsImpresorDetalles.h"
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "app/core/BFG_STR.h"
+#include "app/core/FuncGenerales.h"
+#include "app/core/VELNO_MAIN.h"
+#include "app/listings/BFG_IMP.h"
+#include "platform/error.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr int16_t kTipoTexto = 31;          // a text column filled with blanks
+constexpr long kAnchoCabecera = 151;         // header rules and blank lines
+constexpr long kColumnaEtiqueta = 139;       // where the right-hand labels end
+constexpr long kTamanoCabecera = 9;
+constexpr long kTamanoLinea = 7;
+
+void mostrarError(const std::exception& e, const char* p_strTitulo) {
+    ui::MsgBox(e.what(), ui::Information, p_strTitulo);
+}
+
+clsgestorObjetos& gestor() {
+    if (!objGestorObjetos) throw VbError(91, "Object variable not set");
+    return *objGestorObjetos;
+}
+
+std::string clave(const std::string& p_strObjeto, const std::string& p_strCampo) {
+    return "K_" + std::to_string(gestor().lngContador(p_strObjeto, p_strCampo));
+}
+
+// A cell or a heading fitted to its column: texts stand at the left, the rest at the right.
+std::string ajustar(const std::string& p_strValor, const std::string& p_strObjeto,
+                    const std::string& p_strCampo) {
+    const int16_t alineacion = gestor().strTipoDato(p_strObjeto, p_strCampo) == "TEXTO"
+                                   ? BFG_STR::intAlineacionIzquierda
+                                   : BFG_STR::intAlineacionDerecha;
+    return BFG_STR::strJustificar(p_strValor, kTipoTexto, alineacion,
+                                  gestor().lngNumero(p_strObjeto, p_strCampo));
+}
+
+// Left part, blanks up to the label's end in column 139, the label, one blank and the value.
+std::string conEtiqueta(const std::string& p_strIzquierda, const std::string& p_strEtiqueta,
+                        const std::string& p_strValor) {
+    const long relleno = kColumnaEtiqueta - text::len(p_strIzquierda) - text::len(p_strEtiqueta);
+    if (relleno < 0)
+        throw VbError(vberr::InvalidCall, vbErrorText(vberr::InvalidCall));
+    return p_strIzquierda + text::space(relleno) + p_strEtiqueta + " " + p_strValor;
+}
+
+std::string dosCifras(int n) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", n);
+    return b;
+}
+
+std::string hora(const Date& d) {
+    const double dia = d.serial() - std::floor(d.serial());
+    long s = static_cast<long>(std::floor(dia * 86400.0 + 1e-6));
+    if (s >= 86400) s = 86399;
+    return dosCifras(static_cast<int>(s / 3600)) + ":" + dosCifras(static_cast<int>(s / 60 % 60))
+           + ":" + dosCifras(static_cast<int>(s % 60));
+}
+
+}  // namespace
+
+clsImpresorDetalles::clsImpresorDetalles(LibroDetalle p_Libro) : libro_(std::move(p_Libro)) {}
+
+bool clsImpresorDetalles::imprimir(bool p_booNegrita, const std::string& p_strTexto,
+                                   long p_lngTamano) {
+    if (ImprimirCadena(p_booNegrita, p_strTexto, p_lngTamano)) return true;
+    booFalloImpresora_ = true;
+    return false;
+}
+
+bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
+    static const char* const titulo = "booImprimirListadoDetalles";
+    bool fallo = false;
+    int32_t lineas = 0;
+    const std::string& objeto = libro_.strObjetoLinea;
+
+    if (!booGenerarNuevaPagina()) fallo = true;
+
+    Collection columnas;
+    std::string claveColumna;
+    try {
+        gestor().ObtenerListaPropiedades(objeto, columnas);
+        claveColumna = clave(objeto, libro_.strColumnaClave);
+    } catch (const std::exception& e) {
+        mostrarError(e, titulo);
+        fallo = true;
+    }
+
+    for (long i = 1; i <= p_colListado.Count(); ++i) {
+        try {
+            CollectionPtr linea = p_colListado.Item(i).toCollection();
+
+            std::string celdaClave;
+            try {
+                celdaClave = linea->Item(claveColumna).toString();
+            } catch (const std::exception& e) {
+                mostrarError(e, titulo);
+                fallo = true;
+            }
+            if (!text::trim(celdaClave).empty() && lineas > libro_.lngLimiteLineas) {
+                if (!prn::printer().newPage()) {
+                    booFalloImpresora_ = true;
+                    fallo = true;
+                }
+                if (!booGenerarNuevaPagina()) fallo = true;
+                lineas = 0;
+            }
+
+            std::string texto = " ";
+            for (const Variant& c : columnas) {
+                const std::string campo = c.toString();
+                std::string celda;
+                try {
+                    celda = ajustar(linea->Item(clave(objeto, campo)).toString(), objeto, campo);
+                } catch (const std::exception& e) {
+                    // A cell the line lacks keeps its column blank, so the rest stays in place.
+                    mostrarError(e, titulo);
+                    fallo = true;
+                    celda = text::space(std::max<long>(0, gestor().lngNumero(objeto, campo)));
+                }
+                texto += celda + " ";
+            }
+            if (!imprimir(false, texto, kTamanoLinea)) fallo = true;
+            ++lineas;
+        } catch (const std::exception& e) {
+            mostrarError(e, titulo);
+            fallo = true;
+        }
+    }
+    return !fallo;
+}
+
+bool clsImpresorDetalles::booGenerarNuevaPagina() {
+    bool correcto = true;
+    try {
+        if (!booImprimirCabeceraGeneral()) correcto = false;
+        if (!booImprimirCabeceraDetalles()) correcto = false;
+    } catch (const std::exception& e) {
+        mostrarError(e, "booGenerarNuevaPagina");
+        correcto = false;
+    }
+    return correcto;
+}
+
+bool clsImpresorDetalles::booImprimirCabeceraGeneral() {
+    static const char* const titulo = "booImprimirCabeceraGeneral";
+    bool fallo = false;
+    auto atrapar = [&](auto&& paso) {
+        try {
+            paso();
+        } catch (const std::exception& e) {
+            mostrarError(e, titulo);
+            fallo = true;
+        }
+    };
+
+    // A 16-bit page counter, as the listing has always had: past 32767 it stays there.
+    atrapar([&] {
+        if (intPagina_ == INT16_MAX) vbRaise(vberr::Overflow);
+        ++intPagina_;
+    });
+
+    std::string nif, nombre;
+    int32_t ejercicio = 0;
+    atrapar([&] {
+        Collection& declarante = *Datos->Item("DECLARANTE").toCollection();
+        gestor().RecuperarValor("DECLARANTE", "NIF", nif, declarante);
+        gestor().RecuperarValor("DECLARANTE", "NOMBRE", nombre, declarante);
+    });
+    atrapar([&] {
+        Collection& seleccion = *Datos->Item("SELECCION_FACTURAS").toCollection();
+        gestor().RecuperarValor("SELECCION_FACTURAS", "EJERCICIO", ejercicio, seleccion);
+    });
+
+    auto mensaje = [&](long n) { return strObtenerMensaje("LST", n, strIdioma); };
+    // A line that cannot be composed is printed in its plainest form, so nothing is lost.
+    auto linea = [&](const std::string& izquierda, const std::string& etiqueta,
+                     const std::string& valor) {
+        std::string t;
+        try {
+            t = conEtiqueta(izquierda, etiqueta, valor);
+        } catch (const std::exception& e) {
+            mostrarError(e, titulo);
+            fallo = true;
+            t = izquierda + " " + etiqueta + " " + valor;
+        }
+        return t;
+    };
+
+    const std::string raya = text::repeat("_", kAnchoCabecera);
+    const std::string blancos = text::space(kAnchoCabecera);
+    std::string lineas[9];
+    lineas[0] = raya;
+    lineas[1] = blancos;
+    lineas[2] = linea(" ", mensaje(3), std::to_string(intPagina_));
+    {
+        const std::string izquierda = " " + mensaje(libro_.lngTitulo);
+        const std::string etiqueta = mensaje(5);
+        std::string fecha;
+        atrapar([&] {
+            Date d = fechaHora();
+            fecha = dosCifras(d.day()) + "/" + dosCifras(d.month()) + "/" +
+                    text::zeroPad(d.year(), 4);
+        });
+        lineas[3] = linea(izquierda, etiqueta, fecha);
+    }
+    {
+        const std::string izquierda =
+            " " + mensaje(6) + "   " + std::to_string(ejercicio);
+        const std::string etiqueta = mensaje(7);
+        std::string ahora;
+        atrapar([&] { ahora = hora(fechaHora()); });
+        lineas[4] = linea(izquierda, etiqueta, ahora);
+    }
+    {
+        std::string declarante = " " + nif + libro_.strSeparadorNIF + nombre;
+        const long largo = text::len(declarante);
+        if (largo > kColumnaEtiqueta) {
+            ui::MsgBox(vbErrorText(vberr::InvalidCall), ui::Information, titulo);
+            fallo = true;
+        } else {
+            declarante += text::space(kColumnaEtiqueta - largo);
+        }
+        lineas[5] = declarante;
+    }
+    lineas[6] = blancos;
+    lineas[7] = raya;
+    lineas[8] = blancos;
+
+    for (const std::string& l : lineas)
+        if (!imprimir(true, l, kTamanoCabecera)) fallo = true;
+    return !fallo;
+}
+
+bool clsImpresorDetalles::booImprimirCabeceraDetalles() {
+    static const char* const titulo = "booImprimirCabeceraDetalles";
+    bool fallo = false;
+    std::string encabezado = " ", guiones = " ";
+    try {
+        const std::string& objeto = libro_.strObjetoLinea;
+        Collection columnas;
+        gestor().ObtenerListaPropiedades(objeto, columnas);
+        for (const Variant& c : columnas) {
+            const std::string campo = c.toString();
+            encabezado += ajustar(gestor().strDescripcion(objeto, campo, strIdioma), objeto,
+                                  campo) + " ";
+            guiones += text::repeat("-", std::max<long>(0, gestor().lngNumero(objeto, campo)))
+                       + " ";
+        }
+    } catch (const std::exception& e) {
+        mostrarError(e, titulo);
+        fallo = true;
+    }
+    if (!imprimir(true, encabezado, kTamanoLinea)) fallo = true;
+    if (!imprimir(true, guiones, kTamanoLinea)) fallo = true;
+    if (!imprimir(true, text::space(text::len(guiones)), kTamanoLinea)) fallo = true;
+    return !fallo;
+}

@@ -1,0 +1,30 @@
+// The whole-year detail listing of the issued-invoice book: built from the stored query
+// "LISTADO_FACTURAS_EMITIDAS_DETALLES" (one line per rate line of an invoice whose total is
+// not zero, then a blank line per invoice) and printed by the detail-listing printer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/listings/clsImpresorDetalles.h"
+#include "platform/collection.h"
+
+class clsLstDetallesEmitidas : public clsImpresorDetalles {
+public:
+    static constexpr const char* strObjetoLinea = "LST_LIN_DETALLE_IMP_EMITIDAS";
+    static constexpr const char* strConsulta = "LISTADO_FACTURAS_EMITIDAS_DETALLES";
+
+    clsLstDetallesEmitidas();
+
+    // Appends the lines of every issued invoice of the declarant's year to the listing.
+    // True when no step failed, also for a year without invoices; False after any failure,
+    // a failed run of the stored query included (its rows are then not listed at all).
+    bool booObtenerListadoDetalles(Collection& p_colListado);
+
+private:
+    bool booProcesarFacturas(Collection& p_colFilas, Collection& p_colListado);
+    bool booInsertarFilasListado(Collection& p_Fila, Collection& p_colListado);
+    bool booObtenerLineaDetalle(int16_t p_intTramo, Collection& p_Fila, bool p_booPrimeraLinea,
+                                bool& p_booLineaPresente, Collection& p_Linea);
+    bool booInsertarLineaBlanco(Collection& p_Linea);
+};

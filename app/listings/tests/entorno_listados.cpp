@@ -1,0 +1,152 @@
+// Fixture of the listing tests.
+#include "app/listings/tests/entorno_listados.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app/core/VELNO_MAIN.h"
+#include "platform/currency.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string carpetaSuite;
+std::shared_ptr<clsInterfazAlmacDAO36> bdLocal;
+
+std::string leer(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void construir(const std::string& ruta, const std::string& carpeta) {
+    std::vector<fs::path> ficheros;
+    for (const auto& e : fs::directory_iterator(fs::path(KESTRO_DATA_DIR) / carpeta))
+        if (e.path().extension() == ".sql") ficheros.push_back(e.path());
+    std::sort(ficheros.begin(), ficheros.end());
+    auto bd = db::Database::create(ruta);
+    for (const auto& f : ficheros) bd->executeScript(leer(f));
+}
+
+std::string carpetaTemporal() {
+    std::string plantilla = (fs::temp_directory_path() / "kestro_lstXXXXXX").string();
+    std::vector<char> buf(plantilla.begin(), plantilla.end());
+    buf.push_back('\0');
+    return mkdtemp(buf.data());
+}
+
+const std::set<std::string>& camposImporte() {
+    static const std::set<std::string> s = {
+        "BASE_IMP_4", "BASE_IMP_7", "BASE_IMP_16", "BASE_IMP_SIN_TIPO", "CUOTA_4", "CUOTA_7",
+        "CUOTA_16", "BASE_RE_05", "BASE_RE_1", "BASE_RE_4", "BASE_RE_175", "CUOTA_RE_05",
+        "CUOTA_RE_1", "CUOTA_RE_4", "CUOTA_RE_175", "TOTAL_LIN1", "TOTAL_LIN2", "TOTAL_LIN3",
+        "TOTAL_LIN4", "TOTAL_LIN6", "TOTAL"};
+    return s;
+}
+
+}  // namespace
+
+void EntornoListados::SetUpTestSuite() {
+    static int argc = 1;
+    static char nombre[] = "listings_test";
+    static char* argv[] = {nombre, nullptr};
+    static QApplication app(argc, argv);
+
+    carpetaSuite = carpetaTemporal();
+    const std::string local = carpetaSuite + "/ZORP_BDL.MDB";
+    construir(local, "local");
+    bdLocal = std::make_shared<clsInterfazAlmacDAO36>();
+    ASSERT_TRUE(bdLocal->booConectar(local, false, true));
+    objGestorObjetos = std::make_shared<clsgestorObjetos>();
+    ASSERT_TRUE(objGestorObjetos->booCargarGestorObjetos(*bdLocal));
+    objGestorMensajes = std::make_shared<clsGestorMensajes>();
+    ASSERT_TRUE(objGestorMensajes->booInicializar(local, "CON", "CON").toBool());
+}
+
+void EntornoListados::TearDownTestSuite() {
+    objGestorObjetos.reset();
+    objGestorMensajes.reset();
+    bdLocal.reset();
+    std::error_code ec;
+    fs::remove_all(carpetaSuite, ec);
+}
+
+void EntornoListados::SetUp() {
+    carpeta_ = carpetaTemporal();
+    const std::string ruta = carpeta_ + "/Libros.mdb";
+    construir(ruta, "write");
+    escritura_ = db::Database::open(ruta);
+    objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
+    ASSERT_TRUE(objBDEscritura->booConectar(ruta, false, false));
+    cajas_ = std::make_unique<ui::ScriptedMessageBoxes>();
+    impresora_ = std::make_unique<prn::RecordingPrinter>();
+}
+
+void EntornoListados::TearDown() {
+    impresora_.reset();
+    cajas_.reset();
+    objBDEscritura.reset();
+    escritura_.reset();
+    std::error_code ec;
+    fs::remove_all(carpeta_, ec);
+}
+
+void EntornoListados::factura(std::map<std::string, std::string> campos) {
+    campos.emplace("NIF_DEC", kNif);
+    campos.emplace("EJERCICIO", "2003");
+    campos.emplace("SERIE", "A");
+    campos.emplace("N_INICIO", std::to_string(codigo_ + 1));
+    campos.emplace("N_FIN", campos["N_INICIO"]);
+    campos.emplace("FECHA", "2003-01-15");
+    std::string nombres = "CODIGO", marcas = "?";
+    db::Params valores{{"", Variant(static_cast<int32_t>(++codigo_))}};
+    for (const auto& [campo, valor] : campos) {
+        nombres += ", " + campo;
+        marcas += ", ?";
+        if (camposImporte().count(campo))
+            valores.push_back({"", Variant(*Currency::parse(valor))});
+        else
+            valores.push_back({"", Variant(valor)});
+    }
+    escritura_->execute("INSERT INTO EMITIDAS (" + nombres + ") VALUES (" + marcas + ")",
+                        valores);
+}
+
+CollectionPtr EntornoListados::datos(const std::string& nif, const std::string& nombre,
+                                     int ejercicio, bool conDeclarante, bool conSeleccion) {
+    CollectionPtr d = Collection::create();
+    if (conDeclarante) {
+        CollectionPtr dec = Collection::create();
+        objGestorObjetos->booCrearObjeto("DECLARANTE", *dec);
+        objGestorObjetos->AsignarValor("DECLARANTE", "NIF", Variant(nif), *dec);
+        objGestorObjetos->AsignarValor("DECLARANTE", "NOMBRE", Variant(nombre), *dec);
+        d->Add(Variant(dec), "DECLARANTE");
+    }
+    if (conSeleccion) {
+        CollectionPtr sel = Collection::create();
+        objGestorObjetos->booCrearObjeto("SELECCION_FACTURAS", *sel);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "EJERCICIO",
+                                       Variant(static_cast<int32_t>(ejercicio)), *sel);
+        d->Add(Variant(sel), "SELECCION_FACTURAS");
+    }
+    return d;
+}
+
+Date EntornoListados::momento(int h, int m, int s) {
+    return Date(Date::fromYMD(2003, 5, 6).serial() + (h * 3600 + m * 60 + s) / 86400.0);
+}
+
+CollectionPtr lineaListado(const std::vector<std::string>& celdas) {
+    CollectionPtr l = Collection::create();
+    for (size_t i = 0; i < celdas.size(); ++i)
+        l->Add(Variant(celdas[i]), "K_" + std::to_string(i + 1));
+    return l;
+}
