@@ -3,8 +3,8 @@
 
 #include "app/core/MDI.h"
 #include "app/core/clsDeclarante.h"
+#include "general/general.h"
 #include "platform/error.h"
-#include "platform/ini.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
 #include "platform/system.h"
@@ -80,15 +80,18 @@ bool booInicializarObjetos() {
     // The whole command line, as received, is the settings file's path.
     std::string ruta = strLineaComandos;
     try {
-        strNIF = text::ucase(ini::readString(ruta, "PARAMETROS", "NIF", ""));
+        strNIF = text::ucase(
+            General::instance()->INI_strLeerString(ruta, "PARAMETROS", "NIF", ""));
     } catch (const std::exception& e) { errorEnCaja(e, "booInicializarObjetos"); ok = false; }
     try {
-        strIdiomaAplicacion = text::ucase(ini::readString(ruta, "OPCIONES", "IDIOMA", ""));
+        strIdiomaAplicacion =
+            text::ucase(General::instance()->INI_strLeerString(ruta, "OPCIONES", "IDIOMA", ""));
     } catch (const std::exception& e) { errorEnCaja(e, "booInicializarObjetos"); ok = false; }
     try {
         // A path keeps its case; "\" written on other systems is "/".
         strBaseDatosEscritura =
-            sys::normalisePath(ini::readString(ruta, "OPCIONES", "BASEDATOSESCRITURA", ""));
+            sys::normalisePath(General::instance()->INI_strLeerString(ruta, "OPCIONES",
+                                                                      "BASEDATOSESCRITURA", ""));
     } catch (const std::exception& e) { errorEnCaja(e, "booInicializarObjetos"); ok = false; }
     if (text::trim(strNIF).empty() || text::trim(strIdiomaAplicacion).empty()) ok = false;
 

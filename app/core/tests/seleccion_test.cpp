@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -52,7 +53,9 @@ protected:
         EXPECT_NE(w, nullptr) << nombre;
         return w;
     }
-    Collection& seleccion() { return *ventana_->Datos->Item("SELECCION_FACTURAS").toCollection(); }
+    Collection& seleccion() {
+        return *ventana_->Datos->Item("SELECCION_FACTURAS").toCollection();
+    }
     std::string marca(const char* propiedad) {
         std::string v;
         objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", propiedad, v, seleccion());
@@ -330,17 +333,17 @@ TEST_F(Seleccion, EnterPasaAlControlSiguiente) {
     txt0->Enfocar();
     QTest::keyClicks(QApplication::focusWidget(), "A");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), txt1->txt());
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(txt1->txt()));
     EXPECT_EQ(txt0->Text(), "A");
     auto cbo0 = hijo<QComboBox>("cbo_0");
     cbo0->setFocus();
     QTest::keyClick(cbo0, Qt::Key_Enter);
-    EXPECT_EQ(QApplication::focusWidget(), hijo<QComboBox>("cbo_1"));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(hijo<QComboBox>("cbo_1")));
     // Enter on a button moves on too, without pressing it.
     auto cmd1 = hijo<QPushButton>("Cmd_1");
     cmd1->setFocus();
     QTest::keyClick(cmd1, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), hijo<QPushButton>("Cmd_0"));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(hijo<QPushButton>("Cmd_0")));
     EXPECT_TRUE(cajas_->shown().empty());
     EXPECT_FALSE(w.booTerminado());
 }

@@ -97,7 +97,9 @@ TEST_F(DetallesEmitidas, EdgeCasesOfOneInvoice) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         escritura_->execute("DELETE FROM EMITIDAS");
-        factura(c.campos);
+        auto campos = c.campos;
+        campos.emplace("N_INICIO", "1");
+        factura(campos);
         EXPECT_EQ(construir(), c.lineas);
     }
     EXPECT_TRUE(cajas_->shown().empty());

@@ -14,7 +14,7 @@ const std::string kBlancos(151, ' ');
 
 // The column heading and dash lines of the issued listing in Spanish.
 const std::string kEncabezadoCas =
-    " Anu Rec Serie  Desde  Hasta      Fecha Motivo     Descripción "
+    " Anu Rec Serie  Desde  Hasta      Fecha Motivo     Descripción  "
     "         Base imponible IVA                   Cuota  Base rec. equivalencia  R.E. "
     "Cuota rec. equivalencia                   Total ";
 const std::string kGuiones =
@@ -58,7 +58,6 @@ protected:
 TEST_F(ImpresorDetalles, AnEmptyListingPrintsTheHeaderAndHeadingsOnly) {
     EXPECT_TRUE(lst_.booImprimirListadoDetalles(listado_));
     ASSERT_EQ(paginas().size(), 1u);
-    const std::string pagina = " Página:" + std::string(139 - 8 - 7, ' ') + "Página: 1";
     std::vector<std::string> esperado = {
         kRaya,
         kBlancos,
@@ -85,7 +84,6 @@ TEST_F(ImpresorDetalles, AnEmptyListingPrintsTheHeaderAndHeadingsOnly) {
         EXPECT_EQ(l.font, "Courier New");
     }
     EXPECT_TRUE(cajas_->shown().empty());
-    (void)pagina;
 }
 
 TEST_F(ImpresorDetalles, CellsAreFittedByDataTypeAndNumbersAreNeverCut) {
@@ -98,10 +96,11 @@ TEST_F(ImpresorDetalles, CellsAreFittedByDataTypeAndNumbersAreNeverCut) {
     EXPECT_EQ(l.size, 7);
     // Texts stand at the left and a longer one is cut; the rest stand at the right, and a
     // number wider than its column is printed whole.
-    EXPECT_EQ(l.text,
-              " X               AB    1234567      7 15/01/2003 Cliente eq Descripción  "
-              "              -1.234,50 16%                                                 "
-              "                                                       922.337.203.685.477,58 ");
+    // "Descripción larga" cut to 12 is trimmed again, so it keeps 11 characters.
+    const auto sp = [](int n) { return std::string(n, ' '); };
+    EXPECT_EQ(l.text, " X   " + sp(3) + " AB    1234567      7 15/01/2003 Cliente eq Descripción " +
+                          sp(14) + "-1.234,50 16% " + sp(23) + " " + sp(23) + " " + sp(5) + " " +
+                          sp(23) + "  922.337.203.685.477,58 ");
 }
 
 TEST_F(ImpresorDetalles, ABasqueListingTakesBasqueLabelsAndHeadings) {

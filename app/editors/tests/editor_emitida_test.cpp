@@ -1,0 +1,434 @@
+// The issued-invoice editor: numbering, modes, controls, editing, continuous entry, copies,
+// read-only invoices, renumbering on a series change and the activation rules.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "app/core/FuncGenerales.h"
+#include "app/core/VELNO_MAIN.h"
+#include "app/core/ctlTextBox.h"
+#include "app/editors/tests/editor_fixture.h"
+
+namespace {
+
+const char* const kEditables[] = {
+    "BASE_IMP_4", "BASE_IMP_7", "BASE_IMP_16", "BASE_IMP_SIN_TIPO", "BASE_RE_05",
+    "BASE_RE_1",  "BASE_RE_4",  "BASE_RE_175", "FECHA",             "NIF",
+    "NOMBRE",     "DESC_DET_4", "DESC_DET_7",  "DESC_DET_16",       "DESC_DET_SIN_TIPO"};
+
+long numero(const Variant& v) { return v.toLong(); }
+
+}  // namespace
+
+class EditorEmitida : public EntornoEditor {
+protected:
+    // A valid invoice on screen: date of the year and one base.
+    void rellenar(F_EMI_NUEVA& e) {
+        escribir(e, "FECHA", "15/04/2003", false);
+        escribir(e, "BASE_IMP_4", "100,00", false);
+    }
+};
+
+TEST_F(EditorEmitida, PrimeraFacturaDeUnDeclaranteSinFacturas) {
+    guardar({7, "X", 1, 1, "OTRO0000T"});   // another declarant's invoice only
+    auto e = abrir(true, false);
+    EXPECT_EQ(valor("SERIE").toString(), "2003");
+    EXPECT_EQ(numero(valor("N_INICIO")), 1);
+    EXPECT_EQ(numero(valor("N_FIN")), 1);
+    EXPECT_EQ(numero(valor("CODIGO")), 8);
+    EXPECT_EQ(valor("NIF_DEC").toString(), kNIFDeclarante);
+    EXPECT_EQ(numero(valor("EJERCICIO")), 2003);
+    EXPECT_TRUE(caja(*e, "N_INICIO")->Enabled());   // first of its series
+    EXPECT_TRUE(caja(*e, "N_FIN")->Enabled());
+    EXPECT_EQ(caja(*e, "SERIE")->Text(), "2003");
+    EXPECT_EQ(propiedadConFoco(*e), "SERIE");
+    EXPECT_EQ(e->Cmd(1)->text().toStdString(), strObtenerMensaje("PAN", 25, "C"));
+    EXPECT_EQ(e->Cmd(2)->text().toStdString(), strObtenerMensaje("PAN", 21, "C"));
+    EXPECT_EQ(e->windowTitle().toStdString(), "Nueva Factura Emitida");
+    EXPECT_EQ(e->tabEmitida()->tabText(0).toStdString(), strObtenerMensaje("PAN", 1, "C"));
+    EXPECT_TRUE(cajas_->shown().empty()) << cajas_->texts()[0];
+}
+
+TEST_F(EditorEmitida, EmptyTableGivesCodeOne) {
+    auto e = abrir(true, false);
+    EXPECT_EQ(numero(valor("CODIGO")), 1);
+}
+
+TEST_F(EditorEmitida, NumberFollowsLastNumberOfSeriesDeclarantAndYear) {
+    for (int i = 1; i <= 5; ++i) guardar({i, "A", i, i});
+    guardar({6, "A", 6, 9});                           // grouped 6..9
+    guardar({7, "A", 1, 40, "OTRO0000T"});             // another declarant
+    Factura otroAnio{8, "A", 1, 50};
+    otroAnio.ejercicio = 2002;
+    guardar(otroAnio);
+    guardar({9, "A", 10, 10});
+    escritura_->execute("DELETE FROM EMITIDAS WHERE CODIGO = 9");
+    auto e = abrir(true, false);
+    EXPECT_EQ(valor("SERIE").toString(), "A");         // the declarant's last created
+    EXPECT_EQ(numero(valor("N_INICIO")), 10);
+    EXPECT_EQ(numero(valor("CODIGO")), 9);
+    EXPECT_FALSE(caja(*e, "N_INICIO")->Enabled());
+    EXPECT_TRUE(caja(*e, "N_FIN")->Enabled());
+}
+
+TEST_F(EditorEmitida, DefaultSeriesIsLastCreatedNotLastDated) {
+    Factura b{1, "B", 1, 1};
+    b.fecha = "2003-12-31";
+    guardar(b);
+    Factura a{2, "A", 1, 1};
+    a.fecha = "2003-01-02";
+    guardar(a);
+    auto e = abrir(true, false);
+    EXPECT_EQ(valor("SERIE").toString(), "A");
+    EXPECT_EQ(numero(valor("N_INICIO")), 2);
+}
+
+TEST_F(EditorEmitida, NewSeriesTypedDiscardsDataAndNumbersInNewSeries) {
+    guardar({1, "A", 1, 5});
+    auto e = abrir(true, false);
+    rellenar(*e);
+    escribir(*e, "NOMBRE", "ALGUIEN", false);
+    escribir(*e, "SERIE", "B");
+    EXPECT_EQ(valor("SERIE").toString(), "B");
+    EXPECT_EQ(numero(valor("N_INICIO")), 1);
+    EXPECT_EQ(valor("FECHA").toString(), "");
+    EXPECT_EQ(caja(*e, "FECHA")->Text(), "");
+    EXPECT_EQ(caja(*e, "NOMBRE")->Text(), "");
+    EXPECT_TRUE(caja(*e, "N_INICIO")->Enabled());
+    EXPECT_EQ(propiedadConFoco(*e), "N_INICIO");
+}
+
+// Series compare as the database does: a change of case is the same series.
+TEST_F(EditorEmitida, SeriesDifferingOnlyInCaseAreOneSeries) {
+    guardar({1, "A", 1, 5});
+    auto e = abrir(true, false);
+    rellenar(*e);
+    escribir(*e, "SERIE", "a");
+    EXPECT_EQ(numero(valor("N_INICIO")), 6);
+    EXPECT_EQ(caja(*e, "FECHA")->Text(), "15-04-2003");
+    EXPECT_EQ(numero(valor("CODIGO")), 2);
+}
+
+TEST_F(EditorEmitida, SeriesChangedThenTabClickRenumbers) {
+    guardar({1, "A", 1, 5});
+    guardar({2, "B", 1, 2});
+    auto e = abrir(true, false);
+    rellenar(*e);
+    escribir(*e, "SERIE", "B", false);   // the series box is not left
+    e->tabEmitida()->setCurrentIndex(1);
+    EXPECT_EQ(valor("SERIE").toString(), "B");
+    EXPECT_EQ(numero(valor("N_INICIO")), 3);
+    EXPECT_EQ(numero(valor("N_FIN")), 3);
+    // Leaving the box later does not start over: the number already belongs to "B".
+    e->txt_LostFocus(0);
+    EXPECT_EQ(numero(valor("N_INICIO")), 3);
+}
+
+TEST_F(EditorEmitida, SeriesChangedThenSaveRenumbersBeforeSaving) {
+    guardar({1, "A", 1, 5});
+    auto e = abrir(true, false);
+    rellenar(*e);
+    escribir(*e, "SERIE", "C", false);
+    e->Cmd_Click(1);
+    ASSERT_EQ(cuenta("SERIE = 'C'"), 1) << (cajas_->shown().empty() ? "" : cajas_->texts()[0]);
+    EXPECT_EQ(cuenta("SERIE = 'C' AND N_INICIO = 1 AND N_FIN = 1"), 1);
+    EXPECT_EQ(cuenta("SERIE = 'A'"), 1);
+}
+
+TEST_F(EditorEmitida, CopySeriesChangeKeepsDataAndRenumbers) {
+    guardar({1, "A", 1, 5});
+    guardar({2, "B", 1, 1});
+    auto e = abrir(true, true, 1);
+    EXPECT_EQ(numero(valor("N_INICIO")), 6);
+    escribir(*e, "SERIE", "B");
+    EXPECT_EQ(numero(valor("N_INICIO")), 2);
+    EXPECT_EQ(numero(valor("CODIGO")), 3);
+    EXPECT_EQ(caja(*e, "NOMBRE")->Text(), "CLIENTE");
+    escribir(*e, "SERIE", "NUEVA");
+    EXPECT_EQ(numero(valor("N_INICIO")), 1);
+    EXPECT_FALSE(caja(*e, "N_INICIO")->Enabled());   // controls are not set again
+    escribir(*e, "SERIE", "");
+    EXPECT_EQ(valor("SERIE").toString(), "2003");
+}
+
+TEST_F(EditorEmitida, LeavingAChangedBaseRecalculatesAtOnce) {
+    auto e = abrir(true, false);
+    escribir(*e, "BASE_IMP_16", "100");
+    EXPECT_EQ(e->lblDat(12)->text().toStdString(), "16,00");
+    EXPECT_EQ(e->lblDat(25)->text().toStdString(), "116,00");
+    EXPECT_FALSE(e->booDatosCambiados());
+    // Moving on without typing does nothing.
+    escritura_->execute("UPDATE EMITIDAS SET CODIGO = CODIGO");
+    e->txt_LostFocus(6);
+    EXPECT_EQ(e->lblDat(25)->text().toStdString(), "116,00");
+}
+
+TEST_F(EditorEmitida, ChangeOfNIFBoxEmptiesName) {
+    auto e = abrir(true, false);
+    caja(*e, "NOMBRE")->Text("ALGUIEN");
+    caja(*e, "NIF")->Text("1");
+    EXPECT_EQ(caja(*e, "NOMBRE")->Text(), "");
+    caja(*e, "NOMBRE")->Text("OTRO");
+    EXPECT_EQ(caja(*e, "NIF")->Text(), "1");
+}
+
+TEST_F(EditorEmitida, ContinuousEntryPreparesNextInvoice) {
+    guardar({1, "A", 1, 1});
+    auto e = abrir(true, false);
+    rellenar(*e);
+    e->Cmd_Click(1);
+    EXPECT_TRUE(e->booAceptar);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(cuenta("CODIGO = 2 AND SERIE = 'A' AND N_INICIO = 2 AND PERIODO = 4"), 1);
+    EXPECT_EQ(campo(2, "CUOTA_4"), "4");
+    EXPECT_EQ(numero(valor("CODIGO")), 3);
+    EXPECT_EQ(numero(valor("N_INICIO")), 3);
+    EXPECT_EQ(caja(*e, "FECHA")->Text(), "");
+    EXPECT_EQ(propiedadConFoco(*e), "SERIE");
+    rellenar(*e);
+    e->Cmd_Click(1);
+    EXPECT_EQ(cuenta("SERIE = 'A'"), 3);
+}
+
+TEST_F(EditorEmitida, SaveAndCopyKeepsDataWithNextNumber) {
+    guardar({1, "A", 1, 1});
+    auto e = abrir(true, false);
+    rellenar(*e);
+    e->Cmd_Click(2);
+    EXPECT_EQ(cuenta(), 2);
+    EXPECT_TRUE(e->booALTA && e->booCOPIA && e->booAceptar);
+    EXPECT_EQ(numero(valor("CODIGO")), 3);
+    EXPECT_EQ(numero(valor("N_INICIO")), 3);
+    EXPECT_EQ(caja(*e, "FECHA")->Text(), "15-04-2003");
+    EXPECT_TRUE(caja(*e, "SERIE")->Enabled());
+    EXPECT_FALSE(caja(*e, "N_INICIO")->Enabled());
+    e->Cmd_Click(1);
+    EXPECT_EQ(cuenta(), 3);
+}
+
+TEST_F(EditorEmitida, ModificationKeepsCodeAndCloses) {
+    guardar({3, "A", 4, 4});
+    auto e = abrir(false, false, 3);
+    EXPECT_EQ(numero(valor("CODIGO")), 3);
+    EXPECT_FALSE(caja(*e, "SERIE")->Enabled());
+    EXPECT_FALSE(caja(*e, "N_INICIO")->Enabled());
+    EXPECT_FALSE(caja(*e, "N_FIN")->Enabled());
+    EXPECT_TRUE(caja(*e, "FECHA")->Enabled());
+    EXPECT_EQ(propiedadConFoco(*e), "FECHA");
+    EXPECT_EQ(e->Cmd(1)->text().toStdString(), strObtenerMensaje("PAN", 26, "C"));
+    escribir(*e, "BASE_IMP_4", "200");
+    e->Cmd_Click(1);
+    EXPECT_TRUE(e->booAceptar) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(cuenta(), 1);
+    EXPECT_EQ(campo(3, "BASE_IMP_4"), "200");
+    EXPECT_EQ(campo(3, "CUOTA_4"), "8");
+}
+
+TEST_F(EditorEmitida, CopyIsNewInvoiceWithoutMarksOrReason) {
+    Factura f{4, "A", 2, 2};
+    f.marcaAnul = "X";
+    f.marcaRect = "X";
+    f.motivoAnul = "Duplicada";
+    guardar(f);
+    auto e = abrir(true, true, 4);
+    EXPECT_EQ(numero(valor("CODIGO")), 5);
+    EXPECT_EQ(numero(valor("N_INICIO")), 3);
+    EXPECT_EQ(valor("MARCA_ANUL").toString(), "");
+    EXPECT_EQ(valor("MARCA_RECT").toString(), "");
+    EXPECT_EQ(valor("MOTIVO_ANUL").toString(), "");
+    EXPECT_FALSE(e->booSoloLectura());
+    EXPECT_TRUE(caja(*e, "FECHA")->Enabled());
+    e->Cmd_Click(1);
+    EXPECT_EQ(cuenta("CODIGO = 5 AND MARCA_ANUL IS NULL AND MARCA_RECT IS NULL"
+                     " AND MOTIVO_ANUL IS NULL"), 1);
+}
+
+TEST_F(EditorEmitida, ReadOnlyInvoiceCannotBeChanged) {
+    Factura f{4, "A", 2, 2};
+    f.marcaAnul = "X";
+    f.motivoAnul = "Error";
+    guardar(f);
+    auto e = abrir(false, false, 4);
+    EXPECT_TRUE(e->booSoloLectura());
+    for (const char* p : kEditables) EXPECT_FALSE(caja(*e, p)->Enabled()) << p;
+    EXPECT_FALSE(e->cmdL()->isEnabled());
+    EXPECT_TRUE(e->Cmd(1)->isHidden());
+    EXPECT_EQ(e->Cmd(2)->text().toStdString(), strObtenerMensaje("PAN", 22, "C"));
+    // Someone else changes the stored invoice meanwhile: the copy must not overwrite it.
+    escritura_->execute("UPDATE EMITIDAS SET NOMBRE = 'CAMBIADO' WHERE CODIGO = 4");
+    e->Cmd_Click(2);
+    EXPECT_EQ(campo(4, "NOMBRE"), "CAMBIADO");
+    EXPECT_EQ(campo(4, "MARCA_ANUL"), "X");
+    EXPECT_TRUE(e->booALTA && e->booCOPIA);
+    EXPECT_FALSE(e->booSoloLectura());
+    EXPECT_EQ(numero(valor("CODIGO")), 5);
+    EXPECT_EQ(valor("MOTIVO_ANUL").toString(), "");
+    EXPECT_TRUE(e->cmdL()->isEnabled());
+    EXPECT_TRUE(caja(*e, "FECHA")->Enabled());
+    EXPECT_FALSE(e->Cmd(1)->isHidden());
+    e->Cmd_Click(1);
+    EXPECT_EQ(cuenta(), 2);
+    EXPECT_TRUE(e->booAceptar);
+}
+
+TEST_F(EditorEmitida, BlankRectifiedMarkIsNotReadOnly) {
+    Factura f{4, "A", 2, 2};
+    f.marcaRect = "  ";
+    guardar(f);
+    auto e = abrir(false, false, 4);
+    EXPECT_FALSE(e->booSoloLectura());
+    EXPECT_TRUE(caja(*e, "NIF")->Enabled());
+}
+
+TEST_F(EditorEmitida, SaveRecomputesAmountsFromTheScreen) {
+    auto e = abrir(true, false);
+    escribir(*e, "FECHA", "15/04/2003", false);
+    escribir(*e, "BASE_IMP_16", "50", false);   // the button is pressed without leaving
+    e->Cmd_Click(1);
+    EXPECT_EQ(campo(1, "CUOTA_16"), "8");
+    EXPECT_EQ(campo(1, "TOTAL"), "58");
+}
+
+TEST_F(EditorEmitida, FailedNumberingQueryStopsTheSave) {
+    escritura_->execute("ALTER TABLE EMITIDAS RENAME TO EMITIDAS_APARTE");
+    auto e = abrir(true, false);
+    escritura_->execute("ALTER TABLE EMITIDAS_APARTE RENAME TO EMITIDAS");
+    EXPECT_EQ(numero(valor("CODIGO")), 0);
+    rellenar(*e);
+    cajas_->clear();
+    e->Cmd_Click(1);
+    EXPECT_EQ(cuenta(), 0);
+    EXPECT_FALSE(e->booAceptar);
+    ASSERT_EQ(cajas_->shown().size(), 1u);
+    EXPECT_EQ(cajas_->texts()[0], strObtenerMensaje("ERR", 30, "C"));
+}
+
+TEST_F(EditorEmitida, ObservationsTabClearsAndLocksLinesWithoutBase) {
+    auto e = abrir(true, false);
+    escribir(*e, "BASE_IMP_4", "10");
+    escribir(*e, "DESC_DET_4", "con base", false);
+    escribir(*e, "DESC_DET_7", "sin base", false);
+    e->tabEmitida()->setCurrentIndex(1);
+    EXPECT_EQ(caja(*e, "DESC_DET_7")->Text(), "");
+    EXPECT_FALSE(caja(*e, "DESC_DET_7")->Enabled());
+    EXPECT_EQ(caja(*e, "DESC_DET_4")->Text(), "con base");
+    EXPECT_TRUE(caja(*e, "DESC_DET_4")->Enabled());
+}
+
+TEST_F(EditorEmitida, EnterMovesToNextControlAndInsertsNothing) {
+    auto e = abrir(true, false);
+    QApplication::setActiveWindow(e.get());
+    ctlTextBox* serie = caja(*e, "SERIE");
+    serie->Enfocar();
+    std::string antes = serie->Text();
+    QTest::keyClick(serie->txt(), Qt::Key_Return);
+    EXPECT_EQ(serie->Text(), antes);
+    EXPECT_NE(cajaConFoco(*e), serie);
+}
+
+TEST_F(EditorEmitida, LabelOfTaxSituationByLanguage) {
+    auto e = abrir(true, false);
+    EXPECT_FALSE(e->lblDat(2)->isHidden());
+    EXPECT_TRUE(e->lblDat(3)->isHidden());
+    auto b = std::make_unique<F_EMI_NUEVA>();
+    b->Datos = datos_;
+    b->strIdioma = "c";
+    b->booALTA = true;
+    b->show();
+    EXPECT_TRUE(b->lblDat(2)->isHidden());
+    EXPECT_FALSE(b->lblDat(3)->isHidden());
+}
+
+// Activation after a message box must not take the focus from where the box put it.
+TEST_F(EditorEmitida, ClosingAMessageBoxIsNoActivation) {
+    auto e = abrir(true, false);
+    escribir(*e, "FECHA", "15/04/2002", false);
+    escribir(*e, "BASE_IMP_4", "1", false);
+    e->Cmd_Click(1);
+    ASSERT_EQ(propiedadConFoco(*e), "FECHA");
+    QEvent activo(QEvent::WindowActivate);
+    QApplication::sendEvent(e.get(), &activo);
+    QApplication::processEvents();
+    EXPECT_EQ(propiedadConFoco(*e), "FECHA");
+}
+
+namespace {
+
+// A box that, while shown, takes the focus away from the box being left (as a real one does).
+class CajaQueQuitaElFoco : public ui::MessageBoxService {
+public:
+    explicit CajaQueQuitaElFoco(F_EMI_NUEVA& e, int indice) : e_(e), indice_(indice) {
+        previo_ = ui::setMessageBoxService(this);
+    }
+    ~CajaQueQuitaElFoco() override { ui::setMessageBoxService(previo_); }
+    ui::Answer show(const std::string& t, int style, const std::string&) override {
+        textos.push_back(t);
+        if (textos.size() < 3) e_.txt_LostFocus(indice_);
+        return ui::defaultAnswer(style);
+    }
+    std::vector<std::string> textos;
+
+private:
+    F_EMI_NUEVA& e_;
+    int indice_;
+    ui::MessageBoxService* previo_;
+};
+
+}  // namespace
+
+TEST_F(EditorEmitida, LostFocusIsNotReenteredWhileItShowsABox) {
+    auto e = abrir(true, false);
+    ctlTextBox* nif = caja(*e, "NIF");
+    int indice = int(controles::lngIndice(nif));
+    CajaQueQuitaElFoco cajas(*e, indice);
+    nif->Text("12345678A");   // wrong check letter
+    e->txt_LostFocus(indice);
+    ASSERT_EQ(cajas.textos.size(), 1u);
+    EXPECT_EQ(cajas.textos[0], strObtenerMensaje("ERR", 20, "C"));
+    EXPECT_FALSE(e->booDatosCambiados());
+}
+
+TEST_F(EditorEmitida, CancellingKnownNIFListChangesNothing) {
+    auto e = abrir(true, false);
+    e->txt_LostFocus(0);
+    ASSERT_FALSE(e->booDatosCambiados());
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == "F_SELECCION_LISTA" && w->isVisible()) w->close();
+        }
+    });
+    e->cmdL_Click();
+    EXPECT_FALSE(e->booDatosCambiados());
+    EXPECT_EQ(caja(*e, "NIF")->Text(), "");
+}
+
+TEST_F(EditorEmitida, ScreenAndMessagesInBothLanguages) {
+    for (long n : {2L, 3L, 4L, 5L, 6L, 15L, 16L, 21L, 30L}) {
+        std::string cas = strObtenerMensaje("ERR", n, "C"), eus = strObtenerMensaje("ERR", n, "E");
+        EXPECT_FALSE(cas.empty()) << n;
+        EXPECT_FALSE(eus.empty()) << n;
+        EXPECT_NE(cas, eus) << n;
+    }
+    for (long n : {21L, 22L, 25L, 26L}) {
+        EXPECT_FALSE(strObtenerMensaje("PAN", n, "C").empty()) << n;
+        EXPECT_NE(strObtenerMensaje("PAN", n, "C"), strObtenerMensaje("PAN", n, "E")) << n;
+    }
+    EXPECT_NE(strObtenerMensaje("ERR", 6, "C").find('-'), std::string::npos);
+    EXPECT_NE(strObtenerMensaje("ERR", 6, "E").find('-'), std::string::npos);
+    auto e = std::make_unique<F_EMI_NUEVA>();
+    e->Datos = datos_;
+    e->strIdioma = "E";
+    e->booALTA = true;
+    e->show();
+    EXPECT_EQ(e->windowTitle().toStdString(), "Igorritako faktura berria");
+    EXPECT_EQ(e->Cmd(0)->text().toStdString(), "Irten");
+    EXPECT_EQ(e->Cmd(1)->text().toStdString(), strObtenerMensaje("PAN", 25, "E"));
+}

@@ -1,0 +1,53 @@
+// Fixture of the editor tests: the program's globals over temporary local and write
+// databases, a declarant and fiscal year in Datos, helpers to store invoices and to drive
+// the issued-invoice editor as its user would.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/core/tests/app_fixture.h"
+#include "app/editors/F_EMI_NUEVA.h"
+#include "platform/collection.h"
+
+class ctlTextBox;
+
+class EntornoEditor : public EntornoPrograma {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static constexpr const char* kNIFDeclarante = "12345678Z";
+
+    // An issued invoice stored in the write database.
+    struct Factura {
+        int codigo;
+        std::string serie;
+        int inicio, fin;
+        std::string nif_dec = kNIFDeclarante;
+        int ejercicio = 2003;
+        std::string fecha = "2003-03-15";
+        std::string marcaAnul{}, marcaRect{}, motivoAnul{};
+        long baseImp4 = 1000000;   // ten-thousandths: 100,00
+    };
+    void guardar(const Factura& f);
+    long cuenta(const std::string& where = "1=1");
+    std::string campo(int codigo, const std::string& columna);
+
+    // A grid row of the issued book for the invoice of that code.
+    CollectionPtr fila(int codigo);
+
+    // An editor opened as the book opens it, loaded and shown.
+    std::unique_ptr<F_EMI_NUEVA> abrir(bool alta, bool copia, int codigo = 0);
+    // Types a text into the box bound to the property and leaves it.
+    void escribir(F_EMI_NUEVA& e, const std::string& propiedad, const std::string& valor,
+                  bool salir = true);
+    ctlTextBox* caja(F_EMI_NUEVA& e, const std::string& propiedad);
+    // The box that holds the window's focus (or null).
+    ctlTextBox* cajaConFoco(F_EMI_NUEVA& e);
+    std::string propiedadConFoco(F_EMI_NUEVA& e);
+    // Property of Datos("EMITIDAS").
+    Variant valor(const std::string& propiedad);
+
+    CollectionPtr datos_;
+};

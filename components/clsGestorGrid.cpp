@@ -1,0 +1,459 @@
+// Grid helper: the model behind the view, the SELECT of the rows and the selection.
+#include "components/clsGestorGrid.h"
+
+#include <QAbstractTableModel>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <charconv>
+#include <exception>
+
+#include "components/gestor_pantallas.h"
+#include "objects/gestor_objetos.h"
+#include "platform/error.h"
+#include "platform/msgbox.h"
+#include "storage/cls_interfaz_almac_dao36.h"
+
+namespace {
+
+constexpr long kTwipsPorPixel = 15;
+// The first batch fills a screen at once; later ones go to the view when the pump runs.
+constexpr size_t kPrimerLote = 100;
+constexpr qint64 kMsEntreLotes = 40;
+
+enum class Tipo { Texto, Entero, Importe, Logico };
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), int(s.size())); }
+
+bool identificadorValido(const std::string& s) {
+    if (s.empty()) return false;
+    for (unsigned char c : s)
+        if (!(std::isalnum(c) || c == '_')) return false;
+    return true;
+}
+
+std::string citar(const std::string& s) {
+    if (!identificadorValido(s)) throw VbError(5, "Nombre de campo no válido: '" + s + "'");
+    return "\"" + s + "\"";
+}
+
+std::string mayusculas(std::string s) {
+    for (auto& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool terminaEn(const std::string& s, const std::string& fin) {
+    return s.size() > fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
+}
+
+// Screen text of an amount: "." thousands, "," decimals; zero shows its decimals too.
+std::string importeEnGrid(const Currency& c, int decimales) {
+    Currency r = c.rounded(decimales);
+    int64_t v = r.raw();
+    bool negativo = v < 0;
+    uint64_t m = negativo ? uint64_t(0) - uint64_t(v) : uint64_t(v);
+    uint64_t entero = m / Currency::Scale;
+    uint64_t fraccion = m % Currency::Scale;
+    std::string e = std::to_string(entero);
+    std::string agrupado;
+    int n = 0;
+    for (auto it = e.rbegin(); it != e.rend(); ++it) {
+        if (n && n % 3 == 0) agrupado.insert(agrupado.begin(), '.');
+        agrupado.insert(agrupado.begin(), *it);
+        ++n;
+    }
+    std::string res = (negativo ? "-" : "") + agrupado;
+    if (decimales > 0) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "%04u", unsigned(fraccion));
+        res += "," + std::string(buf, size_t(decimales));
+    }
+    return res;
+}
+
+Qt::Alignment alineacionDe(long codigo) {
+    switch (codigo) {
+    case 0: return Qt::AlignLeft | Qt::AlignTop;
+    case 1: return Qt::AlignLeft | Qt::AlignVCenter;
+    case 2: return Qt::AlignLeft | Qt::AlignBottom;
+    case 3: return Qt::AlignHCenter | Qt::AlignTop;
+    case 4: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case 5: return Qt::AlignHCenter | Qt::AlignBottom;
+    case 6: return Qt::AlignRight | Qt::AlignTop;
+    case 7: return Qt::AlignRight | Qt::AlignVCenter;
+    case 8: return Qt::AlignRight | Qt::AlignBottom;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+}  // namespace
+
+// The rows as typed values; texts for the view are made only for the cells shown.
+class ModeloGestorGrid : public QAbstractTableModel {
+public:
+    struct Col {
+        Tipo tipo = Tipo::Texto;
+        int decimales = 2;
+        bool fecha = false;
+        QString titulo;
+        Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter;
+    };
+    using Fila = std::vector<Variant>;
+
+    explicit ModeloGestorGrid(QObject* padre) : QAbstractTableModel(padre) {}
+
+    int rowCount(const QModelIndex& p = QModelIndex()) const override {
+        return p.isValid() ? 0 : int(filas.size());
+    }
+    int columnCount(const QModelIndex& p = QModelIndex()) const override {
+        return p.isValid() ? 0 : int(cols.size());
+    }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!i.isValid() || size_t(i.row()) >= filas.size() || size_t(i.column()) >= cols.size())
+            return {};
+        const Col& c = cols[size_t(i.column())];
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(c.alineacion);
+        if (role != Qt::DisplayRole) return {};
+        const Variant& v = filas[size_t(i.row())][size_t(i.column())];
+        if (const Currency* cur = v.get<Currency>()) return qs(importeEnGrid(*cur, c.decimales));
+        if (const int32_t* l = v.get<int32_t>()) return QString::number(*l);
+        if (const bool* b = v.get<bool>()) return *b ? QStringLiteral("X") : QString();
+        if (const std::string* s = v.get<std::string>()) return qs(*s);
+        return {};
+    }
+    QVariant headerData(int seccion, Qt::Orientation o, int role) const override {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && seccion >= 0 &&
+            size_t(seccion) < cols.size())
+            return cols[size_t(seccion)].titulo;
+        return QAbstractTableModel::headerData(seccion, o, role);
+    }
+
+    void vaciar() {
+        beginResetModel();
+        filas.clear();
+        endResetModel();
+    }
+    void anadir(std::vector<Fila>& lote) {
+        if (lote.empty()) return;
+        int desde = int(filas.size());
+        beginInsertRows(QModelIndex(), desde, desde + int(lote.size()) - 1);
+        for (auto& f : lote) filas.push_back(std::move(f));
+        endInsertRows();
+        lote.clear();
+    }
+    void titulosCambiados() {
+        if (!cols.empty()) emit headerDataChanged(Qt::Horizontal, 0, int(cols.size()) - 1);
+    }
+
+    std::vector<Col> cols;
+    std::vector<Fila> filas;
+};
+
+clsGestorGrid::clsGestorGrid() = default;
+
+clsGestorGrid::~clsGestorGrid() {
+    // The view may outlive the helper: leave it without a model that is about to go.
+    if (grid_ && modelo_ && grid_->model() == modelo_) grid_->setModel(nullptr);
+    delete modelo_;
+}
+
+void clsGestorGrid::EstablecerOpcion(long p_lngOpcion) {
+    lngOpcion_ = p_lngOpcion;
+    if (grid_ && p_lngOpcion == 1) {
+        grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+}
+
+void clsGestorGrid::AgregarBotonFila(const std::string& p_strNombre, long p_lngIndice) {
+    botones_.emplace_back(p_strNombre, p_lngIndice);
+}
+
+void clsGestorGrid::AgregarFiltro(const std::string& p_strCampo,
+                                  const std::string& p_strOperador, const Variant& p_varValor,
+                                  std::string&) {
+    filtros_.push_back({p_strCampo, p_strOperador, p_varValor});
+}
+
+void clsGestorGrid::DefinirColumna(long p_lngColumna, long p_lngAncho, long p_lngAlineacion) {
+    if (p_lngColumna < 1) return;
+    if (columnas_.size() < size_t(p_lngColumna)) columnas_.resize(size_t(p_lngColumna));
+    columnas_[size_t(p_lngColumna - 1)] = {p_lngAncho, p_lngAlineacion};
+    if (grid_) aplicarColumnas();
+}
+
+void clsGestorGrid::booVincularGrid(const std::shared_ptr<clsGestorPantallas>&,
+                                    const std::shared_ptr<clsGeneradorSQL>&,
+                                    const std::shared_ptr<clsInterfazAlmacDAO36>& p_BD,
+                                    const std::shared_ptr<clsgestorObjetos>& p_GestorObjetos,
+                                    QWidget&, const std::string& p_strObjeto,
+                                    const std::string&, const std::string& p_strIdioma,
+                                    QTableView& p_Grid) {
+    try {
+        bd_ = p_BD;
+        gestor_ = p_GestorObjetos;
+        strObjeto_ = p_strObjeto;
+        strIdioma_ = p_strIdioma;
+        grid_ = &p_Grid;
+        if (!gestor_) vbRaise(vberr::ObjectRequired);
+
+        Collection lista;
+        gestor_->ObtenerListaPropiedades(strObjeto_, lista);
+        propiedades_.clear();
+        for (long i = 1; i <= lista.Count(); ++i) propiedades_.push_back(lista.textAt(i));
+        if (propiedades_.empty())
+            throw VbError(5, "El objeto '" + strObjeto_ + "' no tiene propiedades");
+        strTabla_.clear();
+        for (const auto& p : propiedades_) {
+            strTabla_ = gestor_->strTag(strObjeto_, p);
+            if (!strTabla_.empty()) break;
+        }
+        if (strTabla_.empty()) strTabla_ = strObjeto_;
+
+        if (!modelo_) modelo_ = new ModeloGestorGrid(nullptr);
+        modelo_->vaciar();
+        modelo_->cols.clear();
+        for (const auto& p : propiedades_) {
+            ModeloGestorGrid::Col c;
+            std::string tm = mayusculas(gestor_->strTipoMemoria(strObjeto_, p));
+            c.tipo = tm == "LNG"   ? Tipo::Entero
+                     : tm == "CUR" ? Tipo::Importe
+                     : tm == "BOO" ? Tipo::Logico
+                                   : Tipo::Texto;
+            c.fecha = mayusculas(gestor_->strTipoDato(strObjeto_, p)) == "FECHA";
+            int dec = gestor_->intDecimales(strObjeto_, p);
+            c.decimales = c.tipo == Tipo::Importe && dec <= 0 ? 2 : std::min(dec, 4);
+            modelo_->cols.push_back(c);
+        }
+        plantilla_ = Collection::create();
+        gestor_->booCrearObjeto(strObjeto_, *plantilla_);
+
+        p_Grid.setModel(modelo_);
+        p_Grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+        p_Grid.verticalHeader()->setVisible(false);
+        // Fixed row heights: the view never measures the rows.
+        p_Grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        p_Grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        p_Grid.setWordWrap(false);
+        EstablecerOpcion(lngOpcion_);
+        EstablecerIdioma(strIdioma_);
+        aplicarColumnas();
+    } catch (const VbError& e) {
+        ui::MsgBox(e.description(), ui::OKOnly | ui::Information, "booVincularGrid");
+    } catch (const std::exception& e) {
+        ui::MsgBox(e.what(), ui::OKOnly | ui::Information, "booVincularGrid");
+    }
+}
+
+void clsGestorGrid::aplicarColumnas() {
+    if (!grid_ || !modelo_ || !gestor_) return;
+    QFontMetrics fm(grid_->font());
+    for (size_t i = 0; i < propiedades_.size(); ++i) {
+        Columna c = i < columnas_.size() ? columnas_[i] : Columna{};
+        long px;
+        if (c.ancho >= 0) {
+            px = c.ancho / kTwipsPorPixel;
+        } else {
+            // The display width of the property, in characters.
+            long n = std::max<long>(gestor_->lngNumero(strObjeto_, propiedades_[i]), 1);
+            px = n * fm.averageCharWidth() + 8;
+        }
+        grid_->setColumnHidden(int(i), px == 0);
+        if (px > 0) grid_->setColumnWidth(int(i), int(px));
+        if (c.alineacion >= 0) modelo_->cols[i].alineacion = alineacionDe(c.alineacion);
+    }
+}
+
+void clsGestorGrid::Limpiar() {
+    if (modelo_) modelo_->vaciar();
+    lngFilaSeleccionada_ = 0;
+    booSeleccionPendiente_ = false;
+    varCodigoPendiente_ = Variant();
+    colFilas_.reset();
+}
+
+void clsGestorGrid::EstablecerIdioma(const std::string& p_strIdioma) {
+    strIdioma_ = p_strIdioma;
+    if (!modelo_ || !gestor_) return;
+    for (size_t i = 0; i < propiedades_.size() && i < modelo_->cols.size(); ++i)
+        modelo_->cols[i].titulo = qs(gestor_->strDescripcion(strObjeto_, propiedades_[i],
+                                                             strIdioma_));
+    modelo_->titulosCambiados();
+}
+
+void clsGestorGrid::SeleccionarFila(Variant& p_varCodigo) {
+    booSeleccionPendiente_ = true;
+    varCodigoPendiente_ = p_varCodigo;
+}
+
+std::string clsGestorGrid::columnaDe(const std::string& campo) const {
+    auto es = [&](const std::string& c) {
+        std::string m = mayusculas(c);
+        for (const auto& p : propiedades_)
+            if (mayusculas(p) == m) return true;
+        return false;
+    };
+    if (es(campo)) return campo;
+    std::string m = mayusculas(campo);
+    for (const char* fin : {"_DESDE", "_HASTA"}) {
+        if (terminaEn(m, fin)) {
+            std::string raiz = campo.substr(0, campo.size() - std::string(fin).size());
+            if (es(raiz)) return raiz;
+        }
+    }
+    throw VbError(5, "El campo '" + campo + "' no es una propiedad de '" + strObjeto_ + "'");
+}
+
+Variant clsGestorGrid::booCargarGrid(Collection& p_Orden, bool) {
+    std::vector<ModeloGestorGrid::Fila> lote;
+    try {
+        if (!modelo_ || !bd_ || !bd_->Dtb) vbRaise(vberr::ObjectRequired);
+        colFilas_.reset();
+        std::string sql = "SELECT ";
+        for (size_t i = 0; i < propiedades_.size(); ++i)
+            sql += (i ? ", " : "") + citar(propiedades_[i]);
+        sql += " FROM " + citar(strTabla_);
+        db::Params params;
+        for (size_t i = 0; i < filtros_.size(); ++i) {
+            const Filtro& f = filtros_[i];
+            if (f.operador != "=" && f.operador != ">=" && f.operador != "<=")
+                throw VbError(5, "Operador no válido: '" + f.operador + "'");
+            std::string nombre = "F" + std::to_string(i + 1);
+            sql += (i ? " AND " : " WHERE ") + citar(columnaDe(f.campo)) + " " + f.operador +
+                   " :" + nombre;
+            params.push_back({nombre, f.valor});
+        }
+        for (long i = 1; i <= p_Orden.Count(); ++i)
+            sql += (i == 1 ? " ORDER BY " : ", ") + citar(columnaDe(p_Orden.textAt(i)));
+        strUltimaSentencia_ = sql;
+
+        db::Recordset rs = bd_->Dtb->openRecordset(sql, params);
+        const auto& cols = modelo_->cols;
+        const size_t n = cols.size();
+        QElapsedTimer reloj;
+        reloj.start();
+        bool primero = true;
+        lngLotes_ = 0;
+        auto entregar = [&] {
+            modelo_->anadir(lote);
+            ++lngLotes_;
+            if (QCoreApplication::instance()) QCoreApplication::processEvents();
+            reloj.restart();
+        };
+        while (!rs.eof()) {
+            ModeloGestorGrid::Fila fila;
+            fila.reserve(n);
+            for (size_t c = 0; c < n; ++c) {
+                db::FieldValue f = rs.field(int(c));
+                switch (cols[c].tipo) {
+                case Tipo::Entero: {
+                    int32_t v = 0;
+                    if (!f.text.empty()) {
+                        auto r = std::from_chars(f.text.data(), f.text.data() + f.text.size(), v);
+                        if (r.ec != std::errc()) v = Variant(f.text).toLong();
+                    }
+                    fila.emplace_back(v);
+                    break;
+                }
+                case Tipo::Importe: {
+                    auto v = f.text.empty() ? std::optional<Currency>(Currency())
+                                            : Currency::parse(f.text);
+                    if (!v) vbRaise(vberr::TypeMismatch);
+                    fila.emplace_back(*v);
+                    break;
+                }
+                case Tipo::Logico:
+                    fila.emplace_back(!f.text.empty() && f.text != "0" && f.text != "False");
+                    break;
+                case Tipo::Texto:
+                    if (cols[c].fecha)
+                        for (auto& ch : f.text)
+                            if (ch == '/') ch = '-';
+                    fila.emplace_back(std::move(f.text));
+                    break;
+                }
+            }
+            lote.push_back(std::move(fila));
+            rs.moveNext();
+            if (primero ? lote.size() >= kPrimerLote
+                        : (lote.size() % 256 == 0 && reloj.elapsed() >= kMsEntreLotes)) {
+                primero = false;
+                entregar();
+            }
+        }
+        modelo_->anadir(lote);
+        seleccionarEnVista();
+        return Variant(true);
+    } catch (const VbError& e) {
+        if (modelo_) modelo_->anadir(lote);
+        ui::MsgBox(e.description(), ui::OKOnly | ui::Information, "booCargarGrid");
+    } catch (const std::exception& e) {
+        if (modelo_) modelo_->anadir(lote);
+        ui::MsgBox(e.what(), ui::OKOnly | ui::Information, "booCargarGrid");
+    }
+    seleccionarEnVista();
+    return Variant(false);
+}
+
+void clsGestorGrid::seleccionarEnVista() {
+    long filas = lngNumFilas();
+    lngFilaSeleccionada_ = filas > 0 ? 1 : 0;
+    if (booSeleccionPendiente_ && filas > 0) {
+        auto it = std::find_if(propiedades_.begin(), propiedades_.end(),
+                               [](const std::string& p) { return mayusculas(p) == "CODIGO"; });
+        size_t col = it == propiedades_.end() ? 0 : size_t(it - propiedades_.begin());
+        const Variant& buscado = varCodigoPendiente_;
+        for (long i = 0; i < filas; ++i) {
+            const Variant& v = modelo_->filas[size_t(i)][col];
+            bool igual = false;
+            try {
+                igual = v.isNumeric() && buscado.isNumeric() && !buscado.isEmpty()
+                            ? v.toDouble() == buscado.toDouble()
+                            : v.toString() == buscado.toString();
+            } catch (const VbError&) {
+            }
+            if (igual) {
+                lngFilaSeleccionada_ = i + 1;
+                break;
+            }
+        }
+    }
+    booSeleccionPendiente_ = false;
+    varCodigoPendiente_ = Variant();
+    if (grid_ && lngFilaSeleccionada_ > 0) {
+        long fila = lngFilaSeleccionada_;
+        grid_->selectRow(int(fila - 1));
+        grid_->scrollTo(modelo_->index(int(fila - 1), 0));
+        lngFilaSeleccionada_ = fila;
+    }
+}
+
+long clsGestorGrid::lngNumFilas() const { return modelo_ ? long(modelo_->filas.size()) : 0; }
+
+CollectionPtr clsGestorGrid::objFila(long p_lngFila) {
+    if (!modelo_ || !plantilla_ || p_lngFila < 1 || p_lngFila > lngNumFilas()) return nullptr;
+    auto inst = std::make_shared<Collection>(*plantilla_);
+    const auto& fila = modelo_->filas[size_t(p_lngFila - 1)];
+    long n = std::min<long>(inst->Count(), long(fila.size()));
+    for (long i = 1; i <= n; ++i) inst->Item(i) = fila[size_t(i - 1)];
+    return inst;
+}
+
+CollectionPtr clsGestorGrid::colFilas() {
+    if (colFilas_) return colFilas_;
+    colFilas_ = Collection::create();
+    for (long i = 1; i <= lngNumFilas(); ++i) colFilas_->Add(objFila(i));
+    return colFilas_;
+}
+
+void clsGestorGrid::CambioSeleccion(QTableView&, long p_lngFila) {
+    lngFilaSeleccionada_ = p_lngFila;
+}
+
+long clsGestorGrid::lngFilaActual(const QTableView& p_Grid) {
+    QModelIndex i = p_Grid.currentIndex();
+    return i.isValid() ? long(i.row()) + 1 : 0;
+}

@@ -1,0 +1,291 @@
+// The grid helper against a real temporary write database: filters, order, column set-up,
+// the row instances, the selection kept across a reload and an empty result.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+#include "components/clsGestorGrid.h"
+#include "components/tests/bd_prueba.h"
+#include "objects/gestor_objetos.h"
+#include "platform/msgbox.h"
+#include "storage/cls_interfaz_almac_dao36.h"
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char nombre[] = "components_grid_test";
+    static char* argv[] = {nombre, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+class GestorGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        prueba::crearBDDesdeDatos(carpeta_.fichero("ZORP_BDL.MDB"), "local");
+        escritura_ = prueba::crearBDDesdeDatos(carpeta_.fichero("Libros.mdb"), "write");
+        local_ = std::make_shared<clsInterfazAlmacDAO36>();
+        ASSERT_TRUE(local_->booConectar(carpeta_.fichero("ZORP_BDL.MDB"), false, true));
+        gestor_ = std::make_shared<clsgestorObjetos>();
+        ASSERT_TRUE(gestor_->booCargarGestorObjetos(*local_));
+        bd_ = std::make_shared<clsInterfazAlmacDAO36>();
+        ASSERT_TRUE(bd_->booConectar(carpeta_.fichero("Libros.mdb"), false, false));
+        ventanaPtr_ = std::make_unique<QWidget>();
+        grid_ = new QTableView(&ventana_());
+    }
+    QWidget& ventana_() { return *ventanaPtr_; }
+
+    // One issued invoice; amounts in ten-thousandths as the database keeps them.
+    void factura(int codigo, const std::string& nif, int ejercicio, int periodo,
+                 const std::string& serie, int numero, const std::string& fecha = "2003-01-15",
+                 int64_t total = 0) {
+        escritura_->execute(
+            "INSERT INTO EMITIDAS (CODIGO, NIF_DEC, EJERCICIO, PERIODO, SERIE, N_INICIO, N_FIN,"
+            " FECHA, NIF, NOMBRE, TOTAL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            db::positional({int32_t(codigo), nif, int32_t(ejercicio), int32_t(periodo), serie,
+                            int32_t(numero), int32_t(numero), fecha, "B12345678",
+                            "Cliente " + std::to_string(codigo),
+                            Currency::fromRaw(total)}));
+    }
+
+    void vincular(clsGestorGrid& g, const std::string& idioma = "C") {
+        g.EstablecerOpcion(1);
+        g.booVincularGrid(nullptr, nullptr, bd_, gestor_, ventana_(), "CABECERA_EMITIDAS",
+                          "CABECERA_EMITIDAS", idioma, *grid_);
+    }
+    void filtrosLibro(clsGestorGrid& g, const std::string& nif, int ejercicio, int desde,
+                      int hasta, const std::string& serieDesde, const std::string& serieHasta) {
+        std::string vacio;
+        g.AgregarFiltro("NIF_DEC", "=", Variant(nif), vacio);
+        g.AgregarFiltro("EJERCICIO", "=", Variant(int32_t(ejercicio)), vacio);
+        g.AgregarFiltro("PERIODO_DESDE", ">=", Variant(int32_t(desde)), vacio);
+        g.AgregarFiltro("PERIODO_HASTA", "<=", Variant(int32_t(hasta)), vacio);
+        g.AgregarFiltro("SERIE_DESDE", ">=", Variant(serieDesde), vacio);
+        g.AgregarFiltro("SERIE_HASTA", "<=", Variant(serieHasta), vacio);
+    }
+    std::vector<int32_t> codigos(clsGestorGrid& g) {
+        std::vector<int32_t> r;
+        auto filas = g.colFilas();
+        for (long i = 1; i <= filas->Count(); ++i) {
+            int32_t c = -1;
+            gestor_->RecuperarValor("CABECERA_EMITIDAS", "CODIGO", c,
+                                    *filas->Item(i).toCollection());
+            r.push_back(c);
+        }
+        return r;
+    }
+    Collection orden(std::initializer_list<const char*> campos) {
+        Collection c;
+        for (const char* f : campos) c.Add(Variant(f));
+        return c;
+    }
+
+    prueba::CarpetaTemporal carpeta_;
+    db::DatabasePtr escritura_;
+    std::shared_ptr<clsInterfazAlmacDAO36> local_, bd_;
+    std::shared_ptr<clsgestorObjetos> gestor_;
+    std::unique_ptr<QWidget> ventanaPtr_;
+    QTableView* grid_ = nullptr;
+    ui::ScriptedMessageBoxes cajas_;
+};
+
+TEST_F(GestorGrid, FiltersKeepTheDeclarantYearPeriodsAndSeries) {
+    factura(1, "11111111H", 2003, 3, "A", 2);
+    factura(2, "11111111H", 2003, 3, "A", 1);
+    factura(3, "11111111H", 2003, 2, "A", 3);    // month before the range
+    factura(4, "11111111H", 2003, 7, "A", 4);    // month after
+    factura(5, "11111111H", 2003, 6, "B", 1);    // last month, last series: kept
+    factura(6, "11111111H", 2003, 4, "C", 1);    // series after the range
+    factura(7, "22222222J", 2003, 4, "A", 9);    // another declarant
+    factura(8, "11111111H", 2002, 4, "A", 8);    // another year
+    factura(9, "11111111h", 2003, 5, "a", 7);    // texts compare without case
+    clsGestorGrid g;
+    vincular(g);
+    filtrosLibro(g, "11111111H", 2003, 3, 6, "A", "B");
+    Collection o = orden({"SERIE", "N_INICIO"});
+    EXPECT_TRUE(g.booCargarGrid(o, true).toBool());
+    EXPECT_EQ(codigos(g), (std::vector<int32_t>{2, 1, 9, 5}));
+    EXPECT_EQ(g.lngNumFilas(), 4);
+    EXPECT_TRUE(cajas_.shown().empty());
+    // Values reach the statement bound, never pasted into it.
+    EXPECT_EQ(g.strUltimaSentencia().find("11111111H"), std::string::npos);
+}
+
+TEST_F(GestorGrid, OrderListsSortInTurn) {
+    factura(1, "X", 2003, 1, "B", 1);
+    factura(2, "X", 2003, 1, "A", 2);
+    factura(3, "X", 2003, 1, "A", 1);
+    factura(4, "X", 2003, 1, "B", 0);
+    struct Caso {
+        std::initializer_list<const char*> orden;
+        std::vector<int32_t> esperado;
+    };
+    const Caso casos[] = {{{"SERIE", "N_INICIO"}, {3, 2, 4, 1}},
+                          {{"N_INICIO", "SERIE"}, {4, 3, 1, 2}},
+                          {{"CODIGO"}, {1, 2, 3, 4}}};
+    clsGestorGrid g;
+    vincular(g);
+    for (const auto& c : casos) {
+        g.Limpiar();
+        Collection o = orden(c.orden);
+        g.booCargarGrid(o, true);
+        EXPECT_EQ(codigos(g), c.esperado) << *c.orden.begin();
+    }
+}
+
+TEST_F(GestorGrid, SelectionIsKeptByRecordCodeAfterAReload) {
+    for (int i = 1; i <= 5; ++i) factura(i, "X", 2003, 1, "A", 6 - i);
+    clsGestorGrid g;
+    vincular(g);
+    Collection o = orden({"SERIE", "N_INICIO"});
+    g.booCargarGrid(o, true);
+    // Without a pending selection the first row is selected.
+    EXPECT_EQ(g.lngFilaSeleccionada(), 1);
+    g.CambioSeleccion(*grid_, 4);
+    EXPECT_EQ(g.lngFilaSeleccionada(), 4);
+
+    // Invoice 2 stands at row 4 (numbers run backwards); a new invoice moves it down.
+    factura(6, "X", 2003, 1, "A", 0);
+    g.Limpiar();
+    g.EstablecerIdioma("C");
+    Variant codigo(int32_t(2));
+    g.SeleccionarFila(codigo);
+    g.booCargarGrid(o, true);
+    EXPECT_EQ(g.lngFilaSeleccionada(), 5);
+    EXPECT_EQ(clsGestorGrid::lngFilaActual(*grid_), 5);
+    int32_t c = 0;
+    gestor_->RecuperarValor("CABECERA_EMITIDAS", "CODIGO", c,
+                            *g.colFilas()->Item(g.lngFilaSeleccionada()).toCollection());
+    EXPECT_EQ(c, 2);
+
+    // A reload without asking for a row, and one asking for a code no longer there.
+    g.Limpiar();
+    g.booCargarGrid(o, true);
+    EXPECT_EQ(g.lngFilaSeleccionada(), 1);
+    Variant ausente(int32_t(99));
+    g.Limpiar();
+    g.SeleccionarFila(ausente);
+    g.booCargarGrid(o, true);
+    EXPECT_EQ(g.lngFilaSeleccionada(), 1);
+}
+
+TEST_F(GestorGrid, EmptyResult) {
+    factura(1, "X", 2003, 1, "A", 1);
+    clsGestorGrid g;
+    vincular(g);
+    filtrosLibro(g, "OTRO", 2003, 1, 12, "A", "Z");
+    Collection o = orden({"SERIE", "N_INICIO"});
+    Variant codigo(int32_t(1));
+    g.SeleccionarFila(codigo);
+    EXPECT_TRUE(g.booCargarGrid(o, true).toBool());
+    EXPECT_EQ(g.lngNumFilas(), 0);
+    EXPECT_EQ(g.lngFilaSeleccionada(), 0);
+    EXPECT_EQ(g.colFilas()->Count(), 0);
+    EXPECT_EQ(grid_->model()->rowCount(), 0);
+    EXPECT_TRUE(cajas_.shown().empty());
+}
+
+TEST_F(GestorGrid, RowInstancesAndCellsAreTyped) {
+    factura(7, "X", 2003, 2, "A", 12, "2003-02-28", 1234567890);   // 123,456.789
+    clsGestorGrid g;
+    vincular(g);
+    Collection o = orden({"SERIE"});
+    g.booCargarGrid(o, true);
+    ASSERT_EQ(g.lngNumFilas(), 1);
+    Collection& fila = *g.colFilas()->Item(1).toCollection();
+    EXPECT_EQ(fila.Count(), 19);
+    Currency total;
+    gestor_->RecuperarValor("CABECERA_EMITIDAS", "TOTAL", total, fila);
+    EXPECT_EQ(total, Currency::fromRaw(1234567890));
+    std::string fecha, marca = "?";
+    gestor_->RecuperarValor("CABECERA_EMITIDAS", "FECHA", fecha, fila);
+    gestor_->RecuperarValor("CABECERA_EMITIDAS", "MARCA_ANUL", marca, fila);
+    EXPECT_EQ(fecha, "28-02-2003");
+    EXPECT_EQ(marca, "");
+    int32_t periodo = 0;
+    gestor_->RecuperarValor("CABECERA_EMITIDAS", "PERIODO", periodo, fila);
+    EXPECT_EQ(periodo, 2);
+    EXPECT_TRUE(cajas_.shown().empty());
+
+    auto* m = grid_->model();
+    EXPECT_EQ(m->columnCount(), 19);
+    EXPECT_EQ(m->data(m->index(0, 18)).toString(), QString("123.456,79"));
+    EXPECT_EQ(m->data(m->index(0, 17)).toString(), QString("0,00"));
+    EXPECT_EQ(m->data(m->index(0, 4)).toString(), QString("12"));
+}
+
+TEST_F(GestorGrid, ColumnsTakeWidthsAlignmentsAndHeadingsByLanguage) {
+    clsGestorGrid g;
+    g.DefinirColumna(1, 0, 1);
+    g.DefinirColumna(4, 1450, 0);
+    g.DefinirColumna(5, 900, 7);
+    g.DefinirColumna(7, 1000, 3);
+    vincular(g, "E");
+    auto* m = grid_->model();
+    EXPECT_TRUE(grid_->isColumnHidden(0));
+    EXPECT_EQ(grid_->columnWidth(3), 1450 / 15);
+    EXPECT_EQ(grid_->columnWidth(4), 900 / 15);
+    // Not defined: the display width of the property, never measured from the rows.
+    EXPECT_FALSE(grid_->isColumnHidden(8));
+    EXPECT_GT(grid_->columnWidth(8), grid_->columnWidth(1));
+    factura(1, "X", 2003, 1, "A", 1);
+    Collection o;
+    g.booCargarGrid(o, true);
+    EXPECT_EQ(m->data(m->index(0, 4), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(m->data(m->index(0, 6), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignHCenter | Qt::AlignTop);
+    EXPECT_EQ(m->data(m->index(0, 3), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(m->headerData(8, Qt::Horizontal).toString(), QString("Izena"));
+    g.EstablecerIdioma("C");
+    EXPECT_EQ(m->headerData(8, Qt::Horizontal).toString(), QString("Nombre"));
+}
+
+TEST_F(GestorGrid, FirstRowsReachTheViewBeforeTheLastIsRead) {
+    escritura_->beginTrans();
+    for (int i = 1; i <= 3000; ++i) factura(i, "X", 2003, 1, "A", i);
+    escritura_->commitTrans();
+    clsGestorGrid g;
+    vincular(g);
+    int vistas = -1;
+    // Runs at the first turn of the message pump inside the load.
+    QTimer::singleShot(0, [&] { vistas = grid_->model()->rowCount(); });
+    Collection o = orden({"N_INICIO"});
+    g.booCargarGrid(o, true);
+    EXPECT_GT(vistas, 0);
+    EXPECT_LT(vistas, 3000);
+    EXPECT_EQ(g.lngNumFilas(), 3000);
+}
+
+TEST_F(GestorGrid, UnknownFieldFailsInABox) {
+    clsGestorGrid g;
+    vincular(g);
+    std::string vacio;
+    g.AgregarFiltro("NO_EXISTE", "=", Variant("x"), vacio);
+    Collection o;
+    EXPECT_FALSE(g.booCargarGrid(o, true).toBool());
+    ASSERT_EQ(cajas_.shown().size(), 1u);
+    EXPECT_EQ(cajas_.titles()[0], "booCargarGrid");
+    EXPECT_EQ(g.lngNumFilas(), 0);
+}
+
+TEST_F(GestorGrid, RegisteredButtonsAreNeverDisabled) {
+    QPushButton* imprimir = new QPushButton("Imprimir", &ventana_());
+    imprimir->setObjectName("Cmd_1");
+    clsGestorGrid g;
+    g.AgregarBotonFila("Cmd", 1);
+    vincular(g);
+    Collection o;
+    g.booCargarGrid(o, true);
+    EXPECT_EQ(g.lngNumFilas(), 0);
+    EXPECT_TRUE(imprimir->isEnabled());
+}
+
+}  // namespace

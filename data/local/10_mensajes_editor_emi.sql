@@ -1,0 +1,25 @@
+-- Messages of the issued-invoice editor: validation errors and warnings, button captions.
+-- The validation texts are shared with the other editors, so a text already loaded stays.
+INSERT OR IGNORE INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
+    ('ERR', 2, 'El número de término no puede ser menor que el número de inicio.',
+     'Amaierako zenbakia ezin da hasierako zenbakia baino txikiagoa izan.'),
+    ('ERR', 3, 'La fecha no es correcta o no pertenece al ejercicio seleccionado.',
+     'Data ez da zuzena edo ez dagokio hautatutako ekitaldiari.'),
+    ('ERR', 4, 'La factura no tiene ningún importe.',
+     'Fakturak ez du zenbatekorik.'),
+    ('ERR', 5, 'La base del recargo de equivalencia es mayor que su base imponible. ¿Desea continuar?',
+     'Baliokidetasun errekarguaren oinarria bere zerga oinarria baino handiagoa da. Jarraitu nahi duzu?'),
+    ('ERR', 6, 'El total de una factura agrupada no puede ser mayor que -',
+     'Faktura bateratu baten guztizkoak ezin du - gainditu'),
+    ('ERR', 15, 'Las bases del recargo de equivalencia al 4% y al 1,75% superan juntas la base imponible al 16%. ¿Desea continuar?',
+     '%4ko eta %1,75eko baliokidetasun errekarguaren oinarriek batera %16ko zerga oinarria gainditzen dute. Jarraitu nahi duzu?'),
+    ('ERR', 16, 'La base imponible y la base del recargo de equivalencia tienen distinto signo. ¿Desea continuar?',
+     'Zerga oinarriak eta baliokidetasun errekarguaren oinarriak zeinu desberdina dute. Jarraitu nahi duzu?'),
+    ('ERR', 21, 'El N.I.F. del cliente no puede ser el del declarante.',
+     'Bezeroaren I.F.Z. ezin da aitorlearena izan.'),
+    ('ERR', 30, 'La factura no tiene un código o un número válido. No se ha guardado.',
+     'Fakturak ez du kode edo zenbaki baliodunik. Ez da gorde.'),
+    ('PAN', 21, 'Guardar y Hacer Copia', 'Gorde eta Kopia egin'),
+    ('PAN', 22, 'Hacer Copia', 'Kopia egin'),
+    ('PAN', 25, 'Guardar', 'Gorde'),
+    ('PAN', 26, 'Guardar y Salir', 'Gorde eta Irten');
