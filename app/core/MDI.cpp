@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStyle>
 
 #include "app/core/FuncGenerales.h"
@@ -50,6 +51,8 @@ MDI::MDI() : strNombre_("MDI") {
 MDI::~MDI() = default;
 
 void MDI::Mostrar() {
+    // Without a window manager "maximised" keeps the designed size: fill the screen first.
+    if (QScreen* pantalla = screen()) setGeometry(pantalla->availableGeometry());
     showMaximized();
     Form_Load();
 }

@@ -11,7 +11,7 @@
 class QMdiArea;
 class QCloseEvent;
 
-// What the main window needs of its selection window (the real one, or a stand-in).
+// What the main window needs of its selection window.
 class VentanaSeleccion {
 public:
     virtual ~VentanaSeleccion() = default;
@@ -23,7 +23,7 @@ public:
 };
 
 using FabricaSeleccion = std::function<std::unique_ptr<VentanaSeleccion>(QWidget* padre)>;
-// The factory the main window uses; the stand-in until another is installed.
+// The factory the main window uses; F_SEL_FAC unless another is installed (tests).
 void instalarFabricaSeleccion(FabricaSeleccion fabrica);
 std::unique_ptr<VentanaSeleccion> crearVentanaSeleccion(QWidget* padre);
 

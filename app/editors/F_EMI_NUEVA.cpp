@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QTabWidget>
 
@@ -276,7 +277,6 @@ void F_EMI_NUEVA::ConstruirControles() {
 
 void F_EMI_NUEVA::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (event->spontaneous()) return;
     if (!booCargado_) {
         booCargado_ = true;
         Form_Load();
@@ -285,6 +285,11 @@ void F_EMI_NUEVA::showEvent(QShowEvent* event) {
         booMostrada_ = true;
         Form_Activate();
     }
+}
+
+void F_EMI_NUEVA::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) emit Descargada();
 }
 
 void F_EMI_NUEVA::Form_Load() {

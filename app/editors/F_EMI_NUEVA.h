@@ -53,8 +53,13 @@ public:
     bool booDatosCambiados() const { return booDatosCambiados_; }
     bool booCargado() const { return booCargado_; }
 
+signals:
+    // The window was closed (unloaded) and its modal showing ends.
+    void Descargada();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include <QEventLoop>
 #include <QWidget>
 
 #include "app/editors/F_EMI_NUEVA.h"
@@ -54,7 +55,13 @@ void abrirEditor(LibroEmitidas& libro, Accion accion, const char* titulo) {
         editor->booCOPIA = accion == Accion::Copiar;
     });
     paso([&] { libro.ocultarLibro(); });
-    paso([&] { ui::showModal(editor.get()); });
+    paso([&] {
+        QEventLoop espera;
+        QObject::connect(editor.get(), &F_EMI_NUEVA::Descargada, &espera, &QEventLoop::quit);
+        editor->setWindowModality(Qt::ApplicationModal);
+        editor->show();
+        if (editor->isVisible()) espera.exec();
+    });
     paso([&] {
         if (!editor->booAceptar) return;
         if (accion == Accion::Nueva) {

@@ -16,21 +16,27 @@ namespace {
 int waitDepth = 0;
 const char* const kInModal = "kestroInModalLoop";
 
-// Ends a modal loop when its widget is hidden (a close that the window refuses does not).
-class HideWatcher : public QObject {
+// Ends a modal loop when its widget has been closed. A window that only hides itself while it
+// shows a child of its own keeps its loop; a close that the window refuses does not end it.
+class CloseWatcher : public QObject {
 public:
-    HideWatcher(QWidget* w, QEventLoop* loop) : QObject(w), loop_(loop) {
+    CloseWatcher(QWidget* w, QEventLoop* loop) : QObject(w), widget_(w), loop_(loop) {
         w->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        // A minimised window gets a hide event too, but stays visible: keep waiting.
-        if (e->type() == QEvent::Hide && !static_cast<QWidget*>(o)->isVisible()) loop_->quit();
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Close) {
+            // Whether the close was accepted shows once the event has been handled.
+            QMetaObject::invokeMethod(this, [this] {
+                if (!widget_->isVisible()) loop_->quit();
+            }, Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
+    QWidget* widget_;
     QEventLoop* loop_;
 };
 
@@ -60,12 +66,14 @@ int showModal(QWidget* child, QWidget* caller) {
         result = dialog->exec();
     } else {
         QEventLoop loop;
-        auto* watcher = new HideWatcher(child, &loop);
+        auto* watcher = new CloseWatcher(child, &loop);
         QObject::connect(child, &QObject::destroyed, &loop, &QEventLoop::quit);
         Qt::WindowModality before = child->windowModality();
         child->setWindowModality(Qt::ApplicationModal);
         child->show();
-        loop.exec();
+        // A child may close itself while it is being shown (its load runs the event loop);
+        // the quit then came before the loop, so only enter it while the child is visible.
+        if (guard && guard->isVisible()) loop.exec();
         if (guard) {
             delete watcher;
             guard->setWindowModality(before);

@@ -20,8 +20,8 @@ private:
 };
 
 // "The caller hides itself, shows the child modally and shows itself again": the caller (when
-// given) hides, the child runs its own modal loop until it is hidden or closed, then the
-// caller shows again. A QDialog child returns its exec() result; any other widget returns 0.
+// given) hides, the child runs its own modal loop until it is closed (or destroyed), then the
+// caller shows again. A child that hides itself to show a window of its own stays in its loop. A QDialog child returns its exec() result; any other widget returns 0.
 // A child already in its modal loop is not entered again (returns -1 at once).
 int showModal(QWidget* child, QWidget* caller = nullptr);
 

@@ -18,7 +18,11 @@
 #include "app/core/ValidPantallas.h"
 #include "app/core/ctlTextBox.h"
 #include "app/core/placeholders.h"
+#include "platform/qt/ui_helpers.h"
 #include "app/core/tests/app_fixture.h"
+#if defined(KESTRO_CON_F_PR_FAC_EMI)
+#include "app/books/F_PR_FAC_EMI.h"
+#endif
 
 namespace {
 
@@ -289,6 +293,45 @@ TEST_F(Seleccion, AbreElLibroModalConLosMismosDatosYVuelve) {
         EXPECT_TRUE(w.Datos->Exists("SELECCION_FACTURAS"));
     }
 }
+
+#if defined(KESTRO_CON_F_PR_FAC_EMI)
+TEST_F(Seleccion, AbreElLibroDeEmitidasYVuelve) {
+    F_SEL_FAC& w = abrir();
+    hijo<ctlTextBox>("Txt_0")->Text("A");
+    hijo<ctlTextBox>("Txt_1")->Text("B");
+    bool visto = false;
+    // The book loads its grid under the hourglass, letting events run: it is closed from
+    // its own exit button once the load has ended.
+    QTimer espera;
+    espera.setInterval(20);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        F_PR_FAC_EMI* libro = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (t->objectName() == "F_PR_FAC_EMI" && t->isVisible()) {
+                libro = qobject_cast<F_PR_FAC_EMI*>(t);
+            }
+        }
+        if (!libro || ui::WaitCursor::depth() > 0) return;
+        espera.stop();
+        visto = true;
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(libro->Datos.get(), w.Datos.get());
+        EXPECT_EQ(libro->lngEjercicio, 2004);
+        EXPECT_EQ(libro->lngPeriodoInicio, 1);
+        EXPECT_EQ(libro->lngPeriodoFin, 12);
+        auto salir = libro->findChild<QPushButton*>("Cmd_0");
+        ASSERT_NE(salir, nullptr);
+        salir->click();
+    });
+    espera.start();
+    EXPECT_TRUE(w.booAceptar()) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(marca("SERIE_DESDE"), "A");
+    EXPECT_TRUE(w.Datos->Exists("DECLARANTE"));
+    EXPECT_TRUE(w.Datos->Exists("SELECCION_FACTURAS"));
+}
+#endif
 
 TEST_F(Seleccion, ImprimirRectificadasSinTodas) {
     F_SEL_FAC& w = abrir();

@@ -62,7 +62,6 @@ TEST_P(ValidacionEmitida, MessagesOrderFocusAndSave) {
     escribir(*e, "BASE_IMP_4", "100", false);
     for (const auto& [p, v] : c.cajas) escribir(*e, p, v, false);
     caja(*e, "NOMBRE")->Enfocar();
-    for (ui::Answer a : c.respuestas) cajas_->answer(a);
     cajas_->clear();
     for (ui::Answer a : c.respuestas) cajas_->answer(a);
     e->Cmd_Click(1);
@@ -79,7 +78,9 @@ TEST_P(ValidacionEmitida, MessagesOrderFocusAndSave) {
         bool pregunta = (s.style & 7) == ui::YesNo;
         EXPECT_EQ(s.style & 0x70, pregunta ? ui::Question : ui::Information);
     }
-    EXPECT_EQ(propiedadConFoco(*e), *c.foco ? c.foco : "NOMBRE");
+    // A saved invoice leaves the editor on the next one, focus on its series.
+    std::string foco = c.guardada ? "SERIE" : (*c.foco ? c.foco : "NOMBRE");
+    EXPECT_EQ(propiedadConFoco(*e), foco);
     EXPECT_EQ(cuenta(), c.guardada ? 1 : 0);
     EXPECT_EQ(e->booAceptar, c.guardada);
 }

@@ -299,6 +299,52 @@ TEST(QtWindowHelpers, CallerHidesWhileTheChildRunsModally) {
     EXPECT_EQ(ui::showModal(nullptr), -1);
 }
 
+namespace {
+// A window whose load, run while it is being shown, ends it at once.
+class ClosesWhileShown : public QWidget {
+protected:
+    void showEvent(QShowEvent*) override {
+        QMetaObject::invokeMethod(this, "close");
+        qApp->processEvents();
+    }
+};
+}  // namespace
+
+TEST(QtWindowHelpers, AChildThatHidesForItsOwnChildKeepsItsLoopUntilClosed) {
+    QWidget caller;
+    caller.show();
+    QWidget book;
+    bool stillWaiting = false, callerHiddenAfterEditor = false;
+    whenReady([&] { return book.isVisible(); }, [&] {
+        // The book hides itself while it shows an editor, then comes back and closes.
+        QWidget editor;
+        whenReady([&] { return editor.isVisible(); }, [&] {
+            stillWaiting = !caller.isVisible();
+            editor.close();
+        });
+        ui::showModal(&editor, &book);
+        // Back in the book, which is still the modal child of the caller.
+        whenReady([&] { return book.isVisible(); }, [&] {
+            callerHiddenAfterEditor = !caller.isVisible();
+            book.close();
+        });
+    });
+    EXPECT_EQ(ui::showModal(&book, &caller), 0);
+    EXPECT_TRUE(stillWaiting);
+    EXPECT_TRUE(callerHiddenAfterEditor);
+    EXPECT_TRUE(caller.isVisible());
+    EXPECT_FALSE(book.isVisible());
+}
+
+TEST(QtWindowHelpers, AChildThatClosesWhileBeingShownDoesNotHang) {
+    QWidget caller;
+    caller.show();
+    ClosesWhileShown child;
+    EXPECT_EQ(ui::showModal(&child, &caller), 0);
+    EXPECT_FALSE(child.isVisible());
+    EXPECT_TRUE(caller.isVisible());
+}
+
 TEST(QtWindowHelpers, TabMovesTheFocusToTheNextControl) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);

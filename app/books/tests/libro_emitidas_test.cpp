@@ -1,0 +1,303 @@
+// The issued-invoice book, headless: opening under the progress window, the caption with the
+// year, the labels by language, reloads that keep the selection, and the buttons.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/books/F_PR_FAC_EMI.h"
+#include "app/core/AdaptadorCtlTextBox.h"
+#include "app/core/F_AVANCE.h"
+#include "app/core/VELNO_MAIN.h"
+#include "app/core/placeholders.h"
+#include "components/clsGestorGrid.h"
+#include "general/register.h"
+#include "messages/register.h"
+#include "objects/register.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "platform/qt/ui_helpers.h"
+#include "storage/register.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char nombre[] = "books_test";
+    static char* argv[] = {nombre, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+std::string leer(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void construir(const std::string& ruta, const std::string& carpeta) {
+    std::vector<fs::path> ficheros;
+    for (const auto& e : fs::directory_iterator(fs::path(KESTRO_DATA_DIR) / carpeta))
+        if (e.path().extension() == ".sql") ficheros.push_back(e.path());
+    std::sort(ficheros.begin(), ficheros.end());
+    auto bd = db::Database::create(ruta);
+    for (const auto& f : ficheros) bd->executeScript(leer(f));
+}
+
+// Watches the progress windows that are shown, and what they say.
+class ObservadorAvance : public QObject {
+public:
+    ObservadorAvance() { qApp->installEventFilter(this); }
+    ~ObservadorAvance() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* a = qobject_cast<F_AVANCE*>(o);
+        if (a && e->type() == QEvent::Show) {
+            ++mostrados;
+            // The progress window's own timer moves the bar while the grid loads.
+            autoIncremento = a->booAutoIncremento && a->booAutoReverse && a->lngMaximo == 40;
+        }
+        // Read as it closes: the window takes its texts once it is shown.
+        if (a && e->type() == QEvent::Hide) {
+            titulo = a->lblTitulo()->text().toStdString();
+        }
+        return false;
+    }
+    int mostrados = 0;
+    std::string titulo;
+    bool autoIncremento = false;
+};
+
+// Both databases in a fresh program folder, the program's start-up without its windows,
+// and the Datos the selection window hands over.
+class LibroEmitidas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        registerKestroGeneral();
+        registerKestroBaseDatos();
+        registerKestroMensajes();
+        registerKestroObjetos();
+        registerComponentes();
+        registrarAdaptadorCtlTextBox();
+        carpeta_ = fs::temp_directory_path() /
+                   ("kestro_books_" + std::to_string(getpid()) + "_" + std::to_string(++n_));
+        fs::remove_all(carpeta_);
+        fs::create_directories(carpeta_);
+        construir((carpeta_ / "ZORP_BDL.MDB").string(), "local");
+        std::string escritura = (carpeta_ / "Libros.mdb").string();
+        construir(escritura, "write");
+        escritura_ = db::Database::open(escritura);
+        escritura_->execute("INSERT INTO DECLARANTE (NIF, NOMBRE) VALUES "
+                            "('12345678Z', 'Comercial Demo, S.L.')");
+        std::ofstream(carpeta_ / "kestro.ini")
+            << "[PARAMETROS]\nNIF=12345678Z\n[OPCIONES]\nIDIOMA=C\nBASEDATOSESCRITURA="
+            << escritura << "\n";
+        strLineaComandos = (carpeta_ / "kestro.ini").string();
+        strCarpetaPrograma = carpeta_.string();
+        objGestorPantallas = std::make_shared<clsGestorPantallas>();
+        ASSERT_TRUE(booInicializarObjetos());
+
+        datos_ = Collection::create();
+        auto dec = Collection::create();
+        objGestorObjetos->booCrearObjeto("DECLARANTE", *dec);
+        objGestorObjetos->AsignarValor("DECLARANTE", "NIF", Variant("12345678Z"), *dec);
+        objGestorObjetos->AsignarValor("DECLARANTE", "NOMBRE", Variant("Comercial Demo"), *dec);
+        datos_->Add(dec, "DECLARANTE");
+        auto sel = Collection::create();
+        objGestorObjetos->booCrearObjeto("SELECCION_FACTURAS", *sel);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "EJERCICIO",
+                                       Variant(int32_t(2003)), *sel);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "PERIODO_DESDE",
+                                       Variant(int32_t(1)), *sel);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "PERIODO_HASTA",
+                                       Variant(int32_t(6)), *sel);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "SERIE_DESDE", Variant("A"), *sel);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "SERIE_HASTA", Variant("B"), *sel);
+        datos_->Add(sel, "SELECCION_FACTURAS");
+        cajas_ = std::make_unique<ui::ScriptedMessageBoxes>();
+    }
+    void TearDown() override {
+        cajas_.reset();
+        LiberarObjetos();
+        escritura_.reset();
+        std::error_code ec;
+        fs::remove_all(carpeta_, ec);
+    }
+
+    void factura(int codigo, int periodo, const std::string& serie, int numero) {
+        escritura_->execute(
+            "INSERT INTO EMITIDAS (CODIGO, NIF_DEC, EJERCICIO, PERIODO, SERIE, N_INICIO, N_FIN,"
+            " FECHA, NOMBRE) VALUES (?, '12345678Z', 2003, ?, ?, ?, ?, '2003-01-10', 'Cliente')",
+            db::positional({int32_t(codigo), int32_t(periodo), serie, int32_t(numero),
+                            int32_t(numero)}));
+    }
+
+    std::unique_ptr<F_PR_FAC_EMI> libro(const std::string& idioma = "C") {
+        auto w = std::make_unique<F_PR_FAC_EMI>();
+        w->Datos = datos_;
+        w->strIdioma = idioma;
+        w->lngEjercicio = 2003;
+        w->lngPeriodoInicio = 1;
+        w->lngPeriodoFin = 6;
+        return w;
+    }
+    // Puts an "EMITIDAS" instance with that code in Datos, as the last action leaves it.
+    void emitidaEnDatos(int32_t codigo) {
+        if (datos_->Exists("EMITIDAS")) datos_->Remove("EMITIDAS");
+        auto e = Collection::create();
+        objGestorObjetos->booCrearObjeto("EMITIDAS", *e);
+        objGestorObjetos->AsignarValor("EMITIDAS", "CODIGO", Variant(codigo), *e);
+        datos_->Add(e, "EMITIDAS");
+    }
+    static int32_t codigoDeFila(F_PR_FAC_EMI& w, long fila) {
+        int32_t c = 0;
+        objGestorObjetos->RecuperarValor("CABECERA_EMITIDAS", "CODIGO", c,
+                                         *w.objGestorGrid->colFilas()->Item(fila).toCollection());
+        return c;
+    }
+    static int avancesVivos() {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<F_AVANCE*>(w)) ++n;
+        return n;
+    }
+
+    static inline int n_ = 0;
+    fs::path carpeta_;
+    db::DatabasePtr escritura_;
+    CollectionPtr datos_;
+    std::unique_ptr<ui::ScriptedMessageBoxes> cajas_;
+};
+
+TEST_F(LibroEmitidas, OpensUnderTheProgressWindowWithTheYearInItsCaption) {
+    factura(1, 1, "A", 2);
+    factura(2, 2, "A", 1);
+    factura(3, 9, "A", 3);   // outside the months
+    factura(4, 3, "C", 1);   // outside the series
+    factura(5, 6, "B", 1);
+    auto w = libro();
+    ObservadorAvance observador;
+    w->show();
+    const bool avanceVisible = observador.mostrados == 1;
+    const std::string tituloAvance = observador.titulo;
+    EXPECT_TRUE(avanceVisible);
+    EXPECT_EQ(tituloAvance, "Cargando facturas...");
+    EXPECT_TRUE(observador.autoIncremento);
+    EXPECT_EQ(avancesVivos(), 0);
+    EXPECT_EQ(ui::WaitCursor::depth(), 0);
+    EXPECT_EQ(w->windowTitle().toStdString(), "Mantenimiento de Facturas Emitidas 2003");
+    EXPECT_EQ(w->objGestorGrid->lngNumFilas(), 3);
+    EXPECT_EQ(codigoDeFila(*w, 1), 2);
+    EXPECT_EQ(codigoDeFila(*w, 3), 5);
+    EXPECT_EQ(w->objGestorGrid->lngFilaSeleccionada(), 1);
+    EXPECT_TRUE(w->grdFacturasEmitidas->isColumnHidden(0));
+    EXPECT_EQ(w->grdFacturasEmitidas->columnWidth(8), 3000 / 15);
+    EXPECT_EQ(w->lblDat[0]->text().toStdString(), "12345678Z");
+    EXPECT_EQ(w->Cmd[7]->text().toStdString(), "Nueva");
+    EXPECT_TRUE(w->lblDat[3]->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->lblDat[4]->isVisibleTo(w.get()));
+    EXPECT_TRUE(cajas_->shown().empty()) << cajas_->titles().front();
+}
+
+TEST_F(LibroEmitidas, BasqueShowsItsOwnTaxSituationLabel) {
+    auto w = libro("E");
+    w->show();
+    EXPECT_FALSE(w->lblDat[3]->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->lblDat[4]->isVisibleTo(w.get()));
+    EXPECT_EQ(w->windowTitle().toStdString(), "Igorritako fakturen mantentzea 2003");
+    EXPECT_TRUE(cajas_->shown().empty());
+}
+
+TEST_F(LibroEmitidas, ReloadSelectsTheInvoiceHeldInDatos) {
+    for (int i = 1; i <= 4; ++i) factura(i, 1, "A", 5 - i);   // row order 4, 3, 2, 1
+    auto w = libro();
+    w->show();
+    w->objGestorGrid->CambioSeleccion(*w->grdFacturasEmitidas, 1);
+    emitidaEnDatos(2);
+    bool mantener = true;
+    w->CargarGridDeclaracion(mantener);
+    EXPECT_EQ(w->objGestorGrid->lngFilaSeleccionada(), 3);
+    EXPECT_EQ(codigoDeFila(*w, 3), 2);
+    EXPECT_EQ(avancesVivos(), 0);
+    // After a new invoice or a deletion no row is asked for.
+    mantener = false;
+    w->CargarGridDeclaracion(mantener);
+    EXPECT_EQ(w->objGestorGrid->lngFilaSeleccionada(), 1);
+    EXPECT_TRUE(cajas_->shown().empty());
+}
+
+TEST_F(LibroEmitidas, EmptyGridRowActionsDoNothingPrintAndTotalsStillRun) {
+    prn::RecordingPrinter impresora;
+    auto w = libro();
+    w->show();
+    ASSERT_EQ(w->objGestorGrid->lngNumFilas(), 0);
+    EXPECT_FALSE(w->booHayFilaSeleccionada());
+    for (int i : {3, 4, 5, 6, 8}) w->Cmd[i]->click();
+    w->grdFacturasEmitidas_DblClick();
+    EXPECT_TRUE(cajas_->shown().empty());
+    for (int i : {1, 2}) EXPECT_TRUE(w->Cmd[i]->isEnabled());
+    w->Cmd[2]->click();   // totals: not built yet
+    ASSERT_EQ(cajas_->shown().size(), 1u);
+    EXPECT_EQ(cajas_->texts()[0], strTextoNoDisponible("C"));
+    EXPECT_EQ(cajas_->titles()[0], w->windowTitle().toStdString());
+    cajas_->clear();
+    w->Cmd[1]->click();   // print runs with no row selected
+    EXPECT_FALSE(cajas_->shown().empty());
+}
+
+TEST_F(LibroEmitidas, ActionsNotBuiltYetSayItInTheWindowsLanguage) {
+    factura(1, 1, "A", 1);
+    for (const char* idioma : {"C", "E"}) {
+        auto w = libro(idioma);
+        w->show();
+        for (int i : {2, 3, 4, 5, 6, 7, 8}) {
+            cajas_->clear();
+            w->Cmd[i]->click();
+            ASSERT_EQ(cajas_->shown().size(), 1u) << "Cmd " << i;
+            EXPECT_EQ(cajas_->texts()[0], strTextoNoDisponible(idioma));
+        }
+        cajas_->clear();
+        w->grdFacturasEmitidas_DblClick();
+        EXPECT_EQ(cajas_->shown().size(), 1u);
+    }
+}
+
+TEST_F(LibroEmitidas, ShownModallyUntilSalir) {
+    factura(1, 1, "A", 1);
+    auto w = libro();
+    QWidget llamador;
+    llamador.show();
+    bool llamadorOculto = false;
+    // Once the load is over and the modal loop runs, the user presses "Salir_".
+    std::function<void()> salir = [&] {
+        if (ui::WaitCursor::depth() > 0 || !w->isVisible() ||
+            w->objGestorGrid->lngNumFilas() == 0) {
+            QTimer::singleShot(10, salir);
+            return;
+        }
+        llamadorOculto = !llamador.isVisible();
+        w->Cmd[0]->click();
+    };
+    QTimer::singleShot(0, salir);
+    ui::showModal(w.get(), &llamador);
+    EXPECT_TRUE(llamadorOculto);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(llamador.isVisible());
+    EXPECT_EQ(w->windowTitle().toStdString(), "Mantenimiento de Facturas Emitidas 2003");
+}
+
+}  // namespace
