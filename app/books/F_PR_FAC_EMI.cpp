@@ -120,19 +120,22 @@ F_PR_FAC_EMI::F_PR_FAC_EMI(QWidget* padre)
         connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
     const std::vector<std::vector<int>> grupos = {{7, 8, 6, 5}, {4, 3}, {2, 1}, {0}};
-    int x = 8;
-    const int y = height() - 56, alto = 48, ancho = 84;
+    // The nine buttons and four frames share the window's width, so "Salir_" is never cut.
+    const int hueco = 6, margen = 8;
+    const int ancho = (width() - 2 * margen - 3 * hueco - 4 * hueco) / 9 - 2;
+    int x = margen;
+    const int y = height() - 56, alto = 48;
     for (int f = 0; f < 4; ++f) {
         fraAcciones_[f] = new QGroupBox(this);
         fraAcciones_[f]->setObjectName(QString("fraAcciones_%1").arg(f));
         int n = int(grupos[size_t(f)].size());
-        fraAcciones_[f]->setGeometry(x, y, n * (ancho + 4) + 8, alto);
+        fraAcciones_[f]->setGeometry(x, y, n * (ancho + 2) + hueco, alto);
         for (int k = 0; k < n; ++k) {
             QPushButton* b = Cmd[grupos[size_t(f)][size_t(k)]];
             b->setParent(fraAcciones_[f]);
-            b->setGeometry(6 + k * (ancho + 4), 10, ancho, 30);
+            b->setGeometry(hueco / 2 + k * (ancho + 2), 10, ancho, 30);
         }
-        x += n * (ancho + 4) + 16;
+        x += n * (ancho + 2) + hueco + hueco;
     }
 
     connect(grdFacturasEmitidas, &QTableView::doubleClicked, this,
