@@ -268,6 +268,7 @@ void clsGestorGrid::aplicarColumnas() {
 }
 
 void clsGestorGrid::Limpiar() {
+    ++lngCarga_;   // a load still running inside the message pump stops
     if (modelo_) modelo_->vaciar();
     lngFilaSeleccionada_ = 0;
     booSeleccionPendiente_ = false;
@@ -309,8 +310,16 @@ std::string clsGestorGrid::columnaDe(const std::string& campo) const {
 
 Variant clsGestorGrid::booCargarGrid(Collection& p_Orden, bool) {
     std::vector<ModeloGestorGrid::Fila> lote;
+    // The pump runs between batches: a reload started meanwhile takes the grid over, and row
+    // instances built meanwhile are of a part of the rows only.
+    const long carga = ++lngCarga_;
+    struct FinCarga {
+        clsGestorGrid& g;
+        ~FinCarga() { g.colFilas_.reset(); }
+    } fin{*this};
     try {
         if (!modelo_ || !bd_ || !bd_->Dtb) vbRaise(vberr::ObjectRequired);
+        modelo_->vaciar();
         colFilas_.reset();
         std::string sql = "SELECT ";
         for (size_t i = 0; i < propiedades_.size(); ++i)
@@ -382,6 +391,7 @@ Variant clsGestorGrid::booCargarGrid(Collection& p_Orden, bool) {
                         : (lote.size() % 256 == 0 && reloj.elapsed() >= kMsEntreLotes)) {
                 primero = false;
                 entregar();
+                if (carga != lngCarga_) return Variant(false);
             }
         }
         modelo_->anadir(lote);

@@ -61,7 +61,8 @@ public:
     // After the next load, the row whose record code (property CODIGO) equals this value is
     // selected.
     void SeleccionarFila(Variant& p_varCodigo);
-    // Reads the rows that meet every filter, ordered by the fields of the list in turn.
+    // Replaces the rows by those that meet every filter, ordered by the fields of the list
+    // in turn. A Limpiar or a load started while this one runs the message pump stops it.
     // Failures show a box titled "booCargarGrid" and give False; the rows read so far stay.
     Variant booCargarGrid(Collection& p_Orden, bool p_booRefrescar);
 
@@ -119,4 +120,5 @@ private:
     CollectionPtr colFilas_;
     std::string strUltimaSentencia_;
     long lngLotes_ = 0;
+    long lngCarga_ = 0;   // counts the loads and clears, so a superseded load stops
 };

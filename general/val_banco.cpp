@@ -2,6 +2,7 @@
 #include "general/val_banco.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "platform/text.h"
 
@@ -14,8 +15,11 @@ std::string formatDigits(const std::string& s, long width) {
     auto number = text::toNumber(s);
     if (!number || !std::isfinite(*number)) return s;
     double rounded = std::round(*number);
-    std::string digits = text::zeroPad(std::to_string(static_cast<long long>(std::fabs(rounded))),
-                                       width);
+    // Written from the double itself: a cast to a 64-bit integer would overflow for the
+    // longer texts a user may type.
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(rounded));
+    std::string digits = text::zeroPad(std::string(buffer), width);
     return (rounded < 0 ? "-" : "") + digits;
 }
 

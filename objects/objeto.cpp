@@ -132,9 +132,11 @@ bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto,
                          titulo);
             return false;
         }
+        // Copied before the removal: the value may be an item of this same instance.
+        Variant valor = p_valor;
         std::string clave = p_Objeto.KeyAt(posicion);
         p_Objeto.Remove(posicion);
-        p_Objeto.Add(p_valor, clave);
+        p_Objeto.Add(std::move(valor), clave);
     } catch (const std::exception& e) {
         mostrarError(e, titulo);
     }

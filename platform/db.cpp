@@ -287,8 +287,11 @@ void currencyFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 std::shared_ptr<sqlite3> connect(const std::string& path, int flags)
 {
+    // The engine reads a name that begins with "file:" as a URI, whose query part can
+    // choose another file or none; "./" before it keeps it the plain name of the file.
+    std::string name = path.rfind("file:", 0) == 0 ? "./" + path : path;
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     std::shared_ptr<sqlite3> conn(raw, [](sqlite3* c) { sqlite3_close_v2(c); });
     if (rc != SQLITE_OK) {
         // The callers have checked that the file exists: here it cannot be opened.

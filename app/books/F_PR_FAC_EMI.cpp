@@ -17,6 +17,7 @@
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/clsDeclarante.h"
 #include "app/core/placeholders.h"
+#include "app/editors/acciones_emitidas.h"
 #include "components/clsGestorGrid.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
@@ -329,10 +330,50 @@ void F_PR_FAC_EMI::accionPendiente() {
                windowTitle().toStdString());
 }
 
-// Each action is built with its own part of the program; the box stands in until then.
-// Those that need a selected row do nothing without one.
+// The editor's actions see the book through this view of it.
+class F_PR_FAC_EMI::VistaLibro : public ::LibroEmitidas {
+public:
+    explicit VistaLibro(F_PR_FAC_EMI& libro) : libro_(libro) {}
+    QWidget& ventanaLibro() override { return libro_; }
+    CollectionPtr& datosLibro() override { return libro_.Datos; }
+    std::string idiomaLibro() const override { return libro_.strIdioma; }
+    long lngNumFilas() override { return grid().lngNumFilas(); }
+    long lngFilaSeleccionada() override { return grid().lngFilaSeleccionada(); }
+    CollectionPtr filaLibro(long p_lngFila) override {
+        CollectionPtr filas = grid().colFilas();
+        if (!filas) vbRaise(vberr::ObjectRequired);
+        return filas->Item(p_lngFila).toCollection();
+    }
+    void CargarGridDeclaracion(bool p_booMantenerSeleccion) override {
+        libro_.CargarGridDeclaracion(p_booMantenerSeleccion);
+    }
+
+private:
+    clsGestorGrid& grid() {
+        if (!libro_.objGestorGrid) vbRaise(vberr::ObjectRequired);
+        return *libro_.objGestorGrid;
+    }
+    F_PR_FAC_EMI& libro_;
+};
+
+void F_PR_FAC_EMI::NuevaFactura() {
+    VistaLibro vista(*this);
+    ::NuevaFactura(vista);
+}
+
+void F_PR_FAC_EMI::ModificarFactura() {
+    VistaLibro vista(*this);
+    ::ModificarFactura(vista);
+}
+
+void F_PR_FAC_EMI::NuevaFacturaEmitidaDeCopia() {
+    VistaLibro vista(*this);
+    ::NuevaFacturaEmitidaDeCopia(vista);
+}
+
+// The other actions are built with their own parts of the program; the box stands in until
+// then. Those that need a selected row do nothing without one.
 void F_PR_FAC_EMI::TotalizarFacturas() { accionPendiente(); }
-void F_PR_FAC_EMI::NuevaFactura() { accionPendiente(); }
 void F_PR_FAC_EMI::BorrarFactura() {
     if (booHayFilaSeleccionada()) accionPendiente();
 }
@@ -340,12 +381,6 @@ void F_PR_FAC_EMI::RectificarFactura() {
     if (booHayFilaSeleccionada()) accionPendiente();
 }
 void F_PR_FAC_EMI::AnularFactura() {
-    if (booHayFilaSeleccionada()) accionPendiente();
-}
-void F_PR_FAC_EMI::ModificarFactura() {
-    if (booHayFilaSeleccionada()) accionPendiente();
-}
-void F_PR_FAC_EMI::NuevaFacturaEmitidaDeCopia() {
     if (booHayFilaSeleccionada()) accionPendiente();
 }
 

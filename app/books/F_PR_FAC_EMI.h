@@ -73,6 +73,7 @@ private:
     void NuevaFactura();
     void NuevaFacturaEmitidaDeCopia();
     void accionPendiente();
+    class VistaLibro;
 
     std::string strNombre_;
     bool booCargado_ = false;

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QHideEvent>
 #include <QShowEvent>
 #include <QTabWidget>
 
@@ -119,6 +118,9 @@ F_EMI_NUEVA::F_EMI_NUEVA(QWidget* parent) : QWidget(parent) {
 }
 
 F_EMI_NUEVA::~F_EMI_NUEVA() {
+    // Deleting the boxes moves the focus out of one of them: no handler runs on a window
+    // that is going away.
+    booDescargada_ = true;
     try {
         Datos.reset();
         delete objFacturasEmitidas_;
@@ -275,21 +277,33 @@ void F_EMI_NUEVA::ConstruirControles() {
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
+// Marks the preparation of an invoice on screen for as long as it lives.
+class F_EMI_NUEVA::Preparacion {
+public:
+    explicit Preparacion(F_EMI_NUEVA& w) : w_(w) { ++w_.intPreparando_; }
+    ~Preparacion() { --w_.intPreparando_; }
+    Preparacion(const Preparacion&) = delete;
+    Preparacion& operator=(const Preparacion&) = delete;
+
+private:
+    F_EMI_NUEVA& w_;
+};
+
 void F_EMI_NUEVA::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!booCargado_) {
+    if (!booCargado_ && !booCargando_) {
+        booCargando_ = true;
+        {
+            Preparacion preparando(*this);
+            Form_Load();
+        }
+        booCargando_ = false;
         booCargado_ = true;
-        Form_Load();
     }
     if (!booMostrada_) {
         booMostrada_ = true;
         Form_Activate();
     }
-}
-
-void F_EMI_NUEVA::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    if (!event->spontaneous()) emit Descargada();
 }
 
 void F_EMI_NUEVA::Form_Load() {
@@ -337,6 +351,21 @@ void F_EMI_NUEVA::EnfocarCampoInicial() {
 }
 
 bool F_EMI_NUEVA::eventFilter(QObject* watched, QEvent* event) {
+    if (intPreparando_ > 0) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        default:
+            break;
+        }
+    }
     // Form_KeyPress: Enter acts as Tab.
     if (event->type() == QEvent::KeyPress) {
         auto k = static_cast<QKeyEvent*>(event);
@@ -362,6 +391,7 @@ Collection& F_EMI_NUEVA::emitida() const {
 
 void F_EMI_NUEVA::CargaFacturaEmitida() {
     const char* titulo = "CargaFacturaEmitida";
+    Preparacion preparando(*this);
     std::string serie;
     bool primera = false;
     try {
@@ -510,6 +540,7 @@ bool F_EMI_NUEVA::booObtenerCopiaEmitida() {
 
 void F_EMI_NUEVA::CopiaEmitidaActual() {
     const char* titulo = "Copia Emitida Actual";
+    Preparacion preparando(*this);
     try {
         Collection& inst = emitida();
         int32_t codigo = lngNuevoCodigo(kEmi);
@@ -537,6 +568,7 @@ void F_EMI_NUEVA::CopiaEmitidaActual() {
 
 void F_EMI_NUEVA::NuevaEmitidaDeNuevaSerie(int p_intIndex) {
     const char* titulo = "NuevaEmitidaDeNuevaSerie";
+    Preparacion preparando(*this);
     try {
         QWidget* ctl = nullptr;
         objGestorPantallas->ObtenerControl(*this, strNombrePantalla_, kEmi, "SERIE", ctl);
@@ -688,6 +720,7 @@ bool F_EMI_NUEVA::booInicializarControles(bool p_booPrimeraDeSerie) {
 // ---- editing ----------------------------------------------------------------------------
 
 void F_EMI_NUEVA::txt_Change(int p_intIndex) {
+    if (booDescargada_) return;
     try {
         booDatosCambiados_ = true;
         if (!objGestorPantallas) return;
@@ -702,8 +735,9 @@ void F_EMI_NUEVA::txt_Change(int p_intIndex) {
 }
 
 void F_EMI_NUEVA::txt_LostFocus(int p_intIndex) {
-    // Boxes shown from inside the handler take the focus away; that is no new leave.
-    if (booEnSalidaCaja_) return;
+    // Boxes shown from inside the handler take the focus away; that is no new leave. Nor is
+    // the focus moved while an invoice is being put on screen.
+    if (booEnSalidaCaja_ || intPreparando_ > 0 || booDescargada_) return;
     if (!booDatosCambiados_ || !booCargado_) {
         booDatosCambiados_ = false;
         return;
@@ -728,7 +762,11 @@ void F_EMI_NUEVA::txt_LostFocus(int p_intIndex) {
 
 void F_EMI_NUEVA::tabEmitida_Click(int) {
     try {
-        if (!booCargado_ || tabEmitida_->currentIndex() != 1 || booSoloLectura_) return;
+        if (!booCargado_ || intPreparando_ > 0 || booDescargada_ ||
+            tabEmitida_->currentIndex() != 1 ||
+            booSoloLectura_) {
+            return;
+        }
         ui::WaitCursor reloj;
         PantallaAMemoria();
         try {
@@ -790,6 +828,7 @@ void F_EMI_NUEVA::Recalcular() {
 }
 
 void F_EMI_NUEVA::cmdL_Click() {
+    if (intPreparando_ > 0) return;
     try {
         bool aceptado = false;
         booSeleccionarNIF(kEmi, *this, strIdioma, aceptado);
@@ -805,6 +844,8 @@ void F_EMI_NUEVA::cmdL_Click() {
 // ---- buttons and save -----------------------------------------------------------------
 
 void F_EMI_NUEVA::Cmd_Click(int p_intIndex) {
+    // No button acts on an invoice that is not on screen yet.
+    if (intPreparando_ > 0) return;
     try {
         switch (p_intIndex) {
         case 0:

@@ -51,15 +51,13 @@ public:
 
     bool booSoloLectura() const { return booSoloLectura_; }
     bool booDatosCambiados() const { return booDatosCambiados_; }
+    // The load has ended: the first invoice is on screen.
     bool booCargado() const { return booCargado_; }
-
-signals:
-    // The window was closed (unloaded) and its modal showing ends.
-    void Descargada();
+    // An invoice is being prepared on screen (load, continuous entry, copy, new series).
+    bool booPreparando() const { return intPreparando_ > 0; }
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -108,7 +106,13 @@ private:
     // The series the invoice's code and number were drawn for.
     std::string strSerieNumerada_;
     bool booCargado_ = false;
+    bool booCargando_ = false;
     bool booMostrada_ = false;
+    // While above 0 the window takes no input: focusing a box lets pending events run, and
+    // they must not reach boxes that do not show the invoice yet.
+    int intPreparando_ = 0;
+    class Preparacion;
+    bool booDescargada_ = false;   // set once the window is being destroyed
     bool booEnSalidaCaja_ = false;
 
     std::array<ctlTextBox*, 23> txt_{};

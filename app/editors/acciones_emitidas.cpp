@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include <QEventLoop>
 #include <QWidget>
 
 #include "app/editors/F_EMI_NUEVA.h"
@@ -55,13 +54,9 @@ void abrirEditor(LibroEmitidas& libro, Accion accion, const char* titulo) {
         editor->booCOPIA = accion == Accion::Copiar;
     });
     paso([&] { libro.ocultarLibro(); });
-    paso([&] {
-        QEventLoop espera;
-        QObject::connect(editor.get(), &F_EMI_NUEVA::Descargada, &espera, &QEventLoop::quit);
-        editor->setWindowModality(Qt::ApplicationModal);
-        editor->show();
-        if (editor->isVisible()) espera.exec();
-    });
+    // Until the editor is closed. The book hides and shows itself here, not in the modal
+    // showing: the reload runs while it is still hidden.
+    paso([&] { ui::showModal(editor.get()); });
     paso([&] {
         if (!editor->booAceptar) return;
         if (accion == Accion::Nueva) {

@@ -33,6 +33,12 @@ clsgestorObjetos& gestor() {
     return *objGestorObjetos;
 }
 
+// An instance of the window's Datos; a listing object given no Datos fails its reads.
+Collection& instancia(const CollectionPtr& p_Datos, const char* p_strNombre) {
+    if (!p_Datos) throw VbError(91, "Object variable or With block variable not set");
+    return *p_Datos->Item(p_strNombre).toCollection();
+}
+
 std::string clave(const std::string& p_strObjeto, const std::string& p_strCampo) {
     return "K_" + std::to_string(gestor().lngContador(p_strObjeto, p_strCampo));
 }
@@ -176,12 +182,12 @@ bool clsImpresorDetalles::booImprimirCabeceraGeneral() {
     std::string nif, nombre;
     int32_t ejercicio = 0;
     atrapar([&] {
-        Collection& declarante = *Datos->Item("DECLARANTE").toCollection();
+        Collection& declarante = instancia(Datos, "DECLARANTE");
         gestor().RecuperarValor("DECLARANTE", "NIF", nif, declarante);
         gestor().RecuperarValor("DECLARANTE", "NOMBRE", nombre, declarante);
     });
     atrapar([&] {
-        Collection& seleccion = *Datos->Item("SELECCION_FACTURAS").toCollection();
+        Collection& seleccion = instancia(Datos, "SELECCION_FACTURAS");
         gestor().RecuperarValor("SELECCION_FACTURAS", "EJERCICIO", ejercicio, seleccion);
     });
 

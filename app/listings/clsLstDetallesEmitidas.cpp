@@ -53,6 +53,12 @@ clsgestorObjetos& gestor() {
     return *objGestorObjetos;
 }
 
+// An instance of the window's Datos; a listing object given no Datos fails its reads.
+Collection& instancia(const CollectionPtr& p_Datos, const char* p_strNombre) {
+    if (!p_Datos) throw VbError(91, "Object variable or With block variable not set");
+    return *p_Datos->Item(p_strNombre).toCollection();
+}
+
 CollectionPtr parametro(const std::string& p_strNombre, const Variant& p_Valor) {
     CollectionPtr p = Collection::create();
     p->Add(Variant(p_strNombre), "PARAMETRO");
@@ -81,11 +87,11 @@ bool clsLstDetallesEmitidas::booObtenerListadoDetalles(Collection& p_colListado)
 
     atrapar([&] {
         gestor().RecuperarValor("DECLARANTE", "NIF", nif,
-                                *Datos->Item("DECLARANTE").toCollection());
+                                instancia(Datos, "DECLARANTE"));
     });
     atrapar([&] {
         gestor().RecuperarValor("SELECCION_FACTURAS", "EJERCICIO", ejercicio,
-                                *Datos->Item("SELECCION_FACTURAS").toCollection());
+                                instancia(Datos, "SELECCION_FACTURAS"));
     });
 
     Collection parametros;

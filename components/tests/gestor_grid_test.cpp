@@ -264,6 +264,49 @@ TEST_F(GestorGrid, FirstRowsReachTheViewBeforeTheLastIsRead) {
     EXPECT_EQ(g.lngNumFilas(), 3000);
 }
 
+// The message pump runs inside a load: what the window does meanwhile must not leave the grid
+// and its row instances apart.
+TEST_F(GestorGrid, ALoadShowsTheRowsOnceWhatHappensMeanwhile) {
+    escritura_->beginTrans();
+    for (int i = 1; i <= 3000; ++i) factura(i, "X", 2003, 1, "A", i);
+    escritura_->commitTrans();
+    clsGestorGrid g;
+    vincular(g);
+    Collection o = orden({"N_INICIO"});
+
+    // A second load without Limpiar replaces the rows.
+    g.booCargarGrid(o, true);
+    g.booCargarGrid(o, true);
+    EXPECT_EQ(g.lngNumFilas(), 3000);
+    EXPECT_EQ(grid_->model()->rowCount(), 3000);
+
+    // An action that reads the rows while the load runs.
+    long vistas = -1;
+    QTimer::singleShot(0, [&] { vistas = g.colFilas()->Count(); });
+    g.Limpiar();
+    g.booCargarGrid(o, true);
+    EXPECT_GT(vistas, 0);
+    EXPECT_LT(vistas, 3000);
+    EXPECT_EQ(g.colFilas()->Count(), 3000);
+
+    // A reload started while the load runs: the rows of one load only, each once.
+    bool recargado = false;
+    QTimer::singleShot(0, [&] {
+        g.Limpiar();
+        g.booCargarGrid(o, true);
+        recargado = true;
+    });
+    g.Limpiar();
+    g.booCargarGrid(o, true);
+    ASSERT_TRUE(recargado);
+    EXPECT_EQ(g.lngNumFilas(), 3000);
+    EXPECT_EQ(grid_->model()->rowCount(), 3000);
+    std::vector<int32_t> c = codigos(g);
+    ASSERT_EQ(c.size(), 3000u);
+    for (size_t i = 0; i < c.size(); ++i) ASSERT_EQ(c[i], int32_t(i + 1)) << i;
+    EXPECT_TRUE(cajas_.shown().empty());
+}
+
 TEST_F(GestorGrid, UnknownFieldFailsInABox) {
     clsGestorGrid g;
     vincular(g);

@@ -106,6 +106,12 @@ TEST(ValBanco, FieldsAreZeroFilled) {
     EXPECT_EQ(v.strEntidad(), "ABCD");
     v.strEntidad("123456");   // never cut
     EXPECT_EQ(v.strEntidad(), "123456");
+    // Numbers beyond a 64-bit integer keep their digits, as far as a double holds them.
+    v.strCuenta("12345678901234567890");
+    EXPECT_EQ(v.strCuenta().size(), 20u);
+    EXPECT_EQ(v.strCuenta().substr(0, 15), "123456789012345");
+    v.strCuenta("-99999999999999999999");
+    EXPECT_EQ(v.strCuenta(), "-100000000000000000000");
 }
 
 TEST(ClsValNifIntra, CountryTable) {

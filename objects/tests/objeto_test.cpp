@@ -239,6 +239,31 @@ TEST_F(ObjetoTest, WritingAPropertyTheInstanceLacksAddsNothing) {
     EXPECT_EQ(boxes.titles(), std::vector<std::string>{"Asignar Valor"});
 }
 
+// A value handed straight from the instance itself (one property copied into another)
+// is the value stored, not whatever slides into its place while the old one is removed.
+TEST(EscrituraDesdeLaInstancia, StoresTheValueHandedIn) {
+    FakeAlmacen almacen;
+    const char* const campos[] = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i)
+        almacen.add({.OBJETO = "T", .ORDEN = std::to_string(i + 1), .CAMPO = campos[i],
+                     .TIPO = "STR", .VAL_DEF = campos[i]});
+    clsgestorObjetos g;
+    ui::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(g.booCargarGestorObjetos(almacen));
+    auto obj = nueva();
+    ASSERT_TRUE(g.booCrearObjeto("T", *obj));
+    g.AsignarValor("T", "A", obj->Item("B"), *obj);
+    EXPECT_EQ(obj->Item("A"), Variant(std::string("B")));
+    // From the last item, which the removal moves past the end.
+    g.AsignarValor("T", "B", obj->Item("A"), *obj);
+    EXPECT_EQ(obj->Item("B"), Variant(std::string("B")));
+    g.AsignarValor("T", "C", obj->Item("B"), *obj);
+    EXPECT_EQ(obj->Item("C"), Variant(std::string("B")));
+    EXPECT_EQ(obj->Item("D"), Variant(std::string("D")));
+    EXPECT_EQ(obj->Count(), 4);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST_F(ObjetoTest, EmptyAndMandatoryChecks) {
     ui::ScriptedMessageBoxes boxes;
     struct Case { const char* prop; Variant valor; bool vacio; };

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <filesystem>
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -94,6 +95,25 @@ TEST_F(DbTest, OpenFailsAtOnceWithTheEngineNumber)
     }
     struct stat info {};
     EXPECT_NE(::stat(path("none.db").c_str(), &info), 0) << "an open never creates a file";
+}
+
+TEST_F(DbTest, NameBeginningWithFileIsThatFileNotAUri)
+{
+    // "file:main.db" is a text file of its own; read as a URI it would name main.db, and
+    // "?mode=memory" would give a database that is no file at all.
+    std::string before = std::filesystem::current_path().string();
+    ASSERT_EQ(::chdir(dir_.c_str()), 0);
+    write("file:main.db", "not a database\n");
+    write("file:none.db?mode=memory", "not a database either\n");
+    long asFile = errorOf([] { Database::open("file:main.db"); });
+    long asMemory = errorOf([] { Database::open("file:none.db?mode=memory", false, true); });
+    EXPECT_EQ(errorOf([] { Database::create("file:new.db?mode=memory"); }), 0);
+    struct stat info {};
+    bool createdAsNamed = ::stat((dir_ + "/file:new.db?mode=memory").c_str(), &info) == 0;
+    ASSERT_EQ(::chdir(before.c_str()), 0);
+    EXPECT_EQ(asFile, db::ErrNotDatabase);
+    EXPECT_EQ(asMemory, db::ErrNotDatabase);
+    EXPECT_TRUE(createdAsNamed);
 }
 
 TEST_F(DbTest, CorruptPagesAfterAValidFirstPageFailAtOpen)

@@ -19,7 +19,10 @@
 #include "app/core/AdaptadorCtlTextBox.h"
 #include "app/core/F_AVANCE.h"
 #include "app/core/VELNO_MAIN.h"
+#include "app/core/ctlTextBox.h"
 #include "app/core/placeholders.h"
+#include "app/editors/F_EMI_NUEVA.h"
+#include "components/gestor_pantallas.h"
 #include "components/clsGestorGrid.h"
 #include "general/register.h"
 #include "messages/register.h"
@@ -264,15 +267,12 @@ TEST_F(LibroEmitidas, ActionsNotBuiltYetSayItInTheWindowsLanguage) {
     for (const char* idioma : {"C", "E"}) {
         auto w = libro(idioma);
         w->show();
-        for (int i : {2, 3, 4, 5, 6, 7, 8}) {
+        for (int i : {2, 3, 4, 5}) {
             cajas_->clear();
             w->Cmd[i]->click();
             ASSERT_EQ(cajas_->shown().size(), 1u) << "Cmd " << i;
             EXPECT_EQ(cajas_->texts()[0], strTextoNoDisponible(idioma));
         }
-        cajas_->clear();
-        w->grdFacturasEmitidas_DblClick();
-        EXPECT_EQ(cajas_->shown().size(), 1u);
     }
 }
 
@@ -298,6 +298,147 @@ TEST_F(LibroEmitidas, ShownModallyUntilSalir) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(llamador.isVisible());
     EXPECT_EQ(w->windowTitle().toStdString(), "Mantenimiento de Facturas Emitidas 2003");
+}
+
+// The editor opened from the book, driven as its user would once an invoice is on screen.
+class LibroConEditor : public LibroEmitidas {
+protected:
+    static F_EMI_NUEVA* editorAbierto() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* e = qobject_cast<F_EMI_NUEVA*>(w);
+            if (e && e->isVisible() && e->isModal() && e->booCargado() && !e->booPreparando())
+                return e;
+        }
+        return nullptr;
+    }
+    static void escribir(F_EMI_NUEVA& e, const std::string& propiedad, const std::string& v) {
+        QWidget* c = nullptr;
+        objGestorPantallas->ObtenerControl(e, "F_EMI_NUEVA", "EMITIDAS", propiedad, c);
+        ASSERT_NE(qobject_cast<ctlTextBox*>(c), nullptr) << propiedad;
+        qobject_cast<ctlTextBox*>(c)->Text(v);
+    }
+    // Presses the book's button (or double-clicks its grid when -1); `enEditor` acts on the
+    // editor, then "Salir_" closes it. False when no editor was opened.
+    bool accion(const std::function<void(F_EMI_NUEVA&)>& enEditor, int boton) {
+        bool abierto = false;
+        QTimer reloj;
+        reloj.setInterval(5);
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            F_EMI_NUEVA* e = editorAbierto();
+            if (!e) return;
+            reloj.stop();
+            abierto = true;
+            libroOculto_ = libro_->isHidden();
+            enEditor(*e);
+            QTimer::singleShot(0, e, [e] {
+                if (e->isVisible()) e->Cmd_Click(0);
+            });
+        });
+        reloj.start();
+        if (boton < 0) libro_->grdFacturasEmitidas_DblClick();
+        else libro_->Cmd[boton]->click();
+        return abierto;
+    }
+    void abrirLibro() {
+        libro_ = libro();
+        libro_->show();
+        QApplication::processEvents();
+    }
+    std::unique_ptr<F_PR_FAC_EMI> libro_;
+    bool libroOculto_ = false;
+};
+
+TEST_F(LibroConEditor, NewInvoiceSavedFromTheBookReloadsItsGrid) {
+    factura(1, 1, "A", 1);
+    factura(2, 2, "A", 2);
+    abrirLibro();
+    ASSERT_EQ(libro_->objGestorGrid->lngNumFilas(), 2);
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasEmitidas, 2);
+    bool alta = false;
+    EXPECT_TRUE(accion(
+        [&](F_EMI_NUEVA& e) {
+            alta = e.booALTA && !e.booMODIFICACION && !e.booCOPIA && e.Datos == datos_;
+            escribir(e, "FECHA", "15/04/2003");
+            escribir(e, "BASE_IMP_4", "10");
+            e.Cmd_Click(1);
+        },
+        7));
+    EXPECT_TRUE(alta);
+    EXPECT_TRUE(libroOculto_);
+    EXPECT_TRUE(libro_->isVisible());
+    EXPECT_EQ(cajas_->shown().size(), 0u) << ::testing::PrintToString(cajas_->texts());
+    // The new invoice, number 3 of series "A", is the grid's third row; nothing re-selected.
+    ASSERT_EQ(libro_->objGestorGrid->lngNumFilas(), 3);
+    EXPECT_EQ(codigoDeFila(*libro_, 3), 3);
+    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 1);
+    EXPECT_EQ(avancesVivos(), 0);
+}
+
+TEST_F(LibroConEditor, ModifiedInvoiceIsSelectedAgainAfterTheReload) {
+    factura(1, 1, "A", 1);
+    factura(2, 2, "A", 2);
+    factura(3, 3, "A", 3);
+    abrirLibro();
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasEmitidas, 2);
+    ASSERT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 2);
+    int32_t codigo = 0;
+    // Through the grid's double click, as "Modificar_" does.
+    EXPECT_TRUE(accion(
+        [&](F_EMI_NUEVA& e) {
+            ASSERT_TRUE(e.colFacturaSeleccionada);
+            objGestorObjetos->RecuperarValor("CABECERA_EMITIDAS", "CODIGO", codigo,
+                                             *e.colFacturaSeleccionada);
+            EXPECT_TRUE(!e.booALTA && e.booMODIFICACION && !e.booCOPIA);
+            escribir(e, "BASE_IMP_4", "20");
+            e.Cmd_Click(1);   // a saved modification closes the editor
+        },
+        -1));
+    EXPECT_EQ(codigo, 2);
+    EXPECT_TRUE(libroOculto_);
+    EXPECT_TRUE(libro_->isVisible());
+    EXPECT_EQ(cajas_->shown().size(), 0u) << ::testing::PrintToString(cajas_->texts());
+    auto rs = escritura_->openRecordset("SELECT BASE_IMP_4 FROM EMITIDAS WHERE CODIGO = 2");
+    EXPECT_EQ(rs.field(0).text, "20");
+    // The grid was loaded again (three rows) with the modified invoice selected.
+    EXPECT_EQ(libro_->objGestorGrid->lngNumFilas(), 3);
+    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 2);
+    EXPECT_EQ(codigoDeFila(*libro_, 2), 2);
+    // Select the third, then modify it through "Modificar_": the third stays selected.
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasEmitidas, 3);
+    EXPECT_TRUE(accion([](F_EMI_NUEVA& e) { e.Cmd_Click(1); }, 6));
+    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 3);
+}
+
+TEST_F(LibroConEditor, CopyFromTheBookAddsARow) {
+    factura(1, 1, "A", 1);
+    factura(2, 2, "A", 2);
+    abrirLibro();
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasEmitidas, 1);
+    EXPECT_TRUE(accion(
+        [](F_EMI_NUEVA& e) {
+            EXPECT_TRUE(e.booALTA && e.booCOPIA);
+            escribir(e, "BASE_IMP_4", "10");
+            // The copy is saved; the editor then prepares a further new invoice.
+            e.Cmd_Click(1);
+        },
+        8));
+    EXPECT_EQ(cajas_->shown().size(), 0u) << ::testing::PrintToString(cajas_->texts());
+    ASSERT_EQ(libro_->objGestorGrid->lngNumFilas(), 3);
+    EXPECT_EQ(codigoDeFila(*libro_, 3), 3);
+    EXPECT_TRUE(libro_->isVisible());
+}
+
+TEST_F(LibroConEditor, EditorLeftWithoutSavingKeepsTheGridAndSelection) {
+    factura(1, 1, "A", 1);
+    factura(2, 2, "A", 2);
+    abrirLibro();
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasEmitidas, 2);
+    ObservadorAvance observador;
+    EXPECT_TRUE(accion([](F_EMI_NUEVA&) {}, 7));
+    EXPECT_TRUE(accion([](F_EMI_NUEVA&) {}, 6));
+    EXPECT_EQ(observador.mostrados, 0);   // no reload
+    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 2);
+    EXPECT_TRUE(libro_->isVisible());
 }
 
 }  // namespace

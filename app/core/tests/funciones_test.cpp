@@ -1,7 +1,15 @@
 // General functions: record codes and numbering tables, the last day of the period, the
 // message lookup and the known-NIF list.
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
+#include "app/core/ctlTextBox.h"
 #include "app/core/tests/app_fixture.h"
 
 namespace {
@@ -10,7 +18,13 @@ class Funciones : public EntornoPrograma {
 protected:
     void SetUp() override {
         EntornoPrograma::SetUp();
-        crearBases({}, {R"SQL(
+        // A screen of our own with the NIF and name boxes of an issued invoice.
+        crearBases({R"SQL(
+INSERT INTO PANTALLAS (PANTALLA, TXT_CAS, TXT_EUS) VALUES ('F_PRUEBA_NIF', NULL, NULL);
+INSERT INTO PANTALLAS_CONTROLES (PANTALLA, CONTROL, OBJETO, PROPIEDAD, FORMATO) VALUES
+    ('F_PRUEBA_NIF', 'Txt_1', 'EMITIDAS', 'NIF', 'TEXTO'),
+    ('F_PRUEBA_NIF', 'Txt_2', 'EMITIDAS', 'NOMBRE', 'TEXTO');
+)SQL"}, {R"SQL(
 INSERT INTO EMITIDAS (CODIGO, NIF_DEC, EJERCICIO, SERIE, N_FIN) VALUES
     (57, 'OTRO', 2003, 'A', 90), (3, '12345678Z', 2004, 'A', 12),
     (4, '12345678Z', 2004, 'A''B', 5), (5, '12345678Z', 2003, 'B', 40);
@@ -124,6 +138,138 @@ TEST_F(Funciones, MensajeSinCatalogo) {
     EXPECT_EQ(cajas_->titles(), std::vector<std::string>{"Obtener Mensaje"});
     objGestorMensajes = guardado;
     EXPECT_FALSE(strObtenerMensaje("PAN", 4, "C").empty());
+}
+
+// A window bound to the screen above: Txt_1 the NIF box, Txt_2 the name box.
+class VentanaNIF : public Funciones {
+protected:
+    void SetUp() override {
+        Funciones::SetUp();
+        ventana_.setObjectName("F_PRUEBA_NIF");
+        ventana_.setWindowTitle("Editor");
+        nif_ = new ctlTextBox(&ventana_);
+        nif_->setObjectName("Txt_1");
+        nombre_ = new ctlTextBox(&ventana_);
+        nombre_->setObjectName("Txt_2");
+    }
+    long filasLista() {
+        auto rs = escritura_->openRecordset("SELECT COUNT(*) FROM LISTA_NIF");
+        return std::stol(rs.field(0).text);
+    }
+    // Answers the pick dialog once it is shown: the row chosen, or none to cancel.
+    void responder(int fila) {
+        QTimer::singleShot(0, [=, this] {
+            auto dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            titulo_ = dlg->windowTitle().toStdString();
+            auto tabla = dlg->findChild<QTableWidget*>("grdLista");
+            filasMostradas_ = tabla ? tabla->rowCount() : -1;
+            if (fila < 0) {
+                dlg->reject();
+                return;
+            }
+            tabla->selectRow(fila);
+            dlg->findChild<QPushButton*>("cmdAceptar")->click();
+        });
+    }
+    QWidget ventana_;
+    ctlTextBox* nif_ = nullptr;
+    ctlTextBox* nombre_ = nullptr;
+    std::string titulo_;
+    int filasMostradas_ = -1;
+};
+
+TEST_F(VentanaNIF, SalidaDeLasCajasDeNIFYNombre) {
+    // Leaving the name box with an empty NIF does nothing.
+    nombre_->Text("Alguien");
+    CargarNIFNombre(ventana_, 2, "EMITIDAS", "C", datos_);
+    EXPECT_EQ(filasLista(), 0);
+    EXPECT_TRUE(cajas_->shown().empty());
+
+    // An invalid NIF: "ERR" 20 titled with the caption; the list is not touched.
+    nif_->Text("12345678A");
+    CargarNIFNombre(ventana_, 1, "EMITIDAS", "C", datos_);
+    ASSERT_EQ(cajas_->shown().size(), 1u);
+    EXPECT_EQ(cajas_->shown()[0].text, strObtenerMensaje("ERR", 20, "C"));
+    EXPECT_EQ(cajas_->shown()[0].title, "Editor");
+    EXPECT_EQ(cajas_->shown()[0].style, ui::Information);
+    EXPECT_EQ(filasLista(), 0);
+    cajas_->clear();
+
+    // A valid new NIF with a name is added; then an empty name is filled from the list.
+    nif_->Text("12345678z");
+    CargarNIFNombre(ventana_, 1, "EMITIDAS", "C", datos_);
+    EXPECT_EQ(nif_->Text(), "12345678Z");
+    EXPECT_EQ(filasLista(), 1);
+    nombre_->Text("");
+    CargarNIFNombre(ventana_, 1, "EMITIDAS", "C", datos_);
+    EXPECT_EQ(nombre_->Text(), "Alguien");
+    EXPECT_TRUE(cajas_->shown().empty());
+}
+
+TEST_F(VentanaNIF, SeleccionRecargaLaListaCadaVez) {
+    std::string nombre = "Primero";
+    ASSERT_TRUE(booActualizarListaNIF("B12345678", "Editor", "C", nombre));
+    bool aceptado = true;
+    responder(-1);
+    EXPECT_TRUE(booSeleccionarNIF("EMITIDAS", ventana_, "C", aceptado));
+    EXPECT_FALSE(aceptado);
+    EXPECT_EQ(filasMostradas_, 1);
+    EXPECT_EQ(titulo_, strObtenerMensaje("PAN", 27, "C"));
+    EXPECT_EQ(nif_->Text(), "");
+
+    // A name added since appears at the next pick.
+    nombre = "Segundo";
+    ASSERT_TRUE(booActualizarListaNIF("A11111111", "Editor", "C", nombre));
+    responder(0);
+    EXPECT_TRUE(booSeleccionarNIF("EMITIDAS", ventana_, "C", aceptado));
+    EXPECT_TRUE(aceptado);
+    EXPECT_EQ(filasMostradas_, 2);
+    EXPECT_EQ(nif_->Text(), "A11111111");
+    EXPECT_EQ(nombre_->Text(), "Segundo");
+    EXPECT_TRUE(cajas_->shown().empty());
+}
+
+TEST_F(Funciones, EscrituraFallidaDeLaListaNIFSeInforma) {
+    escritura_->executeScript("CREATE TRIGGER NO_NIF BEFORE INSERT ON LISTA_NIF "
+                              "BEGIN SELECT RAISE(ABORT, 'bloqueada'); END;");
+    std::string nombre = "Alguien";
+    EXPECT_FALSE(booActualizarListaNIF("B12345678", "Editor", "C", nombre));
+    EXPECT_FALSE(cajas_->shown().empty());
+}
+
+TEST_F(Funciones, MarcaDeAnulacionDeRectificadas) {
+    auto marcas = [&] {
+        auto rs = escritura_->openRecordset(
+            "SELECT group_concat(CODIGO || ':' || IFNULL(MARCA_ANUL, '-'), ' ') FROM "
+            "(SELECT CODIGO, MARCA_ANUL FROM RECTIFICADAS ORDER BY CODIGO)");
+        return rs.field(0).text;
+    };
+    EXPECT_TRUE(booAnularRectificadas(3, true));
+    EXPECT_EQ(marcas(), "1:- 2:- 3:X");
+    EXPECT_TRUE(booAnularRectificadas(3, false));
+    EXPECT_EQ(marcas(), "1:- 2:- 3:-");
+    EXPECT_TRUE(cajas_->shown().empty());
+}
+
+TEST_F(Funciones, PestanasDeLosEditores) {
+    struct {
+        const char* ventana;
+        const char* tercera;
+    } casos[] = {{"F_EMI_NUEVA", "sin tocar"}, {"F_RECT_NUEVA", nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ventana);
+        QWidget ventana;
+        ventana.setObjectName(c.ventana);
+        QTabWidget tab(&ventana);
+        for (int i = 0; i < 3; ++i) tab.addTab(new QWidget(&tab), "sin tocar");
+        CargarDescripcionesSSTAB(ventana, tab, "E");
+        EXPECT_EQ(tab.tabText(0).toStdString(), strObtenerMensaje("PAN", 1, "E"));
+        EXPECT_EQ(tab.tabText(1).toStdString(), strObtenerMensaje("PAN", 2, "E"));
+        EXPECT_EQ(tab.tabText(2).toStdString(),
+                  c.tercera ? c.tercera : strObtenerMensaje("PAN", 3, "E"));
+    }
+    EXPECT_TRUE(cajas_->shown().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/core/MDI.h"
 #include "app/core/VELNO_MAIN.h"
@@ -51,6 +52,27 @@ TEST_F(Inicio, ConfiguracionesYBasesRotas) {
     }
 }
 
+TEST_F(Inicio, RutaDeEscrituraConBarrasInvertidasYSuMayuscula) {
+    crearBases();
+    std::string ruta = rutaEscritura_;
+    for (char& c : ruta) if (c == '/') c = '\\';
+    ajustes("12345678Z", "E", ruta);
+    ASSERT_TRUE(iniciar()) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(strBaseDatosEscritura, rutaEscritura_);
+    EXPECT_TRUE(cajas_->shown().empty());
+}
+
+TEST_F(Inicio, SinPantallaDeLaVentanaPrincipalFallaElArranque) {
+    crearBases({"DELETE FROM PANTALLAS_TEXTOS WHERE PANTALLA = 'MDI';"
+                "DELETE FROM PANTALLAS WHERE PANTALLA = 'MDI';"});
+    ajustes("12345678Z", "C", rutaEscritura_);
+    EXPECT_EQ(Main(), 1);
+    ASSERT_EQ(cajas_->shown().size(), 2u) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(cajas_->shown()[0].title, "booMostrarPrimerFormulario");
+    EXPECT_EQ(cajas_->shown()[1].text, kTextoFalloInicio);
+    EXPECT_TRUE(globalesVacios());
+}
+
 TEST_F(Inicio, ArrancaMuestraLaVentanaYTerminaConLaSeleccion) {
     crearBases();
     ajustes("12345678z", "c", rutaEscritura_);
@@ -78,8 +100,29 @@ TEST_F(Inicio, ArrancaMuestraLaVentanaYTerminaConLaSeleccion) {
     EXPECT_EQ(Main(), 0);
     ASSERT_EQ(cajas_->shown().size(), 1u);
     EXPECT_EQ(cajas_->shown()[0].title, "I.V.A. - Ejercicio: 2002 - 2003");
+    EXPECT_EQ(cajas_->shown()[0].style, ui::OKOnly | ui::Information);
     EXPECT_FALSE(cajas_->shown()[0].text.empty());
     EXPECT_TRUE(globalesVacios());   // the connections are closed at the end
+}
+
+// A close that does not come from the user (the session ending, the program's own code) is
+// let through: it closes the selection window and the program ends, without "PAN" 4.
+TEST_F(Inicio, CierreQueNoEsDelUsuarioTerminaElPrograma) {
+    crearBases();
+    ajustes("12345678Z", "C", rutaEscritura_);
+    bool terminada = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto mdi = qobject_cast<MDI*>(w);
+            if (!mdi || !mdi->isVisible()) continue;
+            mdi->windowHandle()->close();
+            terminada = mdi->seleccion()->booTerminado();
+        }
+    });
+    EXPECT_EQ(Main(), 0);
+    EXPECT_TRUE(terminada);
+    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_TRUE(globalesVacios());
 }
 
 }  // namespace

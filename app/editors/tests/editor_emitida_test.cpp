@@ -432,3 +432,35 @@ TEST_F(EditorEmitida, ScreenAndMessagesInBothLanguages) {
     EXPECT_EQ(e->Cmd(0)->text().toStdString(), "Irten");
     EXPECT_EQ(e->Cmd(1)->text().toStdString(), strObtenerMensaje("PAN", 25, "E"));
 }
+
+// Focusing a box lets pending events run while an invoice is being put on screen: a click or
+// a key arriving then must not act on boxes that do not show the invoice yet.
+TEST_F(EditorEmitida, NothingActsOnTheWindowBeforeItsInvoiceIsOnScreen) {
+    guardar({1, "A", 1, 1});
+    auto e = std::make_unique<F_EMI_NUEVA>();
+    e->Datos = datos_;
+    e->colFacturaSeleccionada = fila(1);
+    e->booMODIFICACION = true;
+    bool llegaron = false, preparando = false, cargado = true;
+    QTimer::singleShot(0, [&] {
+        llegaron = true;
+        preparando = e->booPreparando();
+        cargado = e->booCargado();
+        e->Cmd(1)->click();   // "Guardar_"
+        if (QWidget* f = QApplication::focusWidget()) QTest::keyClicks(f, "9");
+        e->txt_LostFocus(int(controles::lngIndice(caja(*e, "FECHA"))));
+    });
+    e->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(llegaron);
+    EXPECT_TRUE(preparando);
+    EXPECT_FALSE(cargado);
+    EXPECT_TRUE(e->booCargado());
+    EXPECT_FALSE(e->booPreparando());
+    EXPECT_TRUE(cajas_->shown().empty()) << cajas_->texts()[0];   // no save was tried
+    EXPECT_FALSE(e->booAceptar);
+    EXPECT_EQ(caja(*e, "FECHA")->Text(), "15-03-2003");
+    EXPECT_EQ(caja(*e, "BASE_IMP_4")->Text(), "100,00");
+    EXPECT_TRUE(e->isVisible());
+}
+

@@ -212,6 +212,18 @@ TEST_F(ImpresorDetalles, ALongDeclarantLineIsReportedAndPrintedWhole) {
     EXPECT_EQ(paginas()[0].lines[5].text, " B12345678   " + std::string(140, 'N'));
 }
 
+TEST_F(ImpresorDetalles, WithoutDatosTheHeaderIsReportedAndStillPrinted) {
+    lst_.Datos = nullptr;
+    listado_.Add(Variant(primera()));
+    EXPECT_FALSE(lst_.booImprimirListadoDetalles(listado_));
+    EXPECT_EQ(cajas_->titles(), (std::vector<std::string>{"booImprimirCabeceraGeneral",
+                                                          "booImprimirCabeceraGeneral"}));
+    const auto t = textos(paginas()[0]);
+    ASSERT_EQ(t.size(), 13u);
+    EXPECT_EQ(t[4].substr(0, 16), " Ejercicio:   0 ");
+    EXPECT_EQ(t[5], "    " + std::string(135, ' '));
+}
+
 TEST_F(ImpresorDetalles, PrinterFailuresAreReportedAndPrintingGoesOn) {
     struct Caso {
         const char* nombre;

@@ -4,8 +4,11 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "app/listings/ImprimirDetalles.h"
 #include "app/listings/tests/entorno_listados.h"
@@ -62,8 +65,8 @@ TEST_F(ImprimirDetalleEmitidas, APrinterFailureIsToldInsteadOfWhereTheListingWen
     struct Caso {
         const char* nombre;
         int linea, pagina, fin;
-    } casos[] = {{"a line", 20, 0, 0}, {"a new page", 0, 1, 0}, {"the end of the document", 0, 0, 1},
-                 {"no printer at all", 0, 0, 0}};
+    } casos[] = {{"a line", 20, 0, 0}, {"a new page", 0, 1, 0},
+                 {"the end of the document", 0, 0, 1}, {"no printer at all", 0, 0, 0}};
     facturas(20);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -78,6 +81,16 @@ TEST_F(ImprimirDetalleEmitidas, APrinterFailureIsToldInsteadOfWhereTheListingWen
                                        "La impresora ha fallado. El listado puede estar "
                                        "incompleto."}));
     }
+}
+
+TEST_F(ImprimirDetalleEmitidas, AWindowWithoutDatosIsAFailedListingNotACrash) {
+    facturas(1);
+    EXPECT_FALSE(booImprimirDetalleEmitidas(nullptr, "C"));
+    EXPECT_TRUE(impresora_->jobs().empty());
+    ASSERT_FALSE(cajas_->titles().empty());
+    EXPECT_EQ(cajas_->titles().front(), "booObtenerListadoDetalles");
+    EXPECT_EQ(cajas_->texts().back(),
+              "No se han podido obtener los datos del listado. El listado no se ha impreso.");
 }
 
 std::string salidaDe(const std::string& orden) {
@@ -117,6 +130,120 @@ TEST_F(ImprimirDetalleEmitidas, ThePdfOfThreePagesEndToEnd) {
     EXPECT_NE(texto.find("Página: 3"), std::string::npos);
     ASSERT_EQ(cajas_->texts().size(), 1u);
     EXPECT_EQ(cajas_->texts()[0], "El listado se ha enviado a: " + ruta);
+}
+
+// Words of a PDF page as pdftotext -bbox gives them: the text and its box, in points.
+struct Palabra {
+    std::string texto;
+    double xMax, yMax;
+};
+
+std::vector<std::vector<Palabra>> palabrasPorPagina(const std::string& ruta) {
+    const std::string html = salidaDe("pdftotext -bbox '" + ruta + "' -");
+    std::vector<std::vector<Palabra>> paginas;
+    size_t p = 0;
+    while ((p = html.find('<', p)) != std::string::npos) {
+        if (html.compare(p, 6, "<page ") == 0) {
+            paginas.emplace_back();
+        } else if (html.compare(p, 6, "<word ") == 0 && !paginas.empty()) {
+            auto atributo = [&](const char* nombre) {
+                const size_t a = html.find(std::string(nombre) + "=\"", p);
+                return std::stod(html.substr(a + std::strlen(nombre) + 2));
+            };
+            const size_t ini = html.find('>', p) + 1;
+            const size_t fin = html.find("</word>", ini);
+            paginas.back().push_back(
+                {html.substr(ini, fin - ini), atributo("xMax"), atributo("yMax")});
+        }
+        ++p;
+    }
+    return paginas;
+}
+
+TEST_F(ImprimirDetalleEmitidas, ManyInvoicesOverSeveralPdfPagesLoseNothing) {
+    // The first invoice has one line, every other one five: the 10th invoice starts when
+    // exactly 50 lines stand on the first page, so that page carries 56, the most a page
+    // of this listing can hold; the next pages carry 9 invoices (54 lines) each.
+    factura({{"N_INICIO", "1"}, {"DESC_DET_16", "F001-3"}, {"BASE_IMP_16", "10"},
+             {"CUOTA_16", "1.6"}, {"TOTAL_LIN3", "11.6"}});
+    for (int i = 2; i <= 28; ++i) {
+        char d[8];
+        auto desc = [&](int s) {
+            std::snprintf(d, sizeof d, "F%03d-%d", i, s);
+            return std::string(d);
+        };
+        factura({{"N_INICIO", std::to_string(i)}, {"N_FIN", std::to_string(i)},
+                 {"DESC_DET_4", desc(1)}, {"BASE_IMP_4", "100"}, {"CUOTA_4", "4"},
+                 {"BASE_RE_05", "100"}, {"CUOTA_RE_05", "0.5"}, {"TOTAL_LIN1", "104.5"},
+                 {"DESC_DET_7", desc(2)}, {"BASE_IMP_7", "100"}, {"CUOTA_7", "7"},
+                 {"TOTAL_LIN2", "107"},
+                 {"DESC_DET_16", desc(3)}, {"BASE_IMP_16", "-922337203685477"},
+                 {"CUOTA_16", "-16"}, {"TOTAL_LIN3", "-922337203685477"},
+                 {"BASE_RE_175", "100"}, {"CUOTA_RE_175", "1.75"}, {"TOTAL_LIN6", "1.75"},
+                 {"DESC_DET_SIN_TIPO", desc(5)}, {"BASE_IMP_SIN_TIPO", "3"},
+                 {"TOTAL_LIN4", "3"}});
+    }
+    const std::string ruta = carpeta_ + "/muchas.pdf";
+    {
+        prn::QtPrinterService qt;
+        qt.setPdfOutput(ruta);
+        prn::PrinterService* anterior = prn::setPrinterService(&qt);
+        EXPECT_TRUE(booImprimirDetalleEmitidas(datos(), "C"));
+        prn::setPrinterService(anterior);
+    }
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+
+    // Every sheet A4 landscape; a sheet that the page filled would show as a fourth page.
+    const std::string info = salidaDe("pdfinfo -f 1 -l 9 '" + ruta + "'");
+    EXPECT_EQ(paginasPdf(info), 3) << info;
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_NE(info.find("Page    " + std::to_string(n) + " size: 842 x 595 pts (A4)"),
+                  std::string::npos) << info;
+    // The fixed-pitch font, regular and bold, is what is printed.
+    const std::string fuentes = salidaDe("pdffonts '" + ruta + "'");
+    EXPECT_NE(fuentes.find("LiberationMono-Regular"), std::string::npos) << fuentes;
+    EXPECT_NE(fuentes.find("LiberationMono-Bold"), std::string::npos) << fuentes;
+    for (const char* otra : {"Sans", "Serif", "DejaVu"})
+        EXPECT_EQ(fuentes.find(otra), std::string::npos) << fuentes;
+
+    const auto paginas = palabrasPorPagina(ruta);
+    ASSERT_EQ(paginas.size(), 3u);
+    // Which page each invoice's descriptions stand on, and that each stands once.
+    std::map<std::string, int> dondeEsta;
+    for (size_t n = 0; n < paginas.size(); ++n) {
+        int cabeceras = 0, guiones = 0;
+        bool pagina = false;
+        for (size_t w = 0; w < paginas[n].size(); ++w) {
+            const Palabra& p = paginas[n][w];
+            // Nothing passes the bottom or the right-hand margin (10 pt).
+            EXPECT_LE(p.yMax, 595 - 10 + 0.5) << "page " << n + 1 << ": " << p.texto;
+            EXPECT_LE(p.xMax, 842 - 10 + 0.5) << "page " << n + 1 << ": " << p.texto;
+            if (p.texto == "LISTADO") ++cabeceras;
+            if (p.texto == "Base" && w + 1 < paginas[n].size() &&
+                paginas[n][w + 1].texto == "imponible")
+                ++guiones;
+            if (p.texto == "P&#225;gina:" || p.texto == "Página:")
+                pagina = w + 1 < paginas[n].size() &&
+                         paginas[n][w + 1].texto == std::to_string(n + 1);
+            if (p.texto.size() == 6 && p.texto[0] == 'F' && p.texto[4] == '-') {
+                EXPECT_EQ(dondeEsta.count(p.texto), 0u) << p.texto;
+                dondeEsta[p.texto] = static_cast<int>(n + 1);
+            }
+        }
+        EXPECT_EQ(cabeceras, 1) << "page " << n + 1;
+        EXPECT_EQ(guiones, 1) << "page " << n + 1;
+        EXPECT_TRUE(pagina) << "page " << n + 1;
+    }
+    ASSERT_EQ(dondeEsta.size(), 1u + 27u * 4u);
+    EXPECT_EQ(dondeEsta["F001-3"], 1);
+    EXPECT_EQ(dondeEsta["F010-5"], 1);   // the 56th line of the first page
+    EXPECT_EQ(dondeEsta["F011-1"], 2);
+    EXPECT_EQ(dondeEsta["F019-5"], 2);
+    EXPECT_EQ(dondeEsta["F020-1"], 3);
+    EXPECT_EQ(dondeEsta["F028-5"], 3);
+    // The widest amount the column holds is printed whole, inside the sheet.
+    const std::string texto = salidaDe("pdftotext -layout '" + ruta + "' -");
+    EXPECT_NE(texto.find("-922.337.203.685.477,00 16%"), std::string::npos);
 }
 
 }  // namespace
