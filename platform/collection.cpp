@@ -9,13 +9,6 @@ std::string collectionKeyFold(std::string_view key)
     return text::ucase(key);
 }
 
-void Collection::reindex()
-{
-    index_.clear();
-    for (size_t i = 0; i < keys_.size(); ++i)
-        if (!keys_[i].empty()) index_.emplace(collectionKeyFold(keys_[i]), i);
-}
-
 void Collection::Add(Variant item, const std::string& key, long before, long after)
 {
     const long count = Count();
@@ -31,13 +24,16 @@ void Collection::Add(Variant item, const std::string& key, long before, long aft
         folded = collectionKeyFold(key);
         if (index_.count(folded)) vbRaise(vberr::DuplicateKey);
     }
+    // Keys are kept only once some item has one: rows of values never pay for them.
+    if (!key.empty() && keys_.empty()) keys_.resize(items_.size());
+    const bool keyed = !key.empty() || !keys_.empty();
     if (pos == items_.size()) {
         // Appending moves no other item, so the index only gains the new key.
         items_.push_back(std::move(item));
-        keys_.push_back(key);
+        if (keyed) keys_.push_back(key);
     } else {
         items_.insert(items_.begin() + static_cast<long>(pos), std::move(item));
-        keys_.insert(keys_.begin() + static_cast<long>(pos), key);
+        if (keyed) keys_.insert(keys_.begin() + static_cast<long>(pos), key);
         for (auto& entry : index_)
             if (entry.second >= pos) ++entry.second;
     }
@@ -99,16 +95,18 @@ long Collection::IndexOf(std::string_view key) const
 std::string Collection::KeyAt(long index) const
 {
     if (index < 1 || index > Count()) vbRaise(vberr::InvalidCall);
-    return keys_[static_cast<size_t>(index - 1)];
+    return keys_.empty() ? std::string() : keys_[static_cast<size_t>(index - 1)];
 }
 
 void Collection::Remove(long index)
 {
     if (index < 1 || index > Count()) vbRaise(vberr::InvalidCall);
     size_t pos = static_cast<size_t>(index - 1);
-    if (!keys_[pos].empty()) index_.erase(collectionKeyFold(keys_[pos]));
+    if (!keys_.empty()) {
+        if (!keys_[pos].empty()) index_.erase(collectionKeyFold(keys_[pos]));
+        keys_.erase(keys_.begin() + static_cast<long>(pos));
+    }
     items_.erase(items_.begin() + static_cast<long>(pos));
-    keys_.erase(keys_.begin() + static_cast<long>(pos));
     if (pos != items_.size())
         for (auto& entry : index_)
             if (entry.second > pos) --entry.second;

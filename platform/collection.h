@@ -67,10 +67,8 @@ public:
     std::string textAt(long index) const { return Item(index).toString(); }
 
 private:
-    struct Entry;
-    void reindex();
     std::vector<Variant> items_;
-    std::vector<std::string> keys_;                     // as given; "" = none
+    std::vector<std::string> keys_;   // as given, "" = none; empty while no item has a key
     std::unordered_map<std::string, size_t> index_;     // folded key -> position (0-based)
 };
 

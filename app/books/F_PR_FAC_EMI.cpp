@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include <QCloseEvent>
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -152,6 +153,13 @@ F_PR_FAC_EMI::~F_PR_FAC_EMI() {
     }
 }
 
+void F_PR_FAC_EMI::closeEvent(QCloseEvent* event) {
+    if (booSalir_)
+        event->accept();
+    else
+        event->ignore();
+}
+
 void F_PR_FAC_EMI::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (booCargado_) return;
@@ -263,13 +271,15 @@ void F_PR_FAC_EMI::CargarGridDeclaracion(bool& p_booMantenerSeleccion) {
     });
     if (p_booMantenerSeleccion)
         paso(t, [&] { RecuperarClavesGrid(*instancia(Datos, "EMITIDAS"), *claves); });
+    // Each statement its own step: a selection that cannot be kept still loads the grid.
     paso(t, [&] {
         if (!objGestorGrid) vbRaise(vberr::ObjectRequired);
         objGestorGrid->Limpiar();
-        objGestorGrid->EstablecerIdioma(strIdioma);
-        if (p_booMantenerSeleccion) objGestorGrid->SeleccionarFila(claves->Item(1));
-        objGestorGrid->booCargarGrid(*orden, true);
     });
+    paso(t, [&] { objGestorGrid->EstablecerIdioma(strIdioma); });
+    if (p_booMantenerSeleccion)
+        paso(t, [&] { objGestorGrid->SeleccionarFila(claves->Item(1)); });
+    paso(t, [&] { objGestorGrid->booCargarGrid(*orden, true); });
     // The progress window closes in any case.
     orden.reset();
     claves.reset();
@@ -387,7 +397,10 @@ void F_PR_FAC_EMI::AnularFactura() {
 void F_PR_FAC_EMI::Cmd_Click(int p_intIndice) {
     paso("Cmd_Click", [&] {
         switch (p_intIndice) {
-        case 0: close(); break;
+        case 0:
+            booSalir_ = true;
+            close();
+            break;
         case 1: ImprimirListado(); break;
         case 2: TotalizarFacturas(); break;
         case 3: BorrarFactura(); break;

@@ -56,8 +56,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Only "Salir_" closes the window: it has no close box, and closes from outside are refused.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool booSalir_ = false;
     void Form_Load();
     bool booCargarGridFacturas();
     void RecuperarClavesGrid(Collection& p_Objeto, Collection& p_Claves);

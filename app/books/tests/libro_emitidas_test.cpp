@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -241,6 +242,32 @@ TEST_F(LibroEmitidas, ReloadSelectsTheInvoiceHeldInDatos) {
     w->CargarGridDeclaracion(mantener);
     EXPECT_EQ(w->objGestorGrid->lngFilaSeleccionada(), 1);
     EXPECT_TRUE(cajas_->shown().empty());
+}
+
+TEST_F(LibroEmitidas, ASelectionThatCannotBeKeptStillLoadsTheGrid) {
+    for (int i = 1; i <= 3; ++i) factura(i, 1, "A", i);
+    auto w = libro();
+    w->show();
+    if (datos_->Exists("EMITIDAS")) datos_->Remove("EMITIDAS");
+    cajas_->clear();
+    bool mantener = true;
+    w->CargarGridDeclaracion(mantener);
+    // The missing instance is reported, and the rows are there all the same.
+    EXPECT_FALSE(cajas_->shown().empty());
+    EXPECT_EQ(w->objGestorGrid->lngNumFilas(), 3);
+    EXPECT_EQ(avancesVivos(), 0);
+}
+
+TEST_F(LibroEmitidas, OnlySalirClosesTheWindow) {
+    auto w = libro();
+    w->show();
+    // A close asked for from outside (the window manager) is refused.
+    QCloseEvent desdeFuera;
+    QCoreApplication::sendEvent(w.get(), &desdeFuera);
+    EXPECT_FALSE(desdeFuera.isAccepted());
+    EXPECT_TRUE(w->isVisible());
+    w->Cmd_Click(0);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(LibroEmitidas, EmptyGridRowActionsDoNothingPrintAndTotalsStillRun) {
