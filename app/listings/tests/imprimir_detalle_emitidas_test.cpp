@@ -197,11 +197,11 @@ TEST_F(ImprimirDetalleEmitidas, ManyInvoicesOverSeveralPdfPagesLoseNothing) {
     const std::string info = salidaDe("pdfinfo -f 1 -l 9 '" + ruta + "'");
     EXPECT_EQ(paginasPdf(info), 3) << info;
     for (int n = 1; n <= 3; ++n)
-        EXPECT_NE(info.find("Page    " + std::to_string(n) + " size: 842 x 595 pts (A4)"),
+        EXPECT_NE(info.find("Page    " + std::to_string(n) + " size:  842 x 595 pts (A4)"),
                   std::string::npos) << info;
     // The fixed-pitch font, regular and bold, is what is printed.
     const std::string fuentes = salidaDe("pdffonts '" + ruta + "'");
-    EXPECT_NE(fuentes.find("LiberationMono-Regular"), std::string::npos) << fuentes;
+    EXPECT_NE(fuentes.find("LiberationMono "), std::string::npos) << fuentes;
     EXPECT_NE(fuentes.find("LiberationMono-Bold"), std::string::npos) << fuentes;
     for (const char* otra : {"Sans", "Serif", "DejaVu"})
         EXPECT_EQ(fuentes.find(otra), std::string::npos) << fuentes;
