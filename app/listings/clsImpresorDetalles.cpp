@@ -10,6 +10,7 @@
 #include "app/core/BFG_STR.h"
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
+#include "app/listings/listado_comun.h"
 #include "app/listings/BFG_IMP.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
@@ -24,20 +25,9 @@ constexpr long kColumnaEtiqueta = 139;       // where the right-hand labels end
 constexpr long kTamanoCabecera = 9;
 constexpr long kTamanoLinea = 7;
 
-void mostrarError(const std::exception& e, const char* p_strTitulo) {
-    ui::MsgBox(e.what(), ui::Information, p_strTitulo);
-}
-
-clsgestorObjetos& gestor() {
-    if (!objGestorObjetos) throw VbError(91, "Object variable not set");
-    return *objGestorObjetos;
-}
-
-// An instance of the window's Datos; a listing object given no Datos fails its reads.
-Collection& instancia(const CollectionPtr& p_Datos, const char* p_strNombre) {
-    if (!p_Datos) throw VbError(91, "Object variable or With block variable not set");
-    return *p_Datos->Item(p_strNombre).toCollection();
-}
+using listado::gestor;
+using listado::instancia;
+using listado::mostrarError;
 
 std::string clave(const std::string& p_strObjeto, const std::string& p_strCampo) {
     return "K_" + std::to_string(gestor().lngContador(p_strObjeto, p_strCampo));

@@ -6,6 +6,7 @@
 
 #include "app/core/BFG_FOR.h"
 #include "app/core/VELNO_MAIN.h"
+#include "app/listings/listado_comun.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -44,20 +45,9 @@ const Tramo kTramos[5] = {
      "TOTAL_LIN4"},
 };
 
-void mostrarError(const std::exception& e, const char* p_strTitulo) {
-    ui::MsgBox(e.what(), ui::Information, p_strTitulo);
-}
-
-clsgestorObjetos& gestor() {
-    if (!objGestorObjetos) throw VbError(91, "Object variable not set");
-    return *objGestorObjetos;
-}
-
-// An instance of the window's Datos; a listing object given no Datos fails its reads.
-Collection& instancia(const CollectionPtr& p_Datos, const char* p_strNombre) {
-    if (!p_Datos) throw VbError(91, "Object variable or With block variable not set");
-    return *p_Datos->Item(p_strNombre).toCollection();
-}
+using listado::gestor;
+using listado::instancia;
+using listado::mostrarError;
 
 CollectionPtr parametro(const std::string& p_strNombre, const Variant& p_Valor) {
     CollectionPtr p = Collection::create();
