@@ -1,5 +1,7 @@
 // General functions: record codes and numbering tables, the last day of the period, the
 // message lookup and the known-NIF list.
+#include <memory>
+
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
@@ -145,12 +147,18 @@ class VentanaNIF : public Funciones {
 protected:
     void SetUp() override {
         Funciones::SetUp();
-        ventana_.setObjectName("F_PRUEBA_NIF");
-        ventana_.setWindowTitle("Editor");
-        nif_ = new ctlTextBox(&ventana_);
+        // Made here: the application object exists only once the base has set up.
+        ventana_ = std::make_unique<QWidget>();
+        ventana_->setObjectName("F_PRUEBA_NIF");
+        ventana_->setWindowTitle("Editor");
+        nif_ = new ctlTextBox(ventana_.get());
         nif_->setObjectName("Txt_1");
-        nombre_ = new ctlTextBox(&ventana_);
+        nombre_ = new ctlTextBox(ventana_.get());
         nombre_->setObjectName("Txt_2");
+    }
+    void TearDown() override {
+        ventana_.reset();
+        Funciones::TearDown();
     }
     long filasLista() {
         auto rs = escritura_->openRecordset("SELECT COUNT(*) FROM LISTA_NIF");
@@ -172,7 +180,7 @@ protected:
             dlg->findChild<QPushButton*>("cmdAceptar")->click();
         });
     }
-    QWidget ventana_;
+    std::unique_ptr<QWidget> ventana_;
     ctlTextBox* nif_ = nullptr;
     ctlTextBox* nombre_ = nullptr;
     std::string titulo_;
@@ -182,13 +190,13 @@ protected:
 TEST_F(VentanaNIF, SalidaDeLasCajasDeNIFYNombre) {
     // Leaving the name box with an empty NIF does nothing.
     nombre_->Text("Alguien");
-    CargarNIFNombre(ventana_, 2, "EMITIDAS", "C", datos_);
+    CargarNIFNombre(*ventana_, 2, "EMITIDAS", "C", datos_);
     EXPECT_EQ(filasLista(), 0);
     EXPECT_TRUE(cajas_->shown().empty());
 
     // An invalid NIF: "ERR" 20 titled with the caption; the list is not touched.
     nif_->Text("12345678A");
-    CargarNIFNombre(ventana_, 1, "EMITIDAS", "C", datos_);
+    CargarNIFNombre(*ventana_, 1, "EMITIDAS", "C", datos_);
     ASSERT_EQ(cajas_->shown().size(), 1u);
     EXPECT_EQ(cajas_->shown()[0].text, strObtenerMensaje("ERR", 20, "C"));
     EXPECT_EQ(cajas_->shown()[0].title, "Editor");
@@ -198,11 +206,11 @@ TEST_F(VentanaNIF, SalidaDeLasCajasDeNIFYNombre) {
 
     // A valid new NIF with a name is added; then an empty name is filled from the list.
     nif_->Text("12345678z");
-    CargarNIFNombre(ventana_, 1, "EMITIDAS", "C", datos_);
+    CargarNIFNombre(*ventana_, 1, "EMITIDAS", "C", datos_);
     EXPECT_EQ(nif_->Text(), "12345678Z");
     EXPECT_EQ(filasLista(), 1);
     nombre_->Text("");
-    CargarNIFNombre(ventana_, 1, "EMITIDAS", "C", datos_);
+    CargarNIFNombre(*ventana_, 1, "EMITIDAS", "C", datos_);
     EXPECT_EQ(nombre_->Text(), "Alguien");
     EXPECT_TRUE(cajas_->shown().empty());
 }
@@ -212,7 +220,7 @@ TEST_F(VentanaNIF, SeleccionRecargaLaListaCadaVez) {
     ASSERT_TRUE(booActualizarListaNIF("B12345678", "Editor", "C", nombre));
     bool aceptado = true;
     responder(-1);
-    EXPECT_TRUE(booSeleccionarNIF("EMITIDAS", ventana_, "C", aceptado));
+    EXPECT_TRUE(booSeleccionarNIF("EMITIDAS", *ventana_, "C", aceptado));
     EXPECT_FALSE(aceptado);
     EXPECT_EQ(filasMostradas_, 1);
     EXPECT_EQ(titulo_, strObtenerMensaje("PAN", 27, "C"));
@@ -222,7 +230,7 @@ TEST_F(VentanaNIF, SeleccionRecargaLaListaCadaVez) {
     nombre = "Segundo";
     ASSERT_TRUE(booActualizarListaNIF("A11111111", "Editor", "C", nombre));
     responder(0);
-    EXPECT_TRUE(booSeleccionarNIF("EMITIDAS", ventana_, "C", aceptado));
+    EXPECT_TRUE(booSeleccionarNIF("EMITIDAS", *ventana_, "C", aceptado));
     EXPECT_TRUE(aceptado);
     EXPECT_EQ(filasMostradas_, 2);
     EXPECT_EQ(nif_->Text(), "A11111111");
