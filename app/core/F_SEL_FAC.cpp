@@ -23,6 +23,7 @@
 #include "app/core/ValidPantallas.h"
 #include "app/core/clsDeclarante.h"
 #include "app/core/ctlTextBox.h"
+#include "app/core/lecturas.h"
 #include "app/core/placeholders.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
@@ -52,9 +53,7 @@ void caja(const std::exception& e, const char* titulo) {
 
 std::string plegar(const std::string& s) { return text::ucase(text::trim(s)); }
 
-CollectionPtr instancia(Collection& datos, const char* nombre) {
-    return datos.Item(nombre).toCollection();
-}
+using lecturas::instancia;
 
 PantallaPtr pantallaDe(Collection& pantallas, const std::string& nombre) {
     return std::dynamic_pointer_cast<clsPantalla>(pantallas.Item(nombre).toObject());

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/core/VELNO_MAIN.h"
+#include "app/core/lecturas.h"
 #include "components/generador_sql.h"
 #include "components/gestor_pantallas.h"
 #include "general/val_nif.h"
@@ -22,24 +23,9 @@ void errorEnCaja(const std::exception& e, const std::string& titulo) {
     ui::MsgBox(e.what(), ui::Information, titulo);
 }
 
-CollectionPtr instancia(Collection& datos, const char* nombre) {
-    if (!datos.Exists(nombre)) {
-        throw VbError(5, std::string("No existe el objeto '") + nombre + "' en los datos");
-    }
-    return datos.Item(nombre).toCollection();
-}
-
-std::string texto(const char* objeto, const char* propiedad, Collection& inst) {
-    std::string v;
-    objGestorObjetos->RecuperarValor(objeto, propiedad, v, inst);
-    return v;
-}
-
-int32_t largo(const char* objeto, const char* propiedad, Collection& inst) {
-    int32_t v = 0;
-    objGestorObjetos->RecuperarValor(objeto, propiedad, v, inst);
-    return v;
-}
+using lecturas::instancia;
+using lecturas::largo;
+using lecturas::texto;
 
 // The greatest value read by a statement, plus 1; an empty value counts as 0. A statement
 // that fails gives no row, which is an error of the caller.

@@ -13,6 +13,7 @@
 
 #include "app/calc/Calculos.h"
 #include "app/core/FuncGenerales.h"
+#include "app/core/lecturas.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
 #include "components/gestor_pantallas.h"
@@ -62,23 +63,11 @@ void caja(const std::exception& e, const std::string& titulo) {
 }
 
 Collection& instancia(Collection& datos, const char* nombre) {
-    if (!datos.Exists(nombre)) {
-        throw VbError(5, std::string("No existe el objeto '") + nombre + "' en los datos");
-    }
-    return *datos.Item(nombre).toCollection();
+    return *lecturas::instancia(datos, nombre);
 }
 
-std::string texto(const char* objeto, const char* propiedad, Collection& inst) {
-    std::string v;
-    objGestorObjetos->RecuperarValor(objeto, propiedad, v, inst);
-    return v;
-}
-
-int32_t largo(const char* objeto, const char* propiedad, Collection& inst) {
-    int32_t v = 0;
-    objGestorObjetos->RecuperarValor(objeto, propiedad, v, inst);
-    return v;
-}
+using lecturas::largo;
+using lecturas::texto;
 
 Currency importe(const char* propiedad, Collection& inst) {
     Currency v;

@@ -1,0 +1,27 @@
+// Reading the instances of Datos and typed property values.
+#include "app/core/lecturas.h"
+
+#include "app/core/VELNO_MAIN.h"
+#include "platform/error.h"
+
+namespace lecturas {
+
+CollectionPtr instancia(Collection& p_Datos, const char* p_strObjeto) {
+    if (!p_Datos.Exists(p_strObjeto))
+        throw VbError(5, std::string("No existe el objeto '") + p_strObjeto + "' en los datos");
+    return p_Datos.Item(p_strObjeto).toCollection();
+}
+
+std::string texto(const char* p_strObjeto, const char* p_strPropiedad, Collection& p_Objeto) {
+    std::string v;
+    objGestorObjetos->RecuperarValor(p_strObjeto, p_strPropiedad, v, p_Objeto);
+    return v;
+}
+
+int32_t largo(const char* p_strObjeto, const char* p_strPropiedad, Collection& p_Objeto) {
+    int32_t v = 0;
+    objGestorObjetos->RecuperarValor(p_strObjeto, p_strPropiedad, v, p_Objeto);
+    return v;
+}
+
+}  // namespace lecturas

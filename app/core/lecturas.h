@@ -1,0 +1,17 @@
+// Reading the instances of Datos and typed property values, as the windows and functions do.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/collection.h"
+
+namespace lecturas {
+
+// The instance of a record type in Datos; error 5 naming it when Datos has none.
+CollectionPtr instancia(Collection& p_Datos, const char* p_strObjeto);
+// A text or long property of an instance, read through the object manager.
+std::string texto(const char* p_strObjeto, const char* p_strPropiedad, Collection& p_Objeto);
+int32_t largo(const char* p_strObjeto, const char* p_strPropiedad, Collection& p_Objeto);
+
+}  // namespace lecturas
