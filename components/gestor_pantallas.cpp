@@ -328,19 +328,29 @@ bool clsPantalla::booInicializarPantalla(QWidget& p_Ventana, const std::string& 
     return true;
 }
 
+// The bound property and control of a link; nullptr when Datos holds no instance of its type.
+// A missing property or control is an error of the window's definition.
+Variant* clsPantalla::enlazado(QWidget& p_Ventana, Collection& p_Datos, const EnlaceControl& e,
+                               QWidget*& w) const {
+    if (!p_Datos.Exists(e.objeto)) return nullptr;
+    CollectionPtr inst = p_Datos.Item(e.objeto).toCollection();
+    if (!inst->Exists(e.propiedad)) {
+        throw VbError(5, "No existe la propiedad '" + e.propiedad + "' en el objeto '" +
+                             e.objeto + "'");
+    }
+    w = qobject_cast<QWidget*>(buscar(p_Ventana, e.control));
+    if (!w) throw VbError(5, "No existe el control '" + e.control + "' en la pantalla '" +
+                                 strNombre + "'");
+    return &inst->Item(std::string_view(e.propiedad));
+}
+
 bool clsPantalla::boomem_pan(QWidget& p_Ventana, Collection& p_Datos, const ObjectPtr&,
                              const std::string&) {
     for (const auto& e : Enlaces) {
-        if (!p_Datos.Exists(e.objeto)) continue;
-        CollectionPtr inst = p_Datos.Item(e.objeto).toCollection();
-        if (!inst->Exists(e.propiedad)) {
-            throw VbError(5, "No existe la propiedad '" + e.propiedad + "' en el objeto '" +
-                                 e.objeto + "'");
-        }
-        auto w = qobject_cast<QWidget*>(buscar(p_Ventana, e.control));
-        if (!w) throw VbError(5, "No existe el control '" + e.control + "' en la pantalla '" +
-                                     strNombre + "'");
-        const Variant& v = inst->Item(std::string_view(e.propiedad));
+        QWidget* w = nullptr;
+        Variant* valor = enlazado(p_Ventana, p_Datos, e, w);
+        if (!valor) continue;
+        const Variant& v = *valor;
         if (esMarcable(w)) {
             std::string f = fold(textoDe(v, e));
             static_cast<QAbstractButton*>(w)->setChecked(f == "S" || f == "X");
@@ -354,16 +364,10 @@ bool clsPantalla::boomem_pan(QWidget& p_Ventana, Collection& p_Datos, const Obje
 bool clsPantalla::booPAN_MEM(QWidget& p_Ventana, Collection& p_Datos, const ObjectPtr&,
                              const std::string&) {
     for (const auto& e : Enlaces) {
-        if (!p_Datos.Exists(e.objeto)) continue;
-        CollectionPtr inst = p_Datos.Item(e.objeto).toCollection();
-        if (!inst->Exists(e.propiedad)) {
-            throw VbError(5, "No existe la propiedad '" + e.propiedad + "' en el objeto '" +
-                                 e.objeto + "'");
-        }
-        auto w = qobject_cast<QWidget*>(buscar(p_Ventana, e.control));
-        if (!w) throw VbError(5, "No existe el control '" + e.control + "' en la pantalla '" +
-                                     strNombre + "'");
-        Variant& v = inst->Item(std::string_view(e.propiedad));
+        QWidget* w = nullptr;
+        Variant* valor = enlazado(p_Ventana, p_Datos, e, w);
+        if (!valor) continue;
+        Variant& v = *valor;
         v = valorDe(w, v, e);
     }
     return true;

@@ -55,6 +55,10 @@ public:
                     const std::string& p_strIdioma);
 
     const EnlaceControl* enlace(const std::string& objeto, const std::string& propiedad) const;
+
+private:
+    Variant* enlazado(QWidget& p_Ventana, Collection& p_Datos, const EnlaceControl& e,
+                      QWidget*& w) const;
 };
 using PantallaPtr = std::shared_ptr<clsPantalla>;
 
