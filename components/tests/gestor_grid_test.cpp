@@ -11,23 +11,16 @@
 #include "components/clsGestorGrid.h"
 #include "components/tests/bd_prueba.h"
 #include "objects/gestor_objetos.h"
+#include "platform/qt/test_app.h"
 #include "platform/msgbox.h"
 #include "storage/cls_interfaz_almac_dao36.h"
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char nombre[] = "components_grid_test";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
 class GestorGrid : public ::testing::Test {
 protected:
     void SetUp() override {
-        app();
+        testApplication();
         prueba::crearBDDesdeDatos(carpeta_.fichero("ZORP_BDL.MDB"), "local");
         escritura_ = prueba::crearBDDesdeDatos(carpeta_.fichero("Libros.mdb"), "write");
         local_ = std::make_shared<clsInterfazAlmacDAO36>();

@@ -14,20 +14,12 @@
 
 #include "components/gestor_pantallas.h"
 #include "components/tests/bd_prueba.h"
+#include "platform/qt/test_app.h"
 #include "platform/collection.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 
 namespace {
-
-QApplication& app() {
-    static int argc = 1;
-    static char nombre[] = "prueba";
-    static char* argv[] = {nombre, nullptr};
-    // Never destroyed: Qt's offscreen devices crash when torn down by exit handlers.
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
 
 const char* kPantallas = R"SQL(
 INSERT INTO PANTALLAS (PANTALLA, TXT_CAS, TXT_EUS) VALUES
@@ -53,7 +45,7 @@ INSERT INTO PANTALLAS_CONTROLES (PANTALLA, CONTROL, OBJETO, PROPIEDAD, FORMATO, 
 class GestorPantallasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app();
+        testApplication();
         auto local = prueba::crearBD(carpeta_.fichero("local.db"),
                                      {prueba::leerFichero(std::string(KESTRO_DATA_DIR) +
                                                           "/local/00_schema_components.sql"),
@@ -90,7 +82,7 @@ protected:
     prueba::CarpetaTemporal carpeta_;
     clsGestorPantallas gestor_;
     std::unique_ptr<QWidget> ventanaPropia_;
-    QWidget& ventana_ = *(ventanaPropia_ = (app(), std::make_unique<QWidget>()));
+    QWidget& ventana_ = *(ventanaPropia_ = (testApplication(), std::make_unique<QWidget>()));
     std::vector<QLineEdit*> txt_;
     QRadioButton* opt_ = nullptr;
     QCheckBox* chk_ = nullptr;
@@ -252,7 +244,7 @@ TEST(ImportesPantalla, Tabla) {
 class SeleccionDeListaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app();
+        testApplication();
         auto item = [&](const char* cod, const char* cas, const char* eus) {
             auto i = Collection::create();
             i->Add(Variant(std::string(cod)), "CODIGO");

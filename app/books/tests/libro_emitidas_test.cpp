@@ -28,6 +28,8 @@
 #include "general/register.h"
 #include "messages/register.h"
 #include "objects/register.h"
+#include "components/tests/bd_prueba.h"
+#include "platform/qt/test_app.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -38,29 +40,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char nombre[] = "books_test";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
 
-std::string leer(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void construir(const std::string& ruta, const std::string& carpeta) {
-    std::vector<fs::path> ficheros;
-    for (const auto& e : fs::directory_iterator(fs::path(KESTRO_DATA_DIR) / carpeta))
-        if (e.path().extension() == ".sql") ficheros.push_back(e.path());
-    std::sort(ficheros.begin(), ficheros.end());
-    auto bd = db::Database::create(ruta);
-    for (const auto& f : ficheros) bd->executeScript(leer(f));
-}
 
 // Watches the progress windows that are shown, and what they say.
 class ObservadorAvance : public QObject {
@@ -90,7 +70,7 @@ public:
 class LibroEmitidas : public ::testing::Test {
 protected:
     void SetUp() override {
-        app();
+        testApplication();
         registerKestroGeneral();
         registerKestroBaseDatos();
         registerKestroMensajes();
@@ -101,9 +81,9 @@ protected:
                    ("kestro_books_" + std::to_string(getpid()) + "_" + std::to_string(++n_));
         fs::remove_all(carpeta_);
         fs::create_directories(carpeta_);
-        construir((carpeta_ / "ZORP_BDL.MDB").string(), "local");
+        prueba::crearBDDesdeDatos((carpeta_ / "ZORP_BDL.MDB").string(), "local");
         std::string escritura = (carpeta_ / "Libros.mdb").string();
-        construir(escritura, "write");
+        prueba::crearBDDesdeDatos(escritura, "write");
         escritura_ = db::Database::open(escritura);
         escritura_->execute("INSERT INTO DECLARANTE (NIF, NOMBRE) VALUES "
                             "('12345678Z', 'Comercial Demo, S.L.')");

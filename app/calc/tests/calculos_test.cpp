@@ -10,6 +10,7 @@
 
 #include "app/calc/Calculos.h"
 #include "app/core/VELNO_MAIN.h"
+#include "components/tests/bd_prueba.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 
@@ -19,13 +20,6 @@ namespace {
 
 Currency cur(const char* texto) { return *Currency::parse(texto); }
 
-std::string leer(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 // The object manager loaded from a local database built from the repo's SQL, once.
 class Calculos : public ::testing::Test {
 protected:
@@ -34,14 +28,7 @@ protected:
         fs::create_directories(carpeta_);
         std::string ruta = (carpeta_ / "ZORP_BDL.MDB").string();
         fs::remove(ruta);
-        std::vector<fs::path> ficheros;
-        for (const auto& e : fs::directory_iterator(fs::path(KESTRO_DATA_DIR) / "local"))
-            if (e.path().extension() == ".sql") ficheros.push_back(e.path());
-        std::sort(ficheros.begin(), ficheros.end());
-        {
-            auto bd = db::Database::create(ruta);
-            for (const auto& f : ficheros) bd->executeScript(leer(f));
-        }
+        prueba::crearBDDesdeDatos(ruta, "local");
         auto local = std::make_shared<clsInterfazAlmacDAO36>();
         ASSERT_TRUE(local->booConectar(ruta, false, true));
         objGestorObjetos = std::make_shared<clsgestorObjetos>();

@@ -1,4 +1,6 @@
 // Fixture of the start-up tests.
+#include "components/tests/bd_prueba.h"
+#include "platform/qt/test_app.h"
 #include "app/core/tests/app_fixture.h"
 
 #include <QApplication>
@@ -18,36 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string leer(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
-void construir(const std::string& ruta, const std::string& carpeta,
-               const std::vector<std::string>& extras) {
-    std::vector<fs::path> ficheros;
-    fs::path dir = fs::path(KESTRO_DATA_DIR) / carpeta;
-    if (fs::exists(dir)) {
-        for (const auto& e : fs::directory_iterator(dir)) {
-            if (e.path().extension() == ".sql") ficheros.push_back(e.path());
-        }
-    }
-    std::sort(ficheros.begin(), ficheros.end());
-    auto bd = db::Database::create(ruta);
-    for (const auto& f : ficheros) bd->executeScript(leer(f));
-    for (const auto& s : extras) bd->executeScript(s);
-}
-
-QApplication& app() {
-    static int argc = 1;
-    static char nombre[] = "core_app_test";
-    static char* argv[] = {nombre, nullptr};
-    // Never destroyed: Qt's offscreen devices crash when torn down by exit handlers.
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
 
 }  // namespace
 
@@ -57,7 +30,7 @@ bool globalesVacios() {
 }
 
 void EntornoPrograma::SetUp() {
-    app();
+    testApplication();
     registerKestroGeneral();
     registerKestroBaseDatos();
     registerKestroMensajes();
@@ -96,8 +69,8 @@ void EntornoPrograma::ajustes(const std::string& nif, const std::string& idioma,
 
 void EntornoPrograma::crearBases(const std::vector<std::string>& extrasLocal,
                                  const std::vector<std::string>& extrasEscritura) {
-    construir(rutaLocal_, "local", extrasLocal);
-    construir(rutaEscritura_, "write", extrasEscritura);
+    prueba::crearBDDesdeDatos(rutaLocal_, "local", extrasLocal);
+    prueba::crearBDDesdeDatos(rutaEscritura_, "write", extrasEscritura);
     escritura_ = db::Database::open(rutaEscritura_);
 }
 

@@ -11,13 +11,13 @@
 #include <QTimer>
 
 #include "app/core/F_AVANCE.h"
-#include "app/core/tests/qt_app.h"
+#include "platform/qt/test_app.h"
 
 namespace {
 
 class ProgressWindow : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ensureQtApp(); }
+    static void SetUpTestSuite() { testApplication(); }
     F_AVANCE w;
 
     // Shows the window with the bar standing at `value`.

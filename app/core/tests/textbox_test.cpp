@@ -12,14 +12,14 @@
 #include <QTest>
 
 #include "app/core/ctlTextBox.h"
-#include "app/core/tests/qt_app.h"
+#include "platform/qt/test_app.h"
 #include "platform/msgbox.h"
 
 namespace {
 
 class TextBox : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ensureQtApp(); }
+    static void SetUpTestSuite() { testApplication(); }
 
     ctlTextBox box;
 

@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "app/core/VELNO_MAIN.h"
+#include "components/tests/bd_prueba.h"
+#include "platform/qt/test_app.h"
 #include "platform/currency.h"
 
 namespace fs = std::filesystem;
@@ -20,21 +22,7 @@ namespace {
 std::string carpetaSuite;
 std::shared_ptr<clsInterfazAlmacDAO36> bdLocal;
 
-std::string leer(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
-void construir(const std::string& ruta, const std::string& carpeta) {
-    std::vector<fs::path> ficheros;
-    for (const auto& e : fs::directory_iterator(fs::path(KESTRO_DATA_DIR) / carpeta))
-        if (e.path().extension() == ".sql") ficheros.push_back(e.path());
-    std::sort(ficheros.begin(), ficheros.end());
-    auto bd = db::Database::create(ruta);
-    for (const auto& f : ficheros) bd->executeScript(leer(f));
-}
 
 std::string carpetaTemporal() {
     std::string plantilla = (fs::temp_directory_path() / "kestro_lstXXXXXX").string();
@@ -55,14 +43,11 @@ const std::set<std::string>& camposImporte() {
 }  // namespace
 
 void EntornoListados::SetUpTestSuite() {
-    static int argc = 1;
-    static char nombre[] = "listings_test";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication app(argc, argv);
+    testApplication();
 
     carpetaSuite = carpetaTemporal();
     const std::string local = carpetaSuite + "/ZORP_BDL.MDB";
-    construir(local, "local");
+    prueba::crearBDDesdeDatos(local, "local");
     bdLocal = std::make_shared<clsInterfazAlmacDAO36>();
     ASSERT_TRUE(bdLocal->booConectar(local, false, true));
     objGestorObjetos = std::make_shared<clsgestorObjetos>();
@@ -82,7 +67,7 @@ void EntornoListados::TearDownTestSuite() {
 void EntornoListados::SetUp() {
     carpeta_ = carpetaTemporal();
     const std::string ruta = carpeta_ + "/Libros.mdb";
-    construir(ruta, "write");
+    prueba::crearBDDesdeDatos(ruta, "write");
     escritura_ = db::Database::open(ruta);
     objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
     ASSERT_TRUE(objBDEscritura->booConectar(ruta, false, false));
