@@ -75,18 +75,26 @@ std::string tipoDesconocido(const std::string& propiedad, const std::string& obj
            "' tiene un tipo desconocido '" + tipo + "'";
 }
 
+// The instance's value of a property; a property the instance lacks is shown titled with the
+// rendering that asked for it.
+bool leerValor(Collection& p_Objeto, const std::string& p_strPropiedad, const char* titulo,
+               Variant& v) {
+    try {
+        v = p_Objeto.Item(p_strPropiedad);
+        return true;
+    } catch (const std::exception& e) {
+        mostrarError(e, titulo);
+        return false;
+    }
+}
+
 }  // namespace
 
 std::string clsDefinicionObjeto::strValorPAN(const std::string& p_strPropiedad,
                                              Collection& p_Objeto) {
     const char* titulo = "Valor PAN";
     Variant v;
-    try {
-        v = p_Objeto.Item(p_strPropiedad);
-    } catch (const std::exception& e) {
-        mostrarError(e, titulo);
-        return "";
-    }
+    if (!leerValor(p_Objeto, p_strPropiedad, titulo, v)) return "";
     std::string tipo = strTipoDato(p_strPropiedad);
     try {
         if (tipo == "IMPORTE") return strCurrencyMEM_PAN(v.toCurrency(), true, 2, false);
@@ -109,12 +117,7 @@ std::string clsDefinicionObjeto::strValorFIC(const std::string& p_strPropiedad,
                                              Collection& p_Objeto) {
     const char* titulo = "Valor FIC";
     Variant v;
-    try {
-        v = p_Objeto.Item(p_strPropiedad);
-    } catch (const std::exception& e) {
-        mostrarError(e, titulo);
-        return "";
-    }
+    if (!leerValor(p_Objeto, p_strPropiedad, titulo, v)) return "";
     std::string tipo = strTipoDato(p_strPropiedad);
     bool numerico = tipo == "IMPORTE" || tipo == "REAL" || tipo == "PORCENTAJE" ||
                     tipo == "CODIGO" || tipo == "ENTERO";
@@ -143,12 +146,7 @@ std::string clsDefinicionObjeto::strValorTablaPartidas(const std::string& p_strP
                                                        Collection& p_Objeto, bool p_booFecha) {
     const char* titulo = "Valor Tabla Partidas";
     Variant v;
-    try {
-        v = p_Objeto.Item(p_strPropiedad);
-    } catch (const std::exception& e) {
-        mostrarError(e, titulo);
-        return "";
-    }
+    if (!leerValor(p_Objeto, p_strPropiedad, titulo, v)) return "";
     std::string tipo = strTipoDato(p_strPropiedad);
     if (tipo == "REAL" || tipo == "PORCENTAJE") {
         // Two steps, each trapped: the zero test of the scaled value, then its text.
