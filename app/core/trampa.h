@@ -1,0 +1,57 @@
+// The program's one error trap: a step that fails shows its box (the failure's text, the
+// information icon, the step's title) and marks its procedure failed; the procedure goes on.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace trampa {
+
+// The box of a failed step; a failure while showing it is swallowed, so it never hides the
+// original one.
+void mostrar(const std::exception& e, const std::string& titulo);
+
+// Runs one step; on a failure shows its box and answers false.
+template <class F> bool paso(const std::string& titulo, F&& f) {
+    try {
+        std::forward<F>(f)();
+        return true;
+    } catch (const std::exception& e) {
+        mostrar(e, titulo);
+        return false;
+    }
+}
+
+// Runs one step whose failure the procedure ignores without a box; answers whether it ran.
+template <class F> bool callado(F&& f) {
+    try {
+        std::forward<F>(f)();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// A procedure of several trapped steps: each failing step shows its box, and `fallo()` says
+// whether any did.
+class Pasos {
+public:
+    explicit Pasos(std::string titulo) : titulo_(std::move(titulo)) {}
+    template <class F> bool operator()(F&& f) { return anotar(paso(titulo_, std::forward<F>(f))); }
+    template <class F> bool operator()(const std::string& titulo, F&& f) {
+        return anotar(paso(titulo, std::forward<F>(f)));
+    }
+    bool fallo() const { return fallo_; }
+    bool bien() const { return !fallo_; }
+
+private:
+    bool anotar(bool ok) {
+        if (!ok) fallo_ = true;
+        return ok;
+    }
+    std::string titulo_;
+    bool fallo_ = false;
+};
+
+}  // namespace trampa
