@@ -1,7 +1,7 @@
 -- Texts of the detail listings ("LST"): page header labels and the title, and what the user
 -- is told about where a listing went or why it was not printed.
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
-    ('LST', 3, 'Página:', 'Orria:'),
+    ('LST', 3, 'Página:', 'Orrialdea:'),
     ('LST', 4, 'LISTADO DETALLADO DE FACTURAS EMITIDAS', 'IGORRITAKO FAKTUREN ZERRENDA XEHATUA'),
     ('LST', 5, 'Fecha:', 'Data:'),
     ('LST', 6, 'Ejercicio:', 'Ekitaldia:'),

@@ -5,7 +5,7 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
      'Zuzentzaileak igorritakoekin inprimatzen dira: hautatu Igorritakoak edo markatu Denak.'),
     ('ERR', 10, 'Debe seleccionar un tipo de facturas.', 'Faktura mota bat hautatu behar duzu.'),
     ('ERR', 11, 'El ejercicio debe ser 2003 o 2004.', 'Ekitaldiak 2003 edo 2004 izan behar du.'),
-    ('ERR', 12, 'El período hasta no puede ser anterior al período desde.',
+    ('ERR', 12, 'El periodo final no puede ser anterior al inicial.',
      'Amaierako aldia ezin da hasierako aldia baino lehenagokoa izan.'),
-    ('ERR', 13, 'La serie hasta no puede ser anterior a la serie desde.',
+    ('ERR', 13, 'La serie final no puede ser anterior a la inicial.',
      'Amaierako seriea ezin da hasierako seriea baino lehenagokoa izan.');

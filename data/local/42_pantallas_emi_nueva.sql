@@ -4,24 +4,24 @@ INSERT INTO PANTALLAS (PANTALLA, TXT_CAS, TXT_EUS) VALUES
     ('F_EMI_NUEVA', 'Nueva Factura Emitida', 'Igorritako faktura berria');
 
 INSERT INTO PANTALLAS_TEXTOS (PANTALLA, CONTROL, TXT_CAS, TXT_EUS) VALUES
-    ('F_EMI_NUEVA', 'lbl_0', 'Declarante:', 'Aitorlea:'),
-    ('F_EMI_NUEVA', 'lbl_1', 'Situación tributaria:', 'Zerga egoera:'),
+    ('F_EMI_NUEVA', 'lbl_0', 'Declarante:', 'Aitortzailea:'),
+    ('F_EMI_NUEVA', 'lbl_1', 'Situación tributaria:', 'Zerga-egoera:'),
     ('F_EMI_NUEVA', 'lbl_2', 'Ejercicio:', 'Ekitaldia:'),
     ('F_EMI_NUEVA', 'lbl_3', 'Serie:', 'Seriea:'),
-    ('F_EMI_NUEVA', 'lbl_4', 'Nº Inicio:', 'Hasiera zk.:'),
-    ('F_EMI_NUEVA', 'lbl_5', 'Nº Term.:', 'Amaiera zk.:'),
+    ('F_EMI_NUEVA', 'lbl_4', 'Nº Inicio:', 'Hasierako zk.:'),
+    ('F_EMI_NUEVA', 'lbl_5', 'Nº Term.:', 'Amaierako zk.:'),
     ('F_EMI_NUEVA', 'lbl_6', 'Fecha:', 'Data:'),
     ('F_EMI_NUEVA', 'lbl_7', 'N.I.F.:', 'I.F.Z.:'),
     ('F_EMI_NUEVA', 'lbl_8', 'Nombre:', 'Izena:'),
-    ('F_EMI_NUEVA', 'lbl_9', 'Base Imponible', 'Zerga oinarria'),
+    ('F_EMI_NUEVA', 'lbl_9', 'Base Imponible', 'Zerga-oinarria'),
     ('F_EMI_NUEVA', 'lbl_10', 'Cuota', 'Kuota'),
-    ('F_EMI_NUEVA', 'lbl_11', 'Base R.E.', 'B.E. oinarria'),
-    ('F_EMI_NUEVA', 'lbl_12', 'Cuota R.E.', 'B.E. kuota'),
+    ('F_EMI_NUEVA', 'lbl_11', 'Base R.E.', 'Errek. oinarria'),
+    ('F_EMI_NUEVA', 'lbl_12', 'Cuota R.E.', 'Errek. kuota'),
     ('F_EMI_NUEVA', 'lbl_13', 'Total', 'Guztira'),
     ('F_EMI_NUEVA', 'lbl_14', 'Total', 'Guztira'),
     ('F_EMI_NUEVA', 'Cmd_0', 'Salir', 'Irten'),
     ('F_EMI_NUEVA', 'Cmd_1', 'Guardar', 'Gorde'),
-    ('F_EMI_NUEVA', 'Cmd_2', 'Guardar    y    Hacer Copia', 'Gorde    eta    Kopia egin');
+    ('F_EMI_NUEVA', 'Cmd_2', 'Guardar    y    Hacer Copia', 'Gorde    eta    kopia egin');
 
 -- Boxes in the order the screen is filled: NIF (Txt_4) before the name (Txt_5), so that a
 -- name shown is not emptied by the change of the NIF box.

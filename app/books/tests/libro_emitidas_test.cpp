@@ -202,7 +202,7 @@ TEST_F(LibroEmitidas, BasqueShowsItsOwnTaxSituationLabel) {
     w->show();
     EXPECT_FALSE(w->lblDat[3]->isVisibleTo(w.get()));
     EXPECT_TRUE(w->lblDat[4]->isVisibleTo(w.get()));
-    EXPECT_EQ(w->windowTitle().toStdString(), "Igorritako fakturen mantentzea 2003");
+    EXPECT_EQ(w->windowTitle().toStdString(), "Igorritako fakturen kudeaketa 2003");
     EXPECT_TRUE(cajas_->shown().empty());
 }
 

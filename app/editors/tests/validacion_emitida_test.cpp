@@ -69,7 +69,7 @@ TEST_P(ValidacionEmitida, MessagesOrderFocusAndSave) {
     std::vector<std::string> esperados;
     for (long n : c.mensajes) {
         std::string t = strObtenerMensaje("ERR", n, "C");
-        if (n == 6) t = "El total de una factura agrupada no puede ser mayor que 2253,8 \u20ac";
+        if (n == 6) t = "El total de una factura agrupada no puede ser mayor que 2253,8 \u20ac.";
         esperados.push_back(t);
     }
     EXPECT_EQ(cajas_->texts(), esperados);

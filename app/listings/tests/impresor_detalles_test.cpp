@@ -14,11 +14,11 @@ const std::string kBlancos(151, ' ');
 
 // The column heading and dash lines of the issued listing in Spanish.
 const std::string kEncabezadoCas =
-    " Anu Rec Serie  Desde  Hasta      Fecha Motivo     Descripción  "
+    " Anu Rtf Serie   Desde  Hasta      Fecha Motivo    Descripción  "
     "         Base imponible IVA                   Cuota  Base rec. equivalencia  R.E. "
     "Cuota rec. equivalencia                   Total ";
 const std::string kGuiones =
-    " --- --- ----- ------ ------ ---------- ---------- ------------ "
+    " --- --- ------ ------ ------ ---------- --------- ------------ "
     "----------------------- --- ----------------------- ----------------------- ----- "
     "----------------------- ----------------------- ";
 
@@ -98,7 +98,7 @@ TEST_F(ImpresorDetalles, CellsAreFittedByDataTypeAndNumbersAreNeverCut) {
     // number wider than its column is printed whole.
     // "Descripción larga" cut to 12 is trimmed again, so it keeps 11 characters.
     const auto sp = [](int n) { return std::string(n, ' '); };
-    EXPECT_EQ(l.text, " X   " + sp(3) + " AB    1234567      7 15/01/2003 Cliente eq Descripción " +
+    EXPECT_EQ(l.text, " X   " + sp(3) + " AB     1234567      7 15/01/2003 Cliente e Descripción " +
                           sp(14) + "-1.234,50 16% " + sp(23) + " " + sp(23) + " " + sp(5) + " " +
                           sp(23) + "  922.337.203.685.477,58 ");
 }
@@ -107,9 +107,9 @@ TEST_F(ImpresorDetalles, ABasqueListingTakesBasqueLabelsAndHeadings) {
     lst_.strIdioma = "E";
     EXPECT_TRUE(lst_.booImprimirListadoDetalles(listado_));
     auto t = textos(paginas()[0]);
-    EXPECT_EQ(t[2], " " + std::string(139 - 1 - 6, ' ') + "Orria: 1");
+    EXPECT_EQ(t[2], " " + std::string(139 - 1 - 10, ' ') + "Orrialdea: 1");
     EXPECT_EQ(t[4].substr(0, 19), " Ekitaldia:   2003 ");
-    EXPECT_EQ(t[9].substr(0, 21), " Bal Zuz Serie Nondik");
+    EXPECT_EQ(t[9].substr(0, 21), " Bal Zuz Seriea Nondi");
 }
 
 TEST_F(ImpresorDetalles, ANewPageOnlyInFrontOfAnInvoiceOnceMoreThanFiftyLinesArePrinted) {
