@@ -1,0 +1,2 @@
+// guardado
+#include "app/rectify/tests/rectificacion_fixture.h"

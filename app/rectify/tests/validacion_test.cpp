@@ -1,0 +1,2 @@
+// validacion
+#include "app/rectify/tests/rectificacion_fixture.h"
