@@ -4,6 +4,7 @@
 // going through floating point and four decimals first rounds twice and loses a cent now
 // and then (2.99 at 0.5 % must give 0.01, 2.57 at 1.75 % must give 0.04).
 #include "app/calc/Calculos.h"
+#include "app/calc/calculo_partes.h"
 
 #include <exception>
 #include <memory>
@@ -31,6 +32,7 @@ struct Parte {
     bool N;
     bool S;
     bool NS;
+    const char* sufijo = "";   // the rectification's parts end their names instead
 };
 
 // One run of a procedure: the working amounts live for the whole run, as the procedure's own
@@ -42,6 +44,7 @@ public:
 
     void parte(const Parte& p) {
         prefijo_ = p.prefijo;
+        sufijo_ = p.sufijo;
         // 1: total of the bases.
         sumar("TOTAL_BASES_IMP",
               p.N ? std::initializer_list<const char*>{"BASE_IMP_4", "BASE_IMP_7",
@@ -130,7 +133,7 @@ private:
         return *inst;
     }
 
-    std::string nombre(const char* raiz) const { return prefijo_ + raiz; }
+    std::string nombre(const char* raiz) const { return prefijo_ + raiz + sufijo_; }
 
     void leer(const char* raiz, Currency& destino) {
         paso([&] { gestor_->RecuperarValor(objeto_, nombre(raiz), destino, instancia()); });
@@ -178,6 +181,7 @@ private:
     const char* titulo_;
     std::shared_ptr<clsgestorObjetos> gestor_;
     std::string prefijo_;
+    std::string sufijo_;
     Currency resultado_;
     Currency operando_;
     Currency baseNV_;
@@ -223,4 +227,10 @@ void CalculosRecibida(Collection& Datos) {
     Calculo c(Datos, "RECIBIDAS", "CalculosRecibida");
     c.parte({"DED_", true, false, false});
     c.parte({"NO_DED_", true, true, true});
+}
+
+void CalcularPartesConSufijo(Collection& Datos, const char* p_strObjeto, const char* p_strTitulo,
+                             std::initializer_list<const char*> p_Sufijos) {
+    Calculo c(Datos, p_strObjeto, p_strTitulo);
+    for (const char* s : p_Sufijos) c.parte({"", true, true, true, s});
 }
