@@ -65,7 +65,8 @@ TEST(TextosCatalogo, BasqueTextsUseOneTermForOneThing) {
         {"[Aa]itorle", "aitortzailea"},
         {"B\\.E\\.(?!Z)", "errekargua / errek."},
         {"B\\.E\\.Z\\.", "BEZ"},
-        {"\\b[Ss]erie\\b", "seriea"},
+        // A label or heading left in Spanish; a bare stem inside a sentence is good Basque.
+        {"(^|\\s)Serie(:|$)", "seriea"},
         {"mantentzea", "kudeaketa"},
         {"\\bIFZ\\b", "I.F.Z."},
         {"[Zz]erga (egoera|oinarri)", "zerga-egoera, zerga-oinarria"},
