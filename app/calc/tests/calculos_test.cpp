@@ -219,15 +219,107 @@ TEST_F(Calculos, NegativeBasesGiveNegativeQuotasOfTheSameSize) {
              {"TOTAL_CUOTAS", "-1.65"}, {"TOTAL_LIN3", "-11.65"}, {"TOTAL", "-12.24"}});
 }
 
-TEST_F(Calculos, MissingInstanceShowsOneBoxPerReadAndWrite) {
-    Collection vacio;
-    CalculosEmitida(vacio);
-    EXPECT_EQ(cajas_.shown().size(), 50u);
-    for (const auto& t : cajas_.titles()) EXPECT_EQ(t, "CalculosEmitida");
-    cajas_.clear();
-    CalculosRecibida(vacio);
-    EXPECT_EQ(cajas_.shown().size(), 104u);
-    for (const auto& t : cajas_.titles()) EXPECT_EQ(t, "CalculosRecibida");
+// Each surcharge at its own rate, on the line of its VAT rate, and in no total of bases: the
+// issued invoice and the received invoice's non-deductible part (the deductible part has
+// none). Every base differs, so a rate or a base taken for another shows.
+TEST_F(Calculos, EachSurchargeAtItsRateOnItsLine) {
+    struct Parte {
+        const char* objeto;
+        std::string prefijo;
+        void (*calcular)(Collection&);
+    };
+    const Parte partes[] = {{"EMITIDAS", "", CalculosEmitida},
+                            {"RECIBIDAS", "NO_DED_", CalculosRecibida}};
+    for (const Parte& p : partes) {
+        SCOPED_TRACE(p.objeto);
+        auto datos = datosCon(p.objeto);
+        const std::vector<std::pair<std::string, const char*>> tecleados = {
+            {"BASE_IMP_4", "1000.00"}, {"BASE_IMP_7", "200.00"}, {"BASE_IMP_16", "100.00"},
+            {"BASE_RE_05", "600.00"},  {"BASE_RE_1", "150.00"},  {"BASE_RE_4", "60.00"},
+            {"BASE_RE_175", "40.00"}};
+        for (const auto& [prop, v] : tecleados) poner(*datos, p.objeto, p.prefijo + prop, v);
+        p.calcular(*datos);
+        const std::vector<std::pair<std::string, const char*>> esperados = {
+            {"CUOTA_RE_05", "3.00"},     {"CUOTA_RE_1", "1.50"},     {"CUOTA_RE_4", "2.40"},
+            {"CUOTA_RE_175", "0.70"},    {"TOTAL_CUOTAS_RE", "7.60"},
+            {"TOTAL_LIN1", "1043.00"},   {"TOTAL_LIN2", "215.50"},   {"TOTAL_LIN3", "118.40"},
+            {"TOTAL_LIN6", "0.70"},      {"TOTAL_BASES_IMP", "1300.00"},
+            {"TOTAL_CUOTAS", "70.00"},   {"TOTAL", "1377.60"}};
+        for (const auto& [prop, v] : esperados)
+            EXPECT_EQ(valor(*datos, p.objeto, p.prefijo + prop), cur(v)) << prop;
+        if (p.prefijo == "NO_DED_")
+            esperar(*datos, "RECIBIDAS", {{"DED_TOTAL", "0"}, {"DED_TOTAL_CUOTAS", "0"}});
+        EXPECT_TRUE(cajas_.shown().empty());
+    }
+}
+
+namespace {
+
+// Boxes that, at the first one, put the missing instance into Datos: the steps after it
+// then find it.
+class LlegaLaInstancia : public ui::MessageBoxService {
+public:
+    LlegaLaInstancia(Collection& datos, CollectionPtr inst, const char* objeto)
+        : datos_(datos), inst_(std::move(inst)), objeto_(objeto) {
+        previo_ = ui::setMessageBoxService(this);
+    }
+    ~LlegaLaInstancia() override { ui::setMessageBoxService(previo_); }
+    ui::Answer show(const std::string&, int style, const std::string& titulo) override {
+        titulos.push_back(titulo);
+        if (!datos_.Exists(objeto_)) datos_.Add(Variant(inst_), objeto_);
+        return ui::defaultAnswer(style);
+    }
+    std::vector<std::string> titulos;
+
+private:
+    Collection& datos_;
+    CollectionPtr inst_;
+    std::string objeto_;
+    ui::MessageBoxService* previo_;
+};
+
+}  // namespace
+
+// A step that fails shows its box and the run goes on: without the instance every read and
+// write fails, titled with the procedure, and nothing is added to Datos; an instance that
+// turns up after the first failed read is computed in full by the later steps, the failed
+// read having left its term at the previous operand (0).
+TEST_F(Calculos, AFailedStepIsShownAndTheRunGoesOn) {
+    struct Caso {
+        const char* objeto;
+        const char* titulo;
+        void (*calcular)(Collection&);
+        std::vector<std::pair<std::string, const char*>> tecleados, esperados;
+    };
+    const Caso casos[] = {
+        {"EMITIDAS", "CalculosEmitida", CalculosEmitida,
+         {{"BASE_IMP_4", "100.00"}, {"BASE_IMP_16", "10.00"}, {"BASE_RE_05", "100.00"}},
+         {{"TOTAL_BASES_IMP", "10.00"}, {"CUOTA_4", "4.00"}, {"CUOTA_16", "1.60"},
+          {"CUOTA_RE_05", "0.50"}, {"TOTAL_LIN1", "104.50"}, {"TOTAL", "116.10"}}},
+        {"RECIBIDAS", "CalculosRecibida", CalculosRecibida,
+         {{"DED_BASE_IMP_4", "100.00"}, {"DED_BASE_IMP_16", "10.00"},
+          {"NO_DED_BASE_IMP_4", "100.00"}, {"NO_DED_BASE_RE_05", "100.00"}},
+         {{"DED_TOTAL_BASES_IMP", "10.00"}, {"DED_CUOTA_4", "4.00"}, {"DED_TOTAL", "115.60"},
+          {"NO_DED_TOTAL_BASES_IMP", "100.00"}, {"NO_DED_CUOTA_RE_05", "0.50"},
+          {"NO_DED_TOTAL", "104.50"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.objeto);
+        Collection vacio;
+        cajas_.clear();
+        c.calcular(vacio);
+        EXPECT_FALSE(cajas_.shown().empty());
+        for (const auto& t : cajas_.titles()) EXPECT_EQ(t, c.titulo);
+        EXPECT_EQ(vacio.Count(), 0);
+
+        auto preparado = datosCon(c.objeto);
+        for (const auto& [prop, v] : c.tecleados) poner(*preparado, c.objeto, prop, v);
+        Collection datos;
+        LlegaLaInstancia llega(datos, preparado->Item(c.objeto).toCollection(), c.objeto);
+        c.calcular(datos);
+        EXPECT_EQ(llega.titulos, std::vector<std::string>{c.titulo});
+        esperar(*preparado, c.objeto, c.esperados);
+    }
 }
 
 TEST_F(Calculos, OverflowingSumIsShownAndTheRunGoesOn) {

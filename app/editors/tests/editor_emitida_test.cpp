@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -164,10 +166,36 @@ TEST_F(EditorEmitida, LeavingAChangedBaseRecalculatesAtOnce) {
     EXPECT_EQ(e->lblDat(12)->text().toStdString(), "16,00");
     EXPECT_EQ(e->lblDat(25)->text().toStdString(), "116,00");
     EXPECT_FALSE(e->booDatosCambiados());
-    // Moving on without typing does nothing.
-    escritura_->execute("UPDATE EMITIDAS SET CODIGO = CODIGO");
-    e->txt_LostFocus(6);
-    EXPECT_EQ(e->lblDat(25)->text().toStdString(), "116,00");
+}
+
+// Moving from box to box without typing copies nothing, recalculates nothing and draws no
+// new number: the values put into Datos behind the screen's back stay, and so does the
+// number, although another user has since saved it. A typed change elsewhere than the
+// series keeps it too.
+TEST_F(EditorEmitida, LeavingABoxWithoutTypingDoesNothing) {
+    guardar({1, "A", 1, 1});
+    auto e = abrir(true, false);
+    escribir(*e, "BASE_IMP_16", "100");
+    ASSERT_EQ(numero(valor("N_INICIO")), 2);
+    guardar({2, "A", 2, 2});   // saved meanwhile by another instance of the program
+    Collection& inst = *datos_->Item("EMITIDAS").toCollection();
+    objGestorObjetos->AsignarValor("EMITIDAS", "BASE_IMP_16", Variant(*Currency::parse("50")),
+                                   inst);
+    objGestorObjetos->AsignarValor("EMITIDAS", "CUOTA_16", Variant(*Currency::parse("99")),
+                                   inst);
+    for (const char* p : {"SERIE", "BASE_IMP_16", "NOMBRE"})
+        e->txt_LostFocus(int(controles::lngIndice(caja(*e, p))));
+    EXPECT_EQ(valor("BASE_IMP_16").toCurrency(), *Currency::parse("50"));
+    EXPECT_EQ(valor("CUOTA_16").toCurrency(), *Currency::parse("99"));
+    EXPECT_EQ(e->lblDat(12)->text().toStdString(), "16,00");
+    EXPECT_EQ(numero(valor("N_INICIO")), 2);
+    EXPECT_EQ(numero(valor("CODIGO")), 2);
+    EXPECT_TRUE(cajas_->shown().empty()) << cajas_->texts()[0];
+
+    escribir(*e, "BASE_IMP_4", "10");
+    EXPECT_EQ(valor("CUOTA_16").toCurrency(), *Currency::parse("16"));
+    EXPECT_EQ(numero(valor("N_INICIO")), 2);
+    EXPECT_EQ(numero(valor("CODIGO")), 2);
 }
 
 TEST_F(EditorEmitida, ChangeOfNIFBoxEmptiesName) {
@@ -251,32 +279,47 @@ TEST_F(EditorEmitida, CopyIsNewInvoiceWithoutMarksOrReason) {
                      " AND MOTIVO_ANUL IS NULL"), 1);
 }
 
+// An annulled invoice and a rectified one alike.
 TEST_F(EditorEmitida, ReadOnlyInvoiceCannotBeChanged) {
-    Factura f{4, "A", 2, 2};
-    f.marcaAnul = "X";
-    f.motivoAnul = "Error";
-    guardar(f);
-    auto e = abrir(false, false, 4);
-    EXPECT_TRUE(e->booSoloLectura());
-    for (const char* p : kEditables) EXPECT_FALSE(caja(*e, p)->Enabled()) << p;
-    EXPECT_FALSE(e->cmdL()->isEnabled());
-    EXPECT_TRUE(e->Cmd(1)->isHidden());
-    EXPECT_EQ(e->Cmd(2)->text().toStdString(), strObtenerMensaje("PAN", 22, "C"));
-    // Someone else changes the stored invoice meanwhile: the copy must not overwrite it.
-    escritura_->execute("UPDATE EMITIDAS SET NOMBRE = 'CAMBIADO' WHERE CODIGO = 4");
-    e->Cmd_Click(2);
-    EXPECT_EQ(campo(4, "NOMBRE"), "CAMBIADO");
-    EXPECT_EQ(campo(4, "MARCA_ANUL"), "X");
-    EXPECT_TRUE(e->booALTA && e->booCOPIA);
-    EXPECT_FALSE(e->booSoloLectura());
-    EXPECT_EQ(numero(valor("CODIGO")), 5);
-    EXPECT_EQ(valor("MOTIVO_ANUL").toString(), "");
-    EXPECT_TRUE(e->cmdL()->isEnabled());
-    EXPECT_TRUE(caja(*e, "FECHA")->Enabled());
-    EXPECT_FALSE(e->Cmd(1)->isHidden());
-    e->Cmd_Click(1);
-    EXPECT_EQ(cuenta(), 2);
-    EXPECT_TRUE(e->booAceptar);
+    struct Caso {
+        const char* nombre;
+        const char* anul;
+        const char* rect;
+        const char* motivo;
+    };
+    const Caso casos[] = {{"annulled", "X", "", "Error"}, {"rectified", "", "X", ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escritura_->execute("DELETE FROM EMITIDAS");
+        Factura f{4, "A", 2, 2};
+        f.marcaAnul = c.anul;
+        f.marcaRect = c.rect;
+        f.motivoAnul = c.motivo;
+        guardar(f);
+        auto e = abrir(false, false, 4);
+        EXPECT_TRUE(e->booSoloLectura());
+        for (const char* p : kEditables) EXPECT_FALSE(caja(*e, p)->Enabled()) << p;
+        EXPECT_FALSE(e->cmdL()->isEnabled());
+        EXPECT_TRUE(e->Cmd(1)->isHidden());
+        EXPECT_EQ(e->Cmd(2)->text().toStdString(), "Hacer Copia");
+        // Someone else changes the stored invoice meanwhile: the copy must not overwrite it.
+        escritura_->execute("UPDATE EMITIDAS SET NOMBRE = 'CAMBIADO' WHERE CODIGO = 4");
+        e->Cmd_Click(2);
+        EXPECT_EQ(campo(4, "NOMBRE"), "CAMBIADO");
+        EXPECT_EQ(campo(4, "MARCA_ANUL"), c.anul);
+        EXPECT_EQ(campo(4, "MARCA_RECT"), c.rect);
+        EXPECT_TRUE(e->booALTA && e->booCOPIA);
+        EXPECT_FALSE(e->booSoloLectura());
+        EXPECT_EQ(numero(valor("CODIGO")), 5);
+        EXPECT_EQ(valor("MOTIVO_ANUL").toString(), "");
+        EXPECT_EQ(valor("MARCA_RECT").toString(), "");
+        EXPECT_TRUE(e->cmdL()->isEnabled());
+        EXPECT_TRUE(caja(*e, "FECHA")->Enabled());
+        EXPECT_FALSE(e->Cmd(1)->isHidden());
+        e->Cmd_Click(1);
+        EXPECT_EQ(cuenta(), 2);
+        EXPECT_TRUE(e->booAceptar);
+    }
 }
 
 TEST_F(EditorEmitida, BlankRectifiedMarkIsNotReadOnly) {
@@ -396,18 +439,61 @@ TEST_F(EditorEmitida, LostFocusIsNotReenteredWhileItShowsABox) {
     EXPECT_FALSE(e->booDatosCambiados());
 }
 
-TEST_F(EditorEmitida, CancellingKnownNIFListChangesNothing) {
+namespace {
+
+// What the known-NIF list showed when it came up, and the answer it was given: a row to
+// accept, or -1 to cancel.
+struct ListaVista {
+    bool vista = false;
+    std::string titulo;
+    int filas = -1;
+};
+
+void responderLista(ListaVista& v, int fila) {
+    QTimer::singleShot(0, [&v, fila] {
+        auto dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dlg || dlg->objectName() != "F_SELECCION_LISTA") return;
+        v.vista = true;
+        v.titulo = dlg->windowTitle().toStdString();
+        auto tabla = dlg->findChild<QTableWidget*>("grdLista");
+        v.filas = tabla ? tabla->rowCount() : -1;
+        if (fila < 0 || !tabla) {
+            dlg->reject();
+            return;
+        }
+        tabla->selectRow(fila);
+        dlg->accept();
+    });
+}
+
+}  // namespace
+
+TEST_F(EditorEmitida, KnownNIFListFillsTheCustomerOrChangesNothing) {
+    escritura_->execute("INSERT INTO LISTA_NIF (NIF, NOMBRE_CAS, NOMBRE_EUS) "
+                        "VALUES ('B12345678', 'CONOCIDO', 'EZAGUNA')");
     auto e = abrir(true, false);
     e->txt_LostFocus(0);
     ASSERT_FALSE(e->booDatosCambiados());
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == "F_SELECCION_LISTA" && w->isVisible()) w->close();
-        }
-    });
+
+    ListaVista cancelada;
+    responderLista(cancelada, -1);
     e->cmdL_Click();
+    EXPECT_TRUE(cancelada.vista);
+    EXPECT_EQ(cancelada.titulo, strObtenerMensaje("PAN", 27, "C"));
+    EXPECT_EQ(cancelada.filas, 1);
     EXPECT_FALSE(e->booDatosCambiados());
     EXPECT_EQ(caja(*e, "NIF")->Text(), "");
+    EXPECT_EQ(caja(*e, "NOMBRE")->Text(), "");
+
+    ListaVista elegida;
+    responderLista(elegida, 0);
+    e->cmdL_Click();
+    EXPECT_TRUE(elegida.vista);
+    EXPECT_EQ(caja(*e, "NIF")->Text(), "B12345678");
+    EXPECT_EQ(caja(*e, "NOMBRE")->Text(), "CONOCIDO");
+    EXPECT_TRUE(e->booDatosCambiados());
+    EXPECT_EQ(propiedadConFoco(*e), "NIF");
+    EXPECT_TRUE(cajas_->shown().empty()) << cajas_->texts()[0];
 }
 
 TEST_F(EditorEmitida, ScreenAndMessagesInBothLanguages) {

@@ -1,10 +1,11 @@
 // Validation of the issued-invoice editor's save: each rule's message, order and focus.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ostream>
 #include <utility>
 #include <vector>
 
-#include "app/core/FuncGenerales.h"
 #include "app/core/ctlTextBox.h"
 #include "app/editors/tests/editor_fixture.h"
 
@@ -49,7 +50,48 @@ const Caso kCasos[] = {
                            {"N_FIN", "9"}}, {}, {6}, "", false},
     {"GroupedNegativeTotal", {{"BASE_IMP_4", "-90000"}, {"N_FIN", "9"}}, {}, {}, "", true},
     {"SingleAboveLimit", {{"BASE_IMP_4", "90000"}}, {}, {}, "", true},
+    // Dates that do not exist, and the last day that does.
+    {"ThirtyFirstOfFebruary", {{"FECHA", "31/02/2003"}}, {}, {3}, "FECHA", false},
+    {"TwentyNinthOfFebruaryNotLeap", {{"FECHA", "29/02/2003"}}, {}, {3}, "FECHA", false},
+    {"TwentyEighthOfFebruarySaved", {{"FECHA", "28/02/2003"}}, {}, {}, "", true},
+    // A negative base with a positive surcharge is of opposite signs too.
+    {"NegativeBasePositiveSurchargeNo", {{"BASE_IMP_4", "-100"}, {"BASE_RE_05", "50"}},
+     {ui::No}, {16}, "BASE_RE_05", false},
+    // Every pair is examined, each focusing its own surcharge base.
+    {"Pair7And1OppositeNo", {{"BASE_IMP_7", "10"}, {"BASE_RE_1", "-5"}}, {ui::No}, {16},
+     "BASE_RE_1", false},
+    {"Pair7And1SurchargeAboveNo", {{"BASE_IMP_7", "10"}, {"BASE_RE_1", "11"}}, {ui::No}, {5},
+     "BASE_RE_1", false},
+    {"Pair16And4SurchargeAboveNo", {{"BASE_IMP_16", "10"}, {"BASE_RE_4", "11"}}, {ui::No},
+     {5}, "BASE_RE_4", false},
+    {"Pair16And175OppositeNo", {{"BASE_IMP_16", "10"}, {"BASE_RE_175", "-1"}}, {ui::No},
+     {16}, "BASE_RE_175", false},
+    {"Pair16And175SurchargeAboveNo", {{"BASE_IMP_16", "10"}, {"BASE_RE_175", "11"}},
+     {ui::No}, {5}, "BASE_RE_175", false},
+    // Invoice numbers start at 1.
+    {"FirstNumberZero", {{"N_INICIO", "0"}}, {}, {30}, "", false},
+    {"BothNumbersZero", {{"N_INICIO", "0"}, {"N_FIN", "0"}}, {}, {30}, "", false},
 };
+
+// The catalogue's Spanish texts, written out: a wrong number or a changed text shows.
+const std::map<long, std::string> kTextos = {
+    {2, "El número final no puede ser menor que el número inicial."},
+    {3, "La fecha no es correcta o no pertenece al ejercicio seleccionado."},
+    {4, "La factura no tiene ningún importe."},
+    {5, "La base del recargo de equivalencia es mayor que la base imponible "
+        "correspondiente. ¿Desea continuar?"},
+    {6, "El total de una factura agrupada no puede ser mayor que 2253,8 \u20ac."},
+    {15, "Las bases del recargo de equivalencia al 4% y al 1,75% superan juntas la base "
+         "imponible al 16%. ¿Desea continuar?"},
+    {16, "La base imponible y la base del recargo de equivalencia tienen distinto signo. "
+         "¿Desea continuar?"},
+    {20, "El N.I.F. introducido no es correcto."},
+    {21, "El N.I.F. del cliente no puede ser el del declarante."},
+    {30, "La factura no tiene un código o un número válido. No se ha guardado."},
+};
+
+// A failing case is named, not dumped as bytes.
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
 
 }  // namespace
 
@@ -67,11 +109,7 @@ TEST_P(ValidacionEmitida, MessagesOrderFocusAndSave) {
     e->Cmd_Click(1);
 
     std::vector<std::string> esperados;
-    for (long n : c.mensajes) {
-        std::string t = strObtenerMensaje("ERR", n, "C");
-        if (n == 6) t = "El total de una factura agrupada no puede ser mayor que 2253,8 \u20ac.";
-        esperados.push_back(t);
-    }
+    for (long n : c.mensajes) esperados.push_back(kTextos.at(n));
     EXPECT_EQ(cajas_->texts(), esperados);
     for (const auto& s : cajas_->shown()) {
         EXPECT_EQ(s.title, "Nueva Factura Emitida");
