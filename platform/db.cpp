@@ -688,6 +688,14 @@ std::vector<std::string> Database::tableFields(const std::string& table) const
     return names;
 }
 
+bool Database::isAmountField(const std::string& table, const std::string& field) const
+{
+    Recordset rs = const_cast<Database*>(this)->openRecordset(
+        "SELECT type FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE",
+        positional({table, field}));
+    return !rs.eof() && kindOf(rs.field(0).text.c_str()) == ColumnKind::Amount;
+}
+
 bool Database::hasQuery(const std::string& name) const
 {
     sqlite3* c = need(conn_);

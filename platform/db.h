@@ -154,6 +154,8 @@ public:
     bool hasTable(const std::string& name) const;
     std::vector<std::string> tableNames() const;
     std::vector<std::string> tableFields(const std::string& table) const;  // error 3265
+    // True when the table has the field and it is an amount column (declared CURRENCY).
+    bool isAmountField(const std::string& table, const std::string& field) const;
     bool hasQuery(const std::string& name) const;
     QueryDef queryDef(const std::string& name) const;                      // error 3265
     // Adds or replaces a stored query (tools only).
