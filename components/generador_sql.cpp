@@ -83,30 +83,14 @@ TipoColumna tipoColumna(const std::string& codigo) {
 std::optional<Date> leerFecha(const std::string& texto) {
     std::string t = text::trim(texto);
     if (t.empty()) return std::nullopt;
-    auto partes = text::split(t, t.find('/') != std::string::npos ? "/" : "-");
-    if (partes.size() != 3) return std::nullopt;
-    for (const auto& p : partes) {
-        if (!text::isDigits(p)) return std::nullopt;
+    // A stored date, "YYYY-MM-DD"; every other text is read as the date validator reads it.
+    if (t.size() == 10 && t[4] == '-' && t[7] == '-') {
+        auto partes = text::split(t, "-");
+        for (const auto& p : partes)
+            if (!text::isDigits(p)) return std::nullopt;
+        return Date::tryYMD(std::stoi(partes[0]), std::stoi(partes[1]), std::stoi(partes[2]));
     }
-    int a, m, d;
-    if (partes[0].size() == 4) {   // YYYY-MM-DD
-        a = std::stoi(partes[0]);
-        m = std::stoi(partes[1]);
-        d = std::stoi(partes[2]);
-    } else {
-        if (partes[0].size() > 2 || partes[1].size() > 2) return std::nullopt;
-        d = std::stoi(partes[0]);
-        m = std::stoi(partes[1]);
-        if (partes[2].size() == 2) {
-            int aa = std::stoi(partes[2]);
-            a = aa <= 50 ? 2000 + aa : 1900 + aa;
-        } else if (partes[2].size() == 4) {
-            a = std::stoi(partes[2]);
-        } else {
-            return std::nullopt;
-        }
-    }
-    return Date::tryYMD(a, m, d);
+    return Date::readDayFirst(t);
 }
 
 std::string fechaPantalla(const Date& fecha) {

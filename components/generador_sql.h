@@ -119,8 +119,9 @@ Variant valorParaColumna(const Variant& valor, TipoColumna tipo, bool enlace);
 // A database text converted to the type that `actual` holds (Currency, Long, Integer,
 // Boolean, Double or String); dates of kind Fecha come back as "DD-MM-YYYY".
 Variant valorDesdeBase(const std::string& texto, const Variant& actual, TipoColumna tipo);
-// A date text read day first: "DD-MM-YYYY", "DD/MM/YYYY", two-digit years 00-50 as
-// 2000-2050 and 51-99 as 1951-1999; "YYYY-MM-DD" also read. nullopt when it is no date.
+// A date text, trimmed, read by the date validator's rules (Date::readDayFirst: separators
+// "/", "-", "."; day first; its century of short years); a stored "YYYY-MM-DD" also read.
+// nullopt when it is no date.
 std::optional<Date> leerFecha(const std::string& texto);
 // "DD-MM-YYYY".
 std::string fechaPantalla(const Date& fecha);

@@ -93,11 +93,23 @@ bool clsFicheroUnico::booCerrar() {
 }
 
 bool clsFicheroUnico::booBorrar() {
-    booCerrar();
     // Without a file found there is nothing to delete (the folder alone is never removed).
-    if (strFileName_.empty()) return false;
+    if (strFileName_.empty()) {
+        booCerrar();
+        return false;
+    }
     try {
-        return sys::removeFile(strPath_ + strFileName_);
+        std::string path = strPath_ + strFileName_;
+        // The file goes only while a lock on it is held: ours, or one won again after a
+        // close. A file that another holder has taken since then is left alone.
+        int fd = booAbierto_ ? intFichero_ : ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        intFichero_ = -1;
+        booAbierto_ = false;
+        if (fd < 0) return false;
+        bool held = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        bool removed = held && sys::removeFile(path);
+        ::close(fd);
+        return removed;
     } catch (...) {
         return false;
     }

@@ -37,7 +37,8 @@ public:
                          const Variant& p_intCodigoInicio = Variant::missing());
     // True when an open file was closed.
     bool booCerrar();
-    // Closes and deletes the file found; True when it was deleted.
+    // Closes and deletes the file found, unless another holder has taken it since it was
+    // closed; True when it was deleted.
     bool booBorrar();
 
 private:

@@ -178,9 +178,12 @@ Variant dblRound(double p_dblNumero, int16_t p_intDecimales) {
     if (!std::isfinite(p_dblNumero)) return Variant();
     if (std::floor(p_dblNumero) == p_dblNumero && p_intDecimales >= 0)
         return Variant(p_dblNumero);
-    long double factor = std::pow(10.0L, p_intDecimales);
+    // The power of ten is a double: out of its range (10^310, 10^-400) there is no result.
+    double factorDoble = std::pow(10.0, p_intDecimales);
+    if (factorDoble == 0 || !std::isfinite(factorDoble)) return Variant();
+    long double factor = factorDoble;
     long double s = static_cast<long double>(p_dblNumero) * factor;
-    if (factor == 0 || !std::isfinite(factor) || std::fabs(s) > DBL_MAX) return Variant();
+    if (std::fabs(s) > DBL_MAX) return Variant();
     long double w = std::floor(s);
     if (s - w >= 0.5L) w += 1;
     double result = static_cast<double>(w / factor);

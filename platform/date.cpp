@@ -149,6 +149,41 @@ std::optional<Date> Date::parse(const std::string& text)
     return tryYMD(y, m, d);
 }
 
+std::optional<Date> Date::readDayFirst(const std::string& t)
+{
+    auto digit = [&](size_t i) { return t[i] >= '0' && t[i] <= '9'; };
+    size_t pos = 0;
+    char separator = 0;
+    // One part: up to `most` digits; a part that reaches `most` digits may run straight on.
+    auto part = [&](size_t most, bool first, bool last, int& value) {
+        size_t start = pos;
+        value = 0;
+        while (pos < t.size() && digit(pos) && pos - start < most)
+            value = value * 10 + (t[pos++] - '0');
+        size_t count = pos - start;
+        if (count == 0) return size_t(0);
+        if (pos < t.size() && !digit(pos) && !last) {
+            char c = t[pos];
+            if (first && (c == '/' || c == '-' || c == '.')) separator = c;
+            else if (first || !separator || c != separator) return size_t(0);
+            ++pos;
+        }
+        return count;
+    };
+    int day = 0, month = 0, year = 0;
+    if (!part(2, true, false, day) || !part(2, false, false, month)) return std::nullopt;
+    size_t yearDigits = part(4, false, true, year);
+    if (!yearDigits || pos != t.size()) return std::nullopt;
+    switch (yearDigits) {
+    case 1: year += 2000; break;
+    case 2: year += year <= 3 ? 2000 : 1900; break;
+    case 3: year += year <= 499 ? 2000 : 1000; break;
+    default: break;
+    }
+    if (year < 1500 || year > 2500) return std::nullopt;
+    return tryYMD(year, month, day);
+}
+
 int32_t Date::days() const
 {
     return static_cast<int32_t>(std::trunc(serial_));

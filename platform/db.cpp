@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
@@ -14,8 +15,8 @@ namespace db {
 namespace {
 
 // How long a shared opener waits for another connection's lock before giving up.
-constexpr int BusyTimeoutMs = 2000;
-constexpr long ErrNoCurrentRecord = 3021;
+int busyTimeoutMs = 2000;
+std::function<std::string(long)> failureTexts;
 
 [[noreturn]] void raise(long number, const std::string& detail = {})
 {
@@ -43,8 +44,16 @@ bool equalNoCase(const std::string& a, const std::string& b)
     std::string msg = conn ? sqlite3_errmsg(conn) : sqlite3_errstr(rc);
     if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
         throw DbError(ErrDuplicateKey, errorText(ErrDuplicateKey));
-    if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
-        raise(ErrNotDatabase, msg);
+    switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: raise(ErrNotDatabase, msg);
+    case SQLITE_FULL: throw DbError(ErrDiskFull, errorText(ErrDiskFull));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: throw DbError(ErrLocked, errorText(ErrLocked));
+    case SQLITE_READONLY: throw DbError(ErrReadOnly, errorText(ErrReadOnly));
+    case SQLITE_IOERR: throw DbError(ErrDiskIo, errorText(ErrDiskIo));
+    default: break;
+    }
     if (msg.rfind("no such table", 0) == 0) throw DbError(ErrNoSuchTable, msg);
     throw DbError(ErrGeneric, msg);
 }
@@ -156,12 +165,18 @@ void bindAll(sqlite3* conn, sqlite3_stmt* st, const Params& params)
             index = nextPositional++;
             if (index > count) raise(ErrItemNotFound, "more values than placeholders");
         } else {
+            // The engine tells ":a" from ":A"; every spelling of one name takes the value.
             std::string want = stripPrefix(p.name);
             for (int i = 1; i <= count; ++i) {
                 const char* n = sqlite3_bind_parameter_name(st, i);
-                if (n && equalNoCase(stripPrefix(n), want)) { index = i; break; }
+                if (n && equalNoCase(stripPrefix(n), want)) {
+                    index = i;
+                    bindValue(conn, st, i, p.value);
+                    bound[static_cast<size_t>(i)] = true;
+                }
             }
             if (index == 0) raise(ErrItemNotFound, p.name);
+            continue;
         }
         bindValue(conn, st, index, p.value);
         bound[static_cast<size_t>(index)] = true;
@@ -285,6 +300,25 @@ void currencyFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_text(ctx, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+// DATE_TEXT(x): a computed date, "YYYY-MM-DD", as the text of a stored date.
+void dateTextFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_value* v = argv[0];
+    if (sqlite3_value_type(v) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const unsigned char* t = sqlite3_value_text(v);
+    std::string text = dateText(t ? reinterpret_cast<const char*>(t) : "");
+    sqlite3_result_text(ctx, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// A read runs only statements that change nothing and give rows.
+void requireRead(sqlite3_stmt* st)
+{
+    if (!sqlite3_stmt_readonly(st) || sqlite3_column_count(st) == 0) raise(ErrNotARead);
+}
+
 std::shared_ptr<sqlite3> connect(const std::string& path, int flags)
 {
     // The engine reads a name that begins with "file:" as a URI, whose query part can
@@ -298,9 +332,11 @@ std::shared_ptr<sqlite3> connect(const std::string& path, int flags)
         throw DbError(ErrGeneric, std::string(sqlite3_errstr(rc)) + ": " + path);
     }
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, BusyTimeoutMs);
+    sqlite3_busy_timeout(raw, busyTimeoutMs);
     sqlite3_create_function_v2(raw, "CURRENCY", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                nullptr, currencyFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(raw, "DATE_TEXT", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                               nullptr, dateTextFunction, nullptr, nullptr, nullptr);
     return conn;
 }
 
@@ -316,8 +352,26 @@ void runSimple(sqlite3* conn, const char* sql)
 
 }  // namespace
 
+void setFailureTexts(std::function<std::string(long)> source)
+{
+    failureTexts = std::move(source);
+}
+
+void setBusyTimeout(int milliseconds) { busyTimeoutMs = milliseconds < 0 ? 0 : milliseconds; }
+
 std::string errorText(long number)
 {
+    if (failureTexts) {
+        // A source that fails itself (its own database is the one failing) gives no text.
+        static thread_local bool asking = false;
+        if (!asking) {
+            asking = true;
+            std::string text;
+            try { text = failureTexts(number); } catch (...) { text.clear(); }
+            asking = false;
+            if (!text.empty()) return text;
+        }
+    }
     switch (number) {
     case ErrGeneric: return "Database engine error.";
     case ErrNoCurrentRecord: return "No current record.";
@@ -330,6 +384,11 @@ std::string errorText(long number)
     case ErrTextAfterStatement: return "Characters found after the end of the SQL statement.";
     case ErrItemNotFound: return "Item not found in this collection.";
     case ErrNotDatabase: return "Unrecognized database format.";
+    case ErrNotARead: return "Invalid operation: a read cannot run a statement that writes.";
+    case ErrDiskFull: return "database or disk is full";
+    case ErrLocked: return "database is locked";
+    case ErrReadOnly: return "attempt to write a readonly database";
+    case ErrDiskIo: return "disk I/O error";
     default: return "";
     }
 }
@@ -436,7 +495,11 @@ std::vector<std::string> QueryDef::parameterNames() const
     int count = sqlite3_bind_parameter_count(st.s);
     for (int i = 1; i <= count; ++i) {
         const char* n = sqlite3_bind_parameter_name(st.s, i);
-        if (n) names.push_back(stripPrefix(n));
+        if (!n) continue;
+        std::string name = stripPrefix(n);
+        bool seen = false;
+        for (const std::string& other : names) seen = seen || equalNoCase(other, name);
+        if (!seen) names.push_back(name);
     }
     return names;
 }
@@ -458,6 +521,7 @@ Recordset QueryDef::openRecordset()
     Stmt st;
     sqlite3* conn = need(conn_);
     prepareOne(conn, sql_, st);
+    requireRead(st.s);
     Params params;
     for (const auto& [n, v] : bound_) params.push_back({n, v});
     bindAll(conn, st.s, params);
@@ -484,9 +548,15 @@ std::shared_ptr<Database> Database::open(const std::string& path, bool exclusive
     if (::stat(path.c_str(), &info) != 0) raise(ErrFileNotFound, path);
     if (!S_ISREG(info.st_mode)) raise(ErrInvalidPath, path);
 
+    // A file without write permission is read-only for every user, as the desktop's
+    // read-only mark is (the engine would open it and fail at the first save).
+    if (!readOnly && ((info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
+        throw DbError(ErrReadOnly, errorText(ErrReadOnly) + ": " + path);
     int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     auto conn = connect(path, flags);
     sqlite3* c = conn.get();
+    if (!readOnly && sqlite3_db_readonly(c, "main") == 1)
+        throw DbError(ErrReadOnly, errorText(ErrReadOnly) + ": " + path);
     if (exclusive) runSimple(c, "PRAGMA locking_mode=EXCLUSIVE");
     // Reading the schema finds a file that is not a database now rather than later.
     runSimple(c, "SELECT count(*) FROM sqlite_schema");
@@ -572,6 +642,7 @@ Recordset Database::openRecordset(const std::string& sql, const Params& params)
     sqlite3* c = need(conn_);
     Stmt st;
     prepareOne(c, sql, st);
+    requireRead(st.s);
     bindAll(c, st.s, params);
     return Recordset(Recordset::Impl::start(conn_, st));
 }
@@ -615,6 +686,14 @@ std::vector<std::string> Database::tableFields(const std::string& table) const
     std::vector<std::string> names;
     for (; !rs.eof(); rs.moveNext()) names.push_back(rs.field(0).text);
     return names;
+}
+
+bool Database::isAmountField(const std::string& table, const std::string& field) const
+{
+    Recordset rs = const_cast<Database*>(this)->openRecordset(
+        "SELECT type FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE",
+        positional({table, field}));
+    return !rs.eof() && kindOf(rs.field(0).text.c_str()) == ColumnKind::Amount;
 }
 
 bool Database::hasQuery(const std::string& name) const

@@ -3,9 +3,17 @@
 // Failures raise DbError (a VbError) with the engine's numbers: 3022 duplicate key, 3024 file
 // not found, 3044 invalid path, 3343 not a database, 3265 item not found (undeclared
 // parameter, missing stored query or field), 3061 unbound parameters, 3142 text after the end
-// of the statement, 3078 unknown table; anything else 3000 with SQLite's own text.
+// of the statement, 3078 unknown table, 3021 no current record, 3219 an action statement given
+// to a read; the failures a user can meet: 3026 disk full, 3218 locked, 3027 read-only,
+// 3043 disk I/O error; anything else 3000 with SQLite's own text.
+//
+// SQL functions registered on every connection, for stored queries:
+//   CURRENCY(x)   a computed count of ten-thousandths (a sum, a difference) read as an amount;
+//   DATE_TEXT(x)  a computed date ("YYYY-MM-DD", as MAX(FECHA) gives) read as a stored date,
+//                 "DD/MM/YYYY"; NULL stays NULL, any other text is kept as it is.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,9 +40,23 @@ constexpr long ErrTooFewParameters = 3061;
 constexpr long ErrTextAfterStatement = 3142;
 constexpr long ErrNoSuchTable = 3078;
 constexpr long ErrGeneric = 3000;
+constexpr long ErrNoCurrentRecord = 3021;
+constexpr long ErrNotARead = 3219;
+constexpr long ErrDiskFull = 3026;
+constexpr long ErrLocked = 3218;
+constexpr long ErrReadOnly = 3027;
+constexpr long ErrDiskIo = 3043;
 
-// The engine's general message text of an error number ("" when unknown).
+// The engine's general message text of an error number ("" when unknown): the text that the
+// failure-text source gives for it, or else the engine's own.
 std::string errorText(long number);
+
+// Where the texts of failures come from in the user's language: a number in, a text out
+// ("" when it has none, and the engine's own text stands). An empty function removes it.
+void setFailureTexts(std::function<std::string(long number)> source);
+
+// How long an opener waits for another connection's lock (connections opened afterwards).
+void setBusyTimeout(int milliseconds);
 
 // Bound values. Positional for "?" placeholders; named ones match ":NAME" without case.
 // Currency binds its ten-thousandths as INTEGER, Date binds "YYYY-MM-DD", Boolean 1/0,
@@ -103,7 +125,8 @@ private:
 class Database {
 public:
     // Opens an existing file. Shared: normal locking with a busy timeout; exclusive: the file
-    // is locked against other openers; read-only: no writes. Never creates a file.
+    // is locked against other openers; read-only: no writes. Never creates a file. A file
+    // opened for writing that cannot be written fails here (3027).
     static std::shared_ptr<Database> open(const std::string& path, bool exclusive = false,
                                           bool readOnly = false);
     // Creates a new empty database file (for the tools that build databases); fails if the
@@ -120,6 +143,7 @@ public:
     // Several statements (schema scripts of the tools only; never with outside values).
     void executeScript(const std::string& sql);
     long changes() const;   // rows touched by the last execute
+    // A read: a statement that would write, or that gives no columns, is refused (3219).
     Recordset openRecordset(const std::string& sql, const Params& params = {});
 
     void beginTrans();
@@ -130,6 +154,8 @@ public:
     bool hasTable(const std::string& name) const;
     std::vector<std::string> tableNames() const;
     std::vector<std::string> tableFields(const std::string& table) const;  // error 3265
+    // True when the table has the field and it is an amount column (declared CURRENCY).
+    bool isAmountField(const std::string& table, const std::string& field) const;
     bool hasQuery(const std::string& name) const;
     QueryDef queryDef(const std::string& name) const;                      // error 3265
     // Adds or replaces a stored query (tools only).

@@ -4,6 +4,8 @@
 // changes only the line of the key it writes and keeps every other line as it was.
 #include "platform/ini.h"
 
+#include "platform/text.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,18 +18,8 @@
 namespace ini {
 namespace {
 
-// Names compare without regard to ASCII case (section and key names are plain words).
-bool sameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-        if (x != y) return false;
-    }
-    return true;
-}
+// Names compare without regard to case, by Spanish upper-casing ("Año" is "AÑO").
+bool sameName(const std::string& a, const std::string& b) { return text::iequals(a, b); }
 
 std::string trimBlanks(const std::string& s) {
     const char* blanks = " \t\r\n\f\v";
@@ -104,6 +96,9 @@ Parsed parse(const std::string& raw) {
     p.kind = Parsed::Key;
     p.name = trimBlanks(line.substr(0, eq));
     p.value = trimBlanks(line.substr(eq + 1));
+    // One pair of surrounding double quotes goes, as the profile functions take it.
+    if (p.value.size() >= 2 && p.value.front() == '"' && p.value.back() == '"')
+        p.value = p.value.substr(1, p.value.size() - 2);
     if (p.name.empty()) p.kind = Parsed::Other;
     return p;
 }
@@ -165,9 +160,10 @@ std::string readString(const std::string& path, const std::string& section,
 
 std::vector<std::string> readKeys(const std::string& path, const std::string& section) {
     std::vector<std::string> names;
+    const std::string sec = trimBlanks(section);
+    if (sec.empty()) return names;
     auto f = load(path);
     if (!f) return names;
-    const std::string sec = trimBlanks(section);
     auto add = [&names](const std::string& n) {
         for (const auto& have : names)
             if (sameName(have, n)) return;
@@ -178,8 +174,7 @@ std::vector<std::string> readKeys(const std::string& path, const std::string& se
         Parsed p = parse(raw);
         if (p.kind == Parsed::Section) {
             inSection = sameName(p.name, sec);
-            if (sec.empty() && !p.name.empty()) add(p.name);
-        } else if (p.kind == Parsed::Key && inSection && !sec.empty()) {
+        } else if (p.kind == Parsed::Key && inSection) {
             add(p.name);
         }
     }

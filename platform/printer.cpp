@@ -1,8 +1,9 @@
 // The printer service in use and the recording printer that tests read.
 //
-// The recording printer behaves like a simple device: a job starts with its first output,
-// a line that would pass the bottom of the page goes to the top of a new page, and a line's
-// height is the font size in twips with a little leading (points * 20 * 1.15, rounded).
+// The recording printer models the page of the Qt printer service: A4 with 10 pt margins
+// (printable 16440 x 11500 twips in landscape), a job starts with its first output, a line
+// that would pass the bottom of the page goes to the top of a new page, and a line is as high
+// as the font's line spacing there (the font's height over its em, as the fonts in use have).
 #include "platform/printer.h"
 
 #include <cmath>
@@ -27,6 +28,15 @@ bool sameFontName(const std::string& a, const std::string& b) {
         if (c != d) return false;
     }
     return true;
+}
+
+// Line spacing over the em of the fonts the Qt service prints with: Liberation Mono for
+// "Courier New" (and the device's "Courier"), Liberation Sans for "Arial", DejaVu Sans for
+// any other name (the fall-back the font system chooses).
+double lineSpacingPerEm(const std::string& font) {
+    if (sameFontName(font, "Courier New") || sameFontName(font, "Courier")) return 2320 / 2048.0;
+    if (sameFontName(font, "Arial")) return 2355 / 2048.0;
+    return 2384 / 2048.0;
 }
 
 // A failure counter: counts one call down and says whether this call is the one that fails.
@@ -115,7 +125,16 @@ bool RecordingPrinter::setCurrentY(long twips) {
     return true;
 }
 
-long RecordingPrinter::lineHeight() const { return std::lround(size_ * 20 * 1.15); }
+long RecordingPrinter::lineHeight() const {
+    return std::lround(size_ * 20 * lineSpacingPerEm(font_));
+}
+
+long RecordingPrinter::pageHeight() const {
+    if (pageHeight_ > 0) return pageHeight_;
+    return landscape_ ? kA4ShortSide : kA4LongSide;
+}
+
+long RecordingPrinter::pageWidth() const { return landscape_ ? kA4LongSide : kA4ShortSide; }
 
 RecordingPrinter::Job& RecordingPrinter::currentJob() {
     if (!open_) {
@@ -132,7 +151,7 @@ bool RecordingPrinter::printLine(const std::string& text) {
     if (!available_ || failsNow(failLine_)) return false;
     Job& job = currentJob();
     long h = lineHeight();
-    if (y_ + h > pageHeight_ && y_ > 0) {
+    if (y_ + h > pageHeight() && y_ > 0) {
         // The line would pass the bottom: it goes to the top of a new page. A page that
         // holds nothing yet is reused instead of leaving a blank sheet.
         if (!job.pages.back().lines.empty()) job.pages.emplace_back();

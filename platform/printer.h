@@ -63,6 +63,7 @@ public:
     // Fonts the fake device has (others fall back to "Courier"); by default "Courier New".
     void setInstalledFonts(std::vector<std::string> fonts) { fonts_ = std::move(fonts); }
     void setAvailable(bool a) { available_ = a; }
+    // A page of another height, whatever the orientation (0: A4 again).
     void setPageHeight(long twips) { pageHeight_ = twips; }
     // Makes the n-th following printLine / newPage / endDoc fail (1 = the next one).
     void failPrintLineAt(int n) { failLine_ = n; }
@@ -84,8 +85,8 @@ public:
     long currentY() const override { return y_; }
     bool setCurrentX(long twips) override;
     bool setCurrentY(long twips) override;
-    long pageHeight() const override { return pageHeight_; }
-    long pageWidth() const override { return pageWidth_; }
+    long pageHeight() const override;
+    long pageWidth() const override;
     long lineHeight() const override;
     bool printLine(const std::string& text) override;
     bool newPage() override;
@@ -103,8 +104,10 @@ private:
     double size_ = 10;
     bool bold_ = false;
     long x_ = 0, y_ = 0;
-    long pageHeight_ = 11340;    // A4 landscape printable height, twips (about 19.7 cm)
-    long pageWidth_ = 16500;
+    // A4 (595 x 842 pt) less 10 pt margins on each side, in twips.
+    static constexpr long kA4ShortSide = 575 * 20;
+    static constexpr long kA4LongSide = 822 * 20;
+    long pageHeight_ = 0;        // 0: the A4 page of the orientation
     int failLine_ = 0, failPage_ = 0, failEnd_ = 0;
     PrinterService* previous_ = nullptr;
     bool installed_;

@@ -156,8 +156,16 @@ bool clsInterfazAlmacDAO36::booObtenerDatosQuery(const std::string& p_strNombreQ
 }
 
 std::string clsInterfazAlmacDAO36::strConstruirWhere(Collection& p_Opciones,
+                                                     const Collection& p_Tablas,
                                                      db::Params& p_Parametros,
                                                      bool& p_booFallo) {
+    // Amount columns hold ten-thousandths: a number compared with one binds as an amount.
+    auto esImporte = [&](const std::string& campo) {
+        if (!Dtb) return false;
+        for (long t = 1; t <= p_Tablas.Count(); ++t)
+            if (Dtb->isAmountField(p_Tablas.textAt(t), campo)) return true;
+        return false;
+    };
     std::string condicion;
     for (long i = 1; i <= p_Opciones.Count(); ++i) {
         try {
@@ -165,7 +173,9 @@ std::string clsInterfazAlmacDAO36::strConstruirWhere(Collection& p_Opciones,
             std::string campo = item->Item("CAMPO").toString();
             bool numerico = text::ucase(text::trim(item->Item("TIPO").toString())) == "NUMERICO";
             const Variant& valor = item->Item("VALOR");
-            Variant enlazado = numerico ? valorNumerico(valor) : Variant(valor.toString());
+            Variant enlazado = !numerico        ? Variant(valor.toString())
+                               : esImporte(campo) ? Variant(valor.toCurrency())
+                                                  : valorNumerico(valor);
             if (!condicion.empty()) condicion += " AND ";
             condicion += "[" + campo + "] = ?";
             p_Parametros.push_back({"", std::move(enlazado)});
@@ -184,7 +194,7 @@ bool clsInterfazAlmacDAO36::booRecuperarDatos(Collection& p_Campos, Collection& 
     try {
         db::Params parametros;
         bool fallo = false;
-        std::string condicion = strConstruirWhere(p_Opciones, parametros, fallo);
+        std::string condicion = strConstruirWhere(p_Opciones, p_Tablas, parametros, fallo);
         // A condition that could not be built in full would read more rows than were asked
         // for: nothing is read.
         if (fallo) return false;

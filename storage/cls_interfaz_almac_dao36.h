@@ -80,9 +80,10 @@ private:
                        const std::string& p_strCampoDesEus, const std::string& p_strCampoOrden,
                        const std::string& p_strTabla);
     // The condition of p_Opciones with its values in p_Parametros; p_booFallo is set when an
-    // item could not be read.
-    std::string strConstruirWhere(Collection& p_Opciones, db::Params& p_Parametros,
-                                  bool& p_booFallo);
+    // item could not be read. A number compared with an amount column of p_Tablas binds as
+    // an amount.
+    std::string strConstruirWhere(Collection& p_Opciones, const Collection& p_Tablas,
+                                  db::Params& p_Parametros, bool& p_booFallo);
 
     std::unique_ptr<clsSGBD> sgbd_;
 };

@@ -4,6 +4,7 @@
 #include "app/core/MDI.h"
 #include "app/core/clsDeclarante.h"
 #include "general/general.h"
+#include "messages/textos_motor.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
@@ -107,7 +108,10 @@ bool booInicializarObjetos() {
     std::string rutaLocal = carpetaPrograma() + "/ZORP_BDL.MDB";
     paso([&] {
         objBDLocal = registry::createAs<clsInterfazAlmacDAO36>(clsInterfazAlmacDAO36::ClassId);
-        return objBDLocal->booConectar(rutaLocal, false, false);
+        if (!objBDLocal->booConectar(rutaLocal, false, false)) return false;
+        // From here on the engine's failures read in the user's language.
+        db::setFailureTexts(textosFalloMotor(objBDLocal->Dtb, strIdiomaAplicacion));
+        return true;
     });
     paso([&] {
         objBDEscritura =
@@ -206,6 +210,7 @@ bool booMostrarPrimerFormulario() {
 }
 
 void LiberarObjetos() {
+    db::setFailureTexts(nullptr);
     try { objGestorPantallas.reset(); } catch (...) {}
     try { objGestorObjetos.reset(); } catch (...) {}
     try { objGeneradorSQL.reset(); } catch (...) {}

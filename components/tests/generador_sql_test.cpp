@@ -107,7 +107,7 @@ protected:
 TEST_F(GeneradorSQLTest, InsertaYLeeConTiposYNulos) {
     inst().Item("NOMBRE") = Variant(std::string("O'Brien'); DROP TABLE PRUEBA; --"));
     inst().Item("IMPORTE") = Variant(*Currency::parse("1234.5678"));
-    inst().Item("FECHA") = Variant(std::string("5-3-04"));
+    inst().Item("FECHA") = Variant(std::string("5.3.2004"));
     inst().Item("ACTIVO") = Variant(true);
     inst().Item("CANTIDAD") = Variant(int32_t(0));
     Collection sentencias;
@@ -286,10 +286,13 @@ TEST(FechasDiaPrimero, Tabla) {
         const char* texto;
         const char* esperado;   // "" for no date
     } casos[] = {
-        {"05-03-2004", "05-03-2004"}, {"5/3/2004", "05-03-2004"}, {"01-01-50", "01-01-2050"},
-        {"01-01-51", "01-01-1951"},   {"2004-03-05", "05-03-2004"}, {"29-02-2004", "29-02-2004"},
-        {"29-02-2003", ""},           {"13-13-2004", ""},           {"", ""},
-        {"abc", ""},                  {"1-2", ""},
+        {"05-03-2004", "05-03-2004"}, {"5/3/2004", "05-03-2004"}, {"2004-03-05", "05-03-2004"},
+        {"29-02-2004", "29-02-2004"}, {"29-02-2003", ""},           {"13-13-2004", ""},
+        {"", ""},                     {"abc", ""},                  {"1-2", ""},
+        // The date validator's own rules: dots, short years by its century, no separators.
+        {"15.11.2003", "15-11-2003"}, {" 15.11.2003 ", "15-11-2003"}, {"15/11.2003", ""},
+        {"01/05/03", "01-05-2003"},   {"01/05/04", "01-05-1904"},   {"01-01-50", "01-01-1950"},
+        {"1/5/3", "01-05-2003"},      {"151103", "15-11-2003"},     {"1/1/1499", ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);

@@ -129,7 +129,7 @@ TEST_F(GestorPantallasTest, MemoriaAPantallaYVuelta) {
 
     txt_[1]->setText("-12,345");
     txt_[2]->setText("");
-    txt_[3]->setText("5/3/04");
+    txt_[3]->setText("5.3.2004");   // dots, as the date check accepts
     opt_->setChecked(false);
     chk_->setChecked(false);
     ASSERT_TRUE(p->booPAN_MEM(ventana_, datos_, nullptr, "C"));

@@ -58,6 +58,9 @@ CREATE TABLE EMITIDAS (
     MOTIVO_ANUL       TEXT COLLATE NOCASE
 );
 CREATE INDEX EMITIDAS_DEC_EJERCICIO ON EMITIDAS (NIF_DEC, EJERCICIO, PERIODO);
+-- One invoice per first number of a series in a declarant's year: a number drawn twice (two
+-- copies of the program) is refused on the second save as a duplicate key.
+CREATE UNIQUE INDEX EMITIDAS_NUMERO ON EMITIDAS (NIF_DEC, EJERCICIO, SERIE, N_INICIO);
 
 -- Received invoices, split into deductible (DED_) and non-deductible (NO_DED_) parts.
 CREATE TABLE RECIBIDAS (
@@ -135,6 +138,7 @@ CREATE TABLE RECIBIDAS (
     MOTIVO_ANUL              TEXT COLLATE NOCASE
 );
 CREATE INDEX RECIBIDAS_DEC_EJERCICIO ON RECIBIDAS (NIF_DEC, EJERCICIO, PERIODO);
+CREATE UNIQUE INDEX RECIBIDAS_NUMERO ON RECIBIDAS (NIF_DEC, EJERCICIO, SERIE, N_INICIO);
 
 -- Rectifying invoices: the previous (_ANT) and new (_NUE) values of what they rectify.
 -- COD_EMITIDA, N_FACTURA_EMI, COD_RECTIFICADA, N_FACTURA_RTF and COD_RECTIFICADA_POR

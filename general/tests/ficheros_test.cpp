@@ -146,6 +146,32 @@ TEST(FicheroUnico, EndingDeletesTheFileAlsoAfterClosing) {
     EXPECT_EQ(w.strFileName(), "T23.dat");
 }
 
+TEST(FicheroUnico, EndingNeverDeletesAFileAnotherHolderNowHas) {
+    std::string dir = tempDir();
+    auto a = std::make_unique<clsFicheroUnico>();
+    std::string name = a->strCrear(Variant(dir), Variant("LST"), Variant(int16_t{8}),
+                                   Variant("TXT"));
+    ASSERT_EQ(name, dir + "LST00000.TXT");
+    ASSERT_TRUE(a->booCerrar());
+
+    clsFicheroUnico b;
+    ASSERT_EQ(b.strCrear(Variant(dir), Variant("LST"), Variant(int16_t{8}), Variant("TXT")),
+              name);
+    { std::ofstream(name) << "listado de B"; }
+    EXPECT_FALSE(a->booBorrar());
+    a.reset();
+    ASSERT_TRUE(sys::fileExists(name));
+    std::ifstream in(name);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "listado de B");
+
+    clsFicheroUnico c;
+    EXPECT_EQ(c.strCrear(Variant(dir), Variant("LST"), Variant(int16_t{8}), Variant("TXT")),
+              dir + "LST00001.TXT");
+    EXPECT_TRUE(b.booBorrar());
+    EXPECT_FALSE(sys::fileExists(name));
+}
+
 TEST(FicheroUnico, NoSeriesPossible) {
     std::string dir = tempDir();
     struct Case {

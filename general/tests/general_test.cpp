@@ -92,6 +92,10 @@ TEST(General, Rounding) {
         EXPECT_DOUBLE_EQ(r.toDouble(), c.expected);
     }
     EXPECT_TRUE(g().dblRound(1.5, 400).isEmpty());
+    // The power of ten itself out of range: no result, even where the product would fit.
+    EXPECT_TRUE(g().dblRound(1e-5, 310).isEmpty());
+    EXPECT_TRUE(g().dblRound(1.5, -400).isEmpty());
+    EXPECT_TRUE(g().dblRound(-0.25, -330).isEmpty());
     EXPECT_EQ(g().dblRound(1e308, 10), Variant(1e308));   // whole: unchanged
     EXPECT_EQ(g().dblMax(2, 3), 3);
     EXPECT_EQ(g().dblMin(2, 3), 2);

@@ -2,7 +2,10 @@
 // layouts and the settings that re-analyse the text.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "general/val_fecha.h"
+#include "platform/date.h"
 #include "platform/msgbox.h"
 
 namespace {
@@ -213,3 +216,45 @@ TEST(ValFecha, FailuresInAGetterShowTheirBox) {
     EXPECT_EQ(v.intError(), 100);
     EXPECT_TRUE(v.booVal_Correcto());   // the verdicts stay
 }
+
+namespace {
+
+// The readers of dates (screens, SQL builder, application) take a text by the platform's
+// day-first reading: it must accept exactly what this validator accepts, with the same date,
+// so that a date the check lets through is a date the program can store.
+TEST(ValFechaReaders, TheDayFirstReadingAcceptsWhatTheValidatorAccepts) {
+    ui::ScriptedMessageBoxes boxes;
+    auto same = [](const std::string& t) {
+        clsValFecha v;
+        v.strValor(t);
+        std::optional<Date> d = Date::readDayFirst(t);
+        if (v.booVal_Correcto() != d.has_value()) return false;
+        return !d || (d->day() == v.intDia() && d->month() == v.intMes() &&
+                      d->year() == v.intAno_con_siglo());
+    };
+    const char* fixed[] = {
+        "15.11.2003", "15-11-2003", "15/11/2003", "01/05/04", "1/5/3", "151103", "1511200",
+        "31/12/499", "1/1/500", "29/02/2004", "29/02/2003", "31/04/2003", "15/11.2003",
+        "15/11/", "15/11", "/11/2003", "15112003", "15/112003", "1511/2003", "1.1.1",
+        "01/05/50", "01/05/03", "01/05/99", "1/1/1499", "1/1/2501", "12/05/2003 ",
+    };
+    for (const char* t : fixed) EXPECT_TRUE(same(t)) << t;
+    // Texts made of digits and separators, from a fixed seed so that a failure repeats.
+    const char alphabet[] = "0123456789/-.x";
+    uint32_t seed = 20031115;
+    for (int n = 0; n < 20000; ++n) {
+        seed = seed * 1664525u + 1013904223u;
+        size_t len = 1 + (seed >> 24) % 10;
+        std::string t;
+        for (size_t i = 0; i < len; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            // Digits most of the time, so that many texts are dates.
+            size_t k = (seed >> 16) % 20;
+            t += k < 14 ? alphabet[k % 10] : alphabet[10 + (k - 14) % 4];
+        }
+        ASSERT_TRUE(same(t)) << "'" << t << "'";
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+}  // namespace

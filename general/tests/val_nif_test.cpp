@@ -158,6 +158,25 @@ TEST(ValNIF, KindGetters) {
     for (Getter g : all) EXPECT_FALSE((failed.*g)());
 }
 
+// A W identifier that fails as a person and then as a legal entity keeps the personal
+// analysis whole: its kind, type mark, control characters and error.
+TEST(ValNIF, FailedLegalEntityTryOfAWLeavesThePersonalKind) {
+    clsValNIF personal;
+    personal.strValorNIF("W1234567Q");
+    clsValNIF v;
+    v.strValor("W1234567Q");
+    EXPECT_TRUE(v.booFmt_Correcto());
+    EXPECT_FALSE(v.booVal_Correcto());
+    EXPECT_TRUE(v.booPF());
+    EXPECT_FALSE(v.booPJ());
+    EXPECT_TRUE(v.booPFProvisionalToz());
+    EXPECT_FALSE(v.booPJProvisionalToz());
+    EXPECT_FALSE(v.booPJOrganismoEstatalLocal());
+    EXPECT_EQ(v.strLetra_Control(), personal.strLetra_Control());
+    EXPECT_EQ(v.strDigito_Control(), personal.strDigito_Control());
+    EXPECT_EQ(v.intError(), personal.intError());
+}
+
 TEST(ValNIF, SameTextKeepsFirstResult) {
     clsValNIF v;
     v.strValor("W1234567L");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "messages/cls_gestor_mensajes.h"
+#include "messages/textos_motor.h"
 #include "messages/cls_tabla_mensajes.h"
 #include "messages/register.h"
 #include "platform/msgbox.h"
@@ -237,6 +238,29 @@ TEST(MessagesLocalDatabaseTest, TheBuiltLocalDatabaseInitialisesTheCatalogue) {
     EXPECT_EQ(r.type(), VarType::Boolean);
     EXPECT_TRUE(r.toBool());
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST(MessagesLocalDatabaseTest, EngineFailureTextsByLanguageAndNumber) {
+    const char* env = std::getenv("KESTRO_BIN");
+    std::string bin = env ? env : fs::read_symlink("/proc/self/exe").parent_path().string();
+    auto local = db::Database::open(bin + "/ZORP_BDL.MDB", false, true);
+    auto cas = textosFalloMotor(local, "C");
+    auto eus = textosFalloMotor(local, " e ");
+    const long conocidos[] = {db::ErrDiskFull, db::ErrLocked, db::ErrReadOnly,
+                              db::ErrNotDatabase, db::ErrDiskIo};
+    for (long n : conocidos) {
+        EXPECT_FALSE(cas(n).empty()) << n;
+        EXPECT_FALSE(eus(n).empty()) << n;
+        EXPECT_NE(cas(n), eus(n)) << n;
+    }
+    EXPECT_EQ(cas(db::ErrReadOnly),
+              "La base de datos es de solo lectura: no se puede grabar en ella.");
+    EXPECT_EQ(cas(db::ErrGeneric), "") << "an unknown failure keeps the engine's text";
+    EXPECT_EQ(cas(20), "") << "another group's number is not the engine's";
+    local->close();
+    EXPECT_EQ(cas(db::ErrReadOnly), "");
+    local.reset();
+    EXPECT_EQ(eus(db::ErrReadOnly), "");
 }
 
 TEST(MessagesRegistryTest, CreatableByClassIdentifier) {

@@ -125,12 +125,12 @@ TEST_F(CargaSQLite, LoadsTheSelectionRecordTypes) {
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-// The whole local database of the build, when it has been built: every record type that the
-// repository defines loads together (no clashing property numbers or names).
+// The whole local database of the build: every record type that the repository defines loads
+// together (no clashing property numbers or names). A missing database is a failure.
 TEST(CargaBaseLocal, EveryRecordTypeOfTheLocalDatabaseLoads) {
     const char* bin = std::getenv("KESTRO_BIN");
-    std::string ruta = std::string(bin ? bin : ".") + "/ZORP_BDL.MDB";
-    if (!sys::fileExists(ruta)) GTEST_SKIP() << "no local database at " << ruta;
+    std::string ruta = std::string(bin ? bin : KESTRO_BIN_DIR) + "/ZORP_BDL.MDB";
+    ASSERT_TRUE(sys::fileExists(ruta)) << "no local database at " << ruta;
     ui::ScriptedMessageBoxes boxes;
     clsgestorObjetos gestor;
     AlmacenSQLite almacen(db::Database::open(ruta, false, true));

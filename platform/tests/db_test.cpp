@@ -97,23 +97,36 @@ TEST_F(DbTest, OpenFailsAtOnceWithTheEngineNumber)
     EXPECT_NE(::stat(path("none.db").c_str(), &info), 0) << "an open never creates a file";
 }
 
+// Runs in another folder and comes back however the block ends, so no later test of the
+// same process finds itself elsewhere.
+class InFolder {
+public:
+    explicit InFolder(const std::string& dir) : before_(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(dir);
+    }
+    ~InFolder() { std::filesystem::current_path(before_); }
+private:
+    std::filesystem::path before_;
+};
+
 TEST_F(DbTest, NameBeginningWithFileIsThatFileNotAUri)
 {
     // "file:main.db" is a text file of its own; read as a URI it would name main.db, and
     // "?mode=memory" would give a database that is no file at all.
-    std::string before = std::filesystem::current_path().string();
-    ASSERT_EQ(::chdir(dir_.c_str()), 0);
-    write("file:main.db", "not a database\n");
-    write("file:none.db?mode=memory", "not a database either\n");
-    long asFile = errorOf([] { Database::open("file:main.db"); });
-    long asMemory = errorOf([] { Database::open("file:none.db?mode=memory", false, true); });
-    EXPECT_EQ(errorOf([] { Database::create("file:new.db?mode=memory"); }), 0);
+    const std::string before = std::filesystem::current_path().string();
+    {
+        InFolder here(dir_);
+        write("file:main.db", "not a database\n");
+        write("file:none.db?mode=memory", "not a database either\n");
+        EXPECT_EQ(errorOf([] { Database::open("file:main.db"); }), db::ErrNotDatabase);
+        EXPECT_EQ(errorOf([] { Database::open("file:none.db?mode=memory", false, true); }),
+                  db::ErrNotDatabase);
+        EXPECT_EQ(errorOf([] { Database::create("file:new.db?mode=memory"); }), 0);
+    }
+    EXPECT_EQ(std::filesystem::current_path().string(), before);
     struct stat info {};
-    bool createdAsNamed = ::stat((dir_ + "/file:new.db?mode=memory").c_str(), &info) == 0;
-    ASSERT_EQ(::chdir(before.c_str()), 0);
-    EXPECT_EQ(asFile, db::ErrNotDatabase);
-    EXPECT_EQ(asMemory, db::ErrNotDatabase);
-    EXPECT_TRUE(createdAsNamed);
+    EXPECT_EQ(::stat((dir_ + "/file:new.db?mode=memory").c_str(), &info), 0);
 }
 
 TEST_F(DbTest, CorruptPagesAfterAValidFirstPageFailAtOpen)
@@ -130,22 +143,65 @@ TEST_F(DbTest, CorruptPagesAfterAValidFirstPageFailAtOpen)
 
 TEST_F(DbTest, ExclusiveOpeningLocksOutOtherOpeners)
 {
+    // No wait for the lock: the outcome is the same, and it does not hang on the clock.
+    db::setBusyTimeout(0);
     db_->close();
     DatabasePtr owner = Database::open(path("main.db"), true);
     long err = errorOf([&] { Database::open(path("main.db")); });
-    EXPECT_NE(err, 0);
+    EXPECT_EQ(err, db::ErrLocked);
     EXPECT_EQ(errorOf([&] { Database::open(path("main.db"), true); }), err);
     owner->close();
     DatabasePtr again = Database::open(path("main.db"));
     EXPECT_EQ(errorOf([&] { again->execute("INSERT INTO T (ID) VALUES (5)"); }), 0);
+    db::setBusyTimeout(2000);
 }
 
 TEST_F(DbTest, ReadOnlyOpeningRefusesWrites)
 {
     db_->close();
     DatabasePtr ro = Database::open(path("main.db"), false, true);
-    EXPECT_EQ(errorOf([&] { ro->execute("INSERT INTO T (ID) VALUES (1)"); }), db::ErrGeneric);
+    EXPECT_EQ(errorOf([&] { ro->execute("INSERT INTO T (ID) VALUES (1)"); }), db::ErrReadOnly);
     EXPECT_TRUE(ro->hasTable("t"));
+}
+
+TEST_F(DbTest, AFileThatCannotBeWrittenFailsAtAnOpenForWriting)
+{
+    db_->close();
+    ASSERT_EQ(::chmod(path("main.db").c_str(), 0444), 0);
+    EXPECT_EQ(errorOf([&] { Database::open(path("main.db")); }), db::ErrReadOnly);
+    EXPECT_EQ(errorOf([&] { Database::open(path("main.db"), true); }), db::ErrReadOnly);
+    EXPECT_EQ(errorOf([&] { Database::open(path("main.db"), false, true); }), 0);
+    ASSERT_EQ(::chmod(path("main.db").c_str(), 0644), 0);
+    EXPECT_EQ(errorOf([&] { Database::open(path("main.db")); }), 0);
+}
+
+TEST_F(DbTest, FailureTextsComeFromTheSourceWithTheEngineNumber)
+{
+    db::setFailureTexts([](long n) {
+        return n == db::ErrReadOnly ? std::string("base de solo lectura") : std::string();
+    });
+    db_->close();
+    DatabasePtr ro = Database::open(path("main.db"), false, true);
+    try {
+        ro->execute("INSERT INTO T (ID) VALUES (1)");
+        ADD_FAILURE();
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.number(), db::ErrReadOnly);
+        EXPECT_EQ(e.description(), "base de solo lectura");
+    }
+    EXPECT_EQ(db::errorText(db::ErrDiskFull), "database or disk is full") << "no text given";
+    try {
+        ro->openRecordset("SELECT NADA FROM T");
+        ADD_FAILURE();
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.number(), db::ErrGeneric);
+        EXPECT_NE(e.description().find("no such column"), std::string::npos)
+            << "an unknown failure keeps the engine's own text";
+    }
+    db::setFailureTexts([](long) -> std::string { throw std::runtime_error("sin catálogo"); });
+    EXPECT_EQ(db::errorText(db::ErrLocked), "database is locked");
+    db::setFailureTexts(nullptr);
+    EXPECT_EQ(db::errorText(db::ErrReadOnly), "attempt to write a readonly database");
 }
 
 TEST_F(DbTest, CreateRefusesAnExistingFile)
@@ -376,6 +432,131 @@ TEST_F(DbTest, EmptyRecordSetIsAtItsEnd)
               db::ErrTextAfterStatement);
 }
 
+TEST_F(DbTest, ReadsRefuseStatementsThatWrite)
+{
+    db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (1, 'uno')");
+    struct ReadCase {
+        const char* sql;
+        long error;
+    };
+    const ReadCase cases[] = {
+        {"SELECT ID FROM T", 0},
+        {"WITH X AS (SELECT ID FROM T) SELECT ID FROM X", 0},
+        {"PRAGMA user_version", 0},
+        {"DELETE FROM T", db::ErrNotARead},
+        {"UPDATE T SET NOMBRE = 'dos'", db::ErrNotARead},
+        {"INSERT INTO T (ID) VALUES (2) RETURNING ID", db::ErrNotARead},
+        {"WITH X AS (SELECT 1) DELETE FROM T", db::ErrNotARead},
+        {"DROP TABLE ORIGEN", db::ErrNotARead},
+        {"PRAGMA user_version = 7", db::ErrNotARead},
+        {"BEGIN", db::ErrNotARead},
+    };
+    for (const ReadCase& c : cases) {
+        EXPECT_EQ(errorOf([&] { db_->openRecordset(c.sql); }), c.error) << c.sql;
+        db_->saveQuery("LECTURA", c.sql);
+        EXPECT_EQ(errorOf([&] { db_->queryDef("LECTURA").openRecordset(); }), c.error) << c.sql;
+    }
+    db::Recordset rs = db_->openRecordset("SELECT NOMBRE, (SELECT COUNT(*) FROM T) AS N, "
+                                          "(SELECT user_version FROM pragma_user_version) AS V "
+                                          "FROM T");
+    EXPECT_EQ(rs.field("NOMBRE").text, "uno");
+    EXPECT_EQ(rs.field("N").text, "1");
+    EXPECT_EQ(rs.field("V").text, "0");
+    EXPECT_TRUE(db_->hasTable("ORIGEN"));
+}
+
+TEST_F(DbTest, ReadingPastTheLastRecordIsNoCurrentRecord)
+{
+    db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (1, 'uno')");
+    db::Recordset rs = db_->openRecordset("SELECT ID, NOMBRE FROM T");
+    rs.moveNext();
+    ASSERT_TRUE(rs.eof());
+    EXPECT_EQ(errorOf([&] { rs.field("NOMBRE"); }), db::ErrNoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.field(0); }), db::ErrNoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.moveNext(); }), db::ErrNoCurrentRecord);
+    db::Recordset none = db_->openRecordset("SELECT ID FROM T WHERE ID = 9");
+    EXPECT_EQ(errorOf([&] { none.field(0); }), db::ErrNoCurrentRecord);
+}
+
+TEST_F(DbTest, MoreValuesThanPlaceholdersAreRefused)
+{
+    const std::vector<Variant> values[] = {
+        {int32_t(1), "uno", "sobra"},
+        {int32_t(1), "uno", Variant()},
+    };
+    for (const auto& v : values)
+        EXPECT_EQ(errorOf([&] {
+                      db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (?, ?)", positional(v));
+                  }),
+                  db::ErrItemNotFound);
+    EXPECT_EQ(errorOf([&] {
+                  db_->openRecordset("SELECT ID FROM T WHERE ID = ?",
+                                     positional({int32_t(1), int32_t(2)}));
+              }),
+              db::ErrItemNotFound);
+    // Positional values after the named ones of a statement that has only named ones.
+    EXPECT_EQ(errorOf([&] {
+                  db_->execute("DELETE FROM T WHERE ID = :ID",
+                               {{"ID", int32_t(1)}, {"", int32_t(2)}});
+              }),
+              db::ErrItemNotFound);
+    EXPECT_EQ(count("T"), 0);
+}
+
+TEST_F(DbTest, ScriptFailureNamesTheLineOfItsStatement)
+{
+    struct ScriptCase {
+        const char* script;
+        const char* line;
+    };
+    const ScriptCase cases[] = {
+        {"INSERT INTO T (ID) VALUES (1);\nINSERT INTO NADA VALUES (1);\n", "line 2: "},
+        {"-- comment\n\nINSERT INTO T (ID) VALUES (2);\n\n\n  INSERT INTO T (ID) VALUES (2);",
+         "line 6: "},
+        {"INSERT INTO T (ID)\n  VALUES (3); INSERT INTO T VALUES (\n1,,2);", "line 2: "},
+    };
+    for (const ScriptCase& c : cases) {
+        try {
+            db_->executeScript(c.script);
+            ADD_FAILURE() << c.script;
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.description().rfind(c.line, 0), 0u) << c.script << "\n" << e.description();
+        }
+    }
+}
+
+TEST_F(DbTest, AParameterSpeltInTwoCasesIsOneParameter)
+{
+    db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (1, 'a'), (2, 'b'), (3, 'c')");
+    db_->saveQuery("DOS", "SELECT COUNT(*) AS N FROM T WHERE ID = :P_ID OR ID + 1 = :p_id "
+                          "OR NOMBRE = :P_Nombre");
+    db::QueryDef q = db_->queryDef("DOS");
+    EXPECT_EQ(q.parameterNames(), (std::vector<std::string>{"P_ID", "P_Nombre"}));
+    q.setParameter("P_ID", int32_t(2));
+    q.setParameter("p_nombre", "c");
+    EXPECT_EQ(q.openRecordset().field("N").text, "3");
+
+    db::Recordset rs = db_->openRecordset("SELECT COUNT(*) AS N FROM T WHERE ID = :X OR ID = :x",
+                                          {{"X", int32_t(3)}});
+    EXPECT_EQ(rs.field("N").text, "1");
+    db_->execute("DELETE FROM T WHERE ID = :Id OR ID = :ID", {{"iD", int32_t(1)}});
+    EXPECT_EQ(count("T"), 2);
+}
+
+TEST_F(DbTest, DateTextFunctionReadsLikeAStoredDate)
+{
+    db_->execute("INSERT INTO T (ID, FECHA) VALUES (1, ?), (2, ?)",
+                 positional({Date::fromYMD(2004, 3, 1), Date::fromYMD(2003, 12, 31)}));
+    db::Recordset rs = db_->openRecordset(
+        "SELECT DATE_TEXT(MAX(FECHA)) AS ULTIMA, MAX(FECHA) AS CRUDA, "
+        "DATE_TEXT(MIN(CASE WHEN ID = 9 THEN FECHA END)) AS NINGUNA, "
+        "DATE_TEXT('sin fecha') AS OTRA FROM T");
+    EXPECT_EQ(rs.field("ULTIMA").text, "01/03/2004");
+    EXPECT_EQ(rs.field("CRUDA").text, "2004-03-01") << "unwrapped, a computed date stays ISO";
+    EXPECT_TRUE(rs.field("NINGUNA").isNull);
+    EXPECT_EQ(rs.field("OTRA").text, "sin fecha");
+}
+
 // ---- Stored queries and catalogue ----
 
 TEST_F(DbTest, StoredQueriesTakeDeclaredParametersOnly)
@@ -432,11 +613,18 @@ TEST_F(DbTest, ClosedDatabaseRefusesWork)
 
 int run(const std::string& command) { return WEXITSTATUS(std::system(command.c_str())); }
 
-TEST_F(DbTest, MkdbBuildsOrLeavesNoFile)
+// The build's folder of programs: the test's environment names it, else the build that made
+// this test. A tool that is not there is a failure, not a reason to skip.
+std::string binFolder()
 {
     const char* bin = std::getenv("KESTRO_BIN");
-    std::string tool = std::string(bin ? bin : ".") + "/kestro_mkdb";
-    if (::access(tool.c_str(), X_OK) != 0) GTEST_SKIP() << "kestro_mkdb not built";
+    return bin ? bin : KESTRO_BIN_DIR;
+}
+
+TEST_F(DbTest, MkdbBuildsOrLeavesNoFile)
+{
+    std::string tool = binFolder() + "/kestro_mkdb";
+    ASSERT_EQ(::access(tool.c_str(), X_OK), 0) << tool;
 
     std::string schema =
         write("00_schema.sql", "CREATE TABLE A (X TEXT COLLATE NOCASE PRIMARY KEY);\n");
@@ -461,10 +649,9 @@ TEST_F(DbTest, MkdbBuildsOrLeavesNoFile)
 
 TEST_F(DbTest, NewdbDemoMakesADatabaseAndSettingsThatPointAtIt)
 {
-    const char* bin = std::getenv("KESTRO_BIN");
-    std::string folder = bin ? bin : ".";
+    std::string folder = binFolder();
     std::string tool = folder + "/kestro_newdb";
-    if (::access(tool.c_str(), X_OK) != 0) GTEST_SKIP() << "kestro_newdb not built";
+    ASSERT_EQ(::access(tool.c_str(), X_OK), 0) << tool;
     std::string quiet = " >/dev/null 2>&1";
 
     std::string demo = path("demo");
@@ -483,18 +670,17 @@ TEST_F(DbTest, NewdbDemoMakesADatabaseAndSettingsThatPointAtIt)
 
     // Every column that the local database's design names exists in the write database.
     std::string local = folder + "/ZORP_BDL.MDB";
-    if (::access(local.c_str(), R_OK) == 0) {
-        DatabasePtr loc = Database::open(local, false, true);
-        if (loc->hasTable("SQL_CAMPOS")) {
-            db::Recordset rs = loc->openRecordset("SELECT TABLA, CAMPO FROM SQL_CAMPOS");
-            for (; !rs.eof(); rs.moveNext()) {
-                std::string table = rs.field(0).text, field = rs.field(1).text;
-                ASSERT_TRUE(wr->hasTable(table)) << table;
-                std::vector<std::string> fields = wr->tableFields(table);
-                EXPECT_NE(std::find(fields.begin(), fields.end(), field), fields.end())
-                    << table << "." << field;
-            }
-        }
+    ASSERT_EQ(::access(local.c_str(), R_OK), 0) << local;
+    DatabasePtr loc = Database::open(local, false, true);
+    ASSERT_TRUE(loc->hasTable("SQL_CAMPOS"));
+    db::Recordset rs = loc->openRecordset("SELECT TABLA, CAMPO FROM SQL_CAMPOS");
+    ASSERT_FALSE(rs.eof()) << "the design names no column";
+    for (; !rs.eof(); rs.moveNext()) {
+        std::string table = rs.field(0).text, field = rs.field(1).text;
+        ASSERT_TRUE(wr->hasTable(table)) << table;
+        std::vector<std::string> fields = wr->tableFields(table);
+        EXPECT_NE(std::find(fields.begin(), fields.end(), field), fields.end())
+            << table << "." << field;
     }
 
     EXPECT_NE(run(tool + " '" + demo + "/ESCRITURA.MDB'" + quiet), 0)

@@ -71,6 +71,14 @@ TEST_F(IniFiles, ReadsValuesWhateverTheLayout) {
         {"line without =", "[A]\njunk\nk=v\n", "A", "k", "v"},
         {"second section of same name", "[A]\nx=1\n[B]\n[A]\nk=v\n", "A", "k", "v"},
         {"empty file", "", "A", "k", "DEF"},
+        {"quoted value", "[OPCIONES]\nBASEDATOSESCRITURA=\"/ruta con blancos/E.MDB\"\n",
+         "OPCIONES", "BASEDATOSESCRITURA", "/ruta con blancos/E.MDB"},
+        {"quotes inside kept", "[A]\nk = \"a\" y \"b\" \n", "A", "k", "a\" y \"b"},
+        {"one quote kept", "[A]\nk=\"\n", "A", "k", "\""},
+        {"empty quotes", "[A]\nk=\"\"\n", "A", "k", ""},
+        {"Spanish case of a section", "[Año]\nk=v\n", "AÑO", "k", "v"},
+        {"Spanish case of a key", "[A]\nañadido=s\n", "a", "AÑADIDO", "s"},
+        {"accented key", "[A]\nÍNDICE=1\n", "A", "índice", "1"},
     };
     for (const auto& c : cases) {
         std::string path = file("t.ini", c.content);
@@ -93,7 +101,10 @@ TEST_F(IniFiles, ReadsKeyNamesInFileOrder) {
                             "[a]\r\nbeta=4\r\n");
     EXPECT_EQ(ini::readKeys(path, "a"), (std::vector<std::string>{"zeta", "alfa", "beta"}));
     EXPECT_TRUE(ini::readKeys(path, "C").empty());
-    EXPECT_EQ(ini::readKeys(path, ""), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(ini::readKeys(path, "").empty());
+    EXPECT_TRUE(ini::readKeys(path, "   ").empty());
+    EXPECT_EQ(ini::readKeys(file("n.ini", "[Año]\nmes=1\n[AÑO]\nMES=2\ndía=3\n"), "año"),
+              (std::vector<std::string>{"mes", "día"}));
 }
 
 TEST_F(IniFiles, WriteThenReadCreatesFileAndSection) {

@@ -166,6 +166,40 @@ TEST(RecordingPrinter, LinesMoveDownByTheirFontAndKeepTheirPosition) {
     EXPECT_EQ(lines[2].text.size(), 400u);
 }
 
+// The same page and line heights as the Qt printer service, so that a page that fits on
+// paper fits in a test.
+TEST(RecordingPrinter, ModelsThePrintedA4PageAndItsLineHeights) {
+    prn::RecordingPrinter p;
+    EXPECT_EQ(p.pageHeight(), 16440);
+    EXPECT_EQ(p.pageWidth(), 11500);
+    p.setLandscape(true);
+    EXPECT_EQ(p.pageHeight(), 11500);
+    EXPECT_EQ(p.pageWidth(), 16440);
+    struct Caso {
+        const char* font;
+        double size;
+        long height;
+    };
+    const Caso casos[] = {
+        {"Courier New", 6, 136}, {"Courier New", 7, 159}, {"Courier New", 7.5, 170},
+        {"Courier New", 8, 181}, {"Courier New", 10, 227}, {"Courier New", 12, 272},
+        {"Arial", 7.5, 172},     {"Arial", 10, 230},      {"Times", 8, 186},
+        {"Times", 10, 233},
+    };
+    p.setInstalledFonts({"Courier New", "Arial", "Times"});
+    for (const Caso& c : casos) {
+        ASSERT_TRUE(p.setFontName(c.font));
+        ASSERT_TRUE(p.setFontSize(c.size));
+        EXPECT_EQ(p.lineHeight(), c.height) << c.font << " " << c.size;
+    }
+    // 63 lines of 8 pt "Courier New" fit a landscape page (63 x 181 = 11403), the 64th not.
+    p.setFontName("Courier New");
+    p.setFontSize(8);
+    for (int i = 1; i <= 64; ++i) p.printLine("l" + std::to_string(i));
+    ASSERT_EQ(p.jobs().at(0).pages.size(), 2u);
+    EXPECT_EQ(p.jobs()[0].pages[0].lines.size(), 63u);
+}
+
 TEST(RecordingPrinter, FullPageContinuesOnNewPageWithNoLineLost) {
     prn::RecordingPrinter p;
     p.setFontSize(10);                   // 230 twips a line

@@ -125,7 +125,7 @@ protected:
 
 struct FalloApertura {
     const char* caso;
-    int tipo;   // 0 missing file, 1 empty path, 2 not a database
+    int tipo;   // 0 missing, 1 empty path, 2 not a database, 3 a file that cannot be written
 };
 
 class OpenFailureTest : public ::testing::TestWithParam<FalloApertura> {};
@@ -136,6 +136,10 @@ TEST_P(OpenFailureTest, SharedOpeningOffersRetryAndCancelExclusiveIsSilent) {
     switch (GetParam().tipo) {
         case 0: path = dir.file("NO_EXISTE.MDB"); break;
         case 1: path = ""; break;
+        case 3:
+            path = makeDatabase(dir, "SOLO_LECTURA.MDB", kEsquema);
+            fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+            break;
         default: {
             path = dir.file("TEXTO.MDB");
             std::ofstream(path) << "esto no es una base de datos, sino un texto cualquiera\n";
@@ -171,7 +175,8 @@ TEST_P(OpenFailureTest, SharedOpeningOffersRetryAndCancelExclusiveIsSilent) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, OpenFailureTest,
                          ::testing::Values(FalloApertura{"missing", 0}, FalloApertura{"empty", 1},
-                                           FalloApertura{"notdb", 2}),
+                                           FalloApertura{"notdb", 2},
+                                           FalloApertura{"readonly", 3}),
                          [](const auto& info) { return std::string(info.param.caso); });
 
 // Answers Retry after making the missing file reachable.
@@ -359,6 +364,25 @@ TEST_F(StorageTest, IndexedReadKeysByColumnNameAsWell) {
     EXPECT_EQ(r->textAt(1), "1");
 }
 
+TEST_F(StorageTest, ReadsRefuseStatementsThatWriteAndChangeNothing) {
+    const char* sentencias[] = {
+        "DELETE FROM CLIENTES",
+        "UPDATE CLIENTES SET NOMBRE = 'x'",
+        "INSERT INTO CLIENTES (ID, NIF) VALUES (9, '9') RETURNING ID",
+        "DROP TABLE CLIENTES",
+    };
+    for (const char* sql : sentencias) {
+        boxes.clear();
+        Collection rows;
+        EXPECT_FALSE(bd.booRecuperarDatosSQL(sql, rows)) << sql;
+        EXPECT_EQ(boxes.titles(), std::vector<std::string>{"Consulta SQL"}) << sql;
+        boxes.clear();
+        EXPECT_FALSE(bd.booCargarColeccion(rows, sql, 0)) << sql;
+        EXPECT_EQ(boxes.titles(), std::vector<std::string>{"booBAS_CargarColeccion"}) << sql;
+    }
+    EXPECT_EQ(contar(path, "SELECT COUNT(*) FROM CLIENTES WHERE NOMBRE IS NOT 'x'"), 3);
+}
+
 TEST_F(StorageTest, BadOrEmptyStatementShowsConsultaSql) {
     for (const char* sql : {"", "SELECT NADA FROM NINGUNA"}) {
         boxes.clear();
@@ -425,6 +449,9 @@ TEST_F(StorageTest, ReadByListsBindsItsConditions) {
         {{condicion("ID", "NUMERICO", "1"), condicion("NIF", "TEXTO", "11111111h")}, {"1"}},
         {{condicion("ID", "NUMERICO", "1"), condicion("NIF", "TEXTO", "22222222J")}, {}},
         {{condicion("NIF", "TEXTO", "x' OR '1'='1")}, {}},
+        {{condicion("IMPORTE", "NUMERICO", "12.5")}, {"1"}},
+        {{condicion("IMPORTE", "NUMERICO", "-0.25")}, {"3"}},
+        {{condicion("IMPORTE", "NUMERICO", "125000")}, {}},
     };
     for (const auto& c : casos) {
         auto campos = nombres({"ID"});

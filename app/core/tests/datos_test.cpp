@@ -66,6 +66,53 @@ TEST_F(DatosTest, FacturaNuevaCambiadaDuplicadaYEliminada) {
     EXPECT_TRUE(cajas_->shown().empty());
 }
 
+// A number drawn at opening and saved first by another copy of the program: the second save
+// of the same declarant, year, series and first number is refused as a duplicate key.
+TEST_F(DatosTest, DosFacturasConElMismoNumeroDeSerieSonUnaClaveDuplicada) {
+    struct Caso {
+        std::unique_ptr<clsFacturaBase> clase;
+        const char* objeto;
+        const char* caja;
+    };
+    Caso casos[2];
+    casos[0] = {std::make_unique<clsFacturasEmitidas>(), "EMITIDAS",
+                "Clave Duplicada - Facturas Emitidas"};
+    casos[1] = {std::make_unique<clsFacturasRecibidas>(), "RECIBIDAS",
+                "Clave Duplicada - Facturas Recibidas"};
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.objeto);
+        auto factura = [&](int32_t codigo, const char* serie, int32_t numero, int32_t ejercicio) {
+            auto inst = Collection::create();
+            EXPECT_TRUE(c.clase->booNuevo(*inst));
+            auto poner = [&](const char* campo, Variant v) {
+                objGestorObjetos->AsignarValor(c.objeto, campo, v, *inst);
+            };
+            poner("CODIGO", Variant(codigo));
+            poner("NIF_DEC", Variant(std::string("12345678Z")));
+            poner("EJERCICIO", Variant(ejercicio));
+            poner("SERIE", Variant(std::string(serie)));
+            poner("N_INICIO", Variant(numero));
+            poner("N_FIN", Variant(numero));
+            poner("FECHA", Variant(std::string("15-05-2004")));
+            auto datos = std::make_shared<Collection>();
+            datos->Add(Variant(inst), c.objeto);
+            return datos;
+        };
+        ASSERT_TRUE(c.clase->booMEM_BAS(*factura(1, "A", 7, 2004), true, "C"));
+        // Another number, series or year is another invoice.
+        EXPECT_TRUE(c.clase->booMEM_BAS(*factura(2, "A", 8, 2004), true, "C"));
+        EXPECT_TRUE(c.clase->booMEM_BAS(*factura(3, "B", 7, 2004), true, "C"));
+        EXPECT_TRUE(c.clase->booMEM_BAS(*factura(4, "A", 7, 2003), true, "C"));
+        EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
+
+        EXPECT_FALSE(c.clase->booMEM_BAS(*factura(5, "a", 7, 2004), true, "C"));
+        ASSERT_EQ(cajas_->shown().size(), 1u) << ::testing::PrintToString(cajas_->texts());
+        EXPECT_EQ(cajas_->shown()[0].text, c.caja);
+        EXPECT_EQ(leer(std::string("SELECT COUNT(*) FROM ") + c.objeto), "4");
+        cajas_->clear();
+    }
+}
+
 TEST_F(DatosTest, LecturaSinFilaFallaSinMensaje) {
     for (clsFacturaBase* c : std::initializer_list<clsFacturaBase*>{
              new clsFacturasEmitidas, new clsFacturasRecibidas, new clsFacturasRectificadas}) {

@@ -107,6 +107,11 @@ TEST_F(Funciones, PeriodoYEjercicioDiaPrimero) {
     objGestorObjetos->booCrearObjeto("EMITIDAS", *emi);
     objGestorObjetos->AsignarValor("EMITIDAS", "FECHA", Variant(std::string("05-11-2004")), *emi);
     EXPECT_EQ(lngObtenerPeriodo("EMITIDAS", *emi), 11);
+    // Every form the date check accepts, read by its rules (short years by its century).
+    EXPECT_EQ(lngObtenerEjercicio("15.11.2003"), 2003);
+    EXPECT_EQ(lngObtenerEjercicio("1/5/3"), 2003);
+    EXPECT_EQ(lngObtenerEjercicio("01/05/04"), 1904);
+    EXPECT_EQ(lngObtenerEjercicio("151103"), 2003);
     EXPECT_TRUE(cajas_->shown().empty());
     EXPECT_EQ(lngObtenerEjercicio("no es fecha"), 0);
     EXPECT_EQ(cajas_->titles(), std::vector<std::string>{"lngObtenerEjercicio"});

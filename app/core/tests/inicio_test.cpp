@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <filesystem>
+
 #include "app/core/MDI.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/tests/app_fixture.h"
@@ -49,6 +51,37 @@ TEST_F(Inicio, ConfiguracionesYBasesRotas) {
             EXPECT_EQ(cajas_->shown().size(), 1u);   // the failure box and nothing else
         }
         EXPECT_TRUE(globalesVacios());
+    }
+}
+
+// A write database that cannot be written fails at start-up, as a missing one does, and the
+// box says why in the user's language with the engine's own number kept.
+TEST_F(Inicio, BaseDeEscrituraDeSoloLecturaFallaAlArrancarEnElIdiomaDelUsuario) {
+    struct Caso {
+        const char* idioma;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"C", "La base de datos es de solo lectura: no se puede grabar en ella."},
+        {"E", "Datu-basea irakurtzeko soilik da: ezin da bertan grabatu."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        TearDown();
+        SetUp();
+        crearBases();
+        escritura_.reset();
+        std::filesystem::permissions(rutaEscritura_, std::filesystem::perms::owner_read);
+        ajustes("12345678Z", c.idioma, rutaEscritura_);
+        cajas_->answer(ui::Cancel);
+        EXPECT_EQ(Main(), 1);
+        ASSERT_EQ(cajas_->shown().size(), 2u) << ::testing::PrintToString(cajas_->texts());
+        EXPECT_EQ(cajas_->shown()[0].title, "Base de Datos");
+        EXPECT_EQ(cajas_->shown()[0].text.rfind(c.texto, 0), 0u) << cajas_->shown()[0].text;
+        EXPECT_EQ(cajas_->shown()[1].text, kTextoFalloInicio);
+        EXPECT_TRUE(globalesVacios());
+        // Once the program has ended, the engine's own texts stand again.
+        EXPECT_EQ(db::errorText(db::ErrReadOnly), "attempt to write a readonly database");
     }
 }
 
