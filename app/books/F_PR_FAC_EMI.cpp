@@ -18,11 +18,13 @@
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/clsDeclarante.h"
 #include "app/core/placeholders.h"
+#include "app/core/trampa.h"
 #include "app/editors/acciones_emitidas.h"
 #include "components/clsGestorGrid.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/qt/ui_helpers.h"
+#include "platform/text.h"
 #if defined(KESTRO_CON_DETALLE_EMITIDAS)
 #include "app/listings/ImprimirDetalles.h"
 #endif
@@ -31,23 +33,7 @@ namespace {
 
 constexpr int px(int twips) { return twips / 15; }
 
-void caja(const std::exception& e, const char* titulo) {
-    const auto* vb = dynamic_cast<const VbError*>(&e);
-    ui::MsgBox(vb ? vb->description() : std::string(e.what()), ui::OKOnly | ui::Information,
-               titulo);
-}
-
-// Runs one step of a procedure that traps its own errors; false when it failed.
-template <class F>
-bool paso(const char* titulo, F&& f) {
-    try {
-        f();
-        return true;
-    } catch (const std::exception& e) {
-        caja(e, titulo);
-        return false;
-    }
-}
+using trampa::paso;
 
 void procesarMensajes() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
@@ -214,8 +200,12 @@ bool F_PR_FAC_EMI::booCargarGridFacturas() {
         objGestorGrid->AgregarFiltro("EJERCICIO", "=", sel->Item("EJERCICIO"), vacio);
         objGestorGrid->AgregarFiltro("PERIODO_DESDE", ">=", sel->Item("PERIODO_DESDE"), vacio);
         objGestorGrid->AgregarFiltro("PERIODO_HASTA", "<=", sel->Item("PERIODO_HASTA"), vacio);
-        objGestorGrid->AgregarFiltro("SERIE_DESDE", ">=", sel->Item("SERIE_DESDE"), vacio);
-        objGestorGrid->AgregarFiltro("SERIE_HASTA", "<=", sel->Item("SERIE_HASTA"), vacio);
+        // A blank end of the series range is no limit on that side.
+        for (auto [campo, operador] : {std::pair{"SERIE_DESDE", ">="}, {"SERIE_HASTA", "<="}}) {
+            const Variant serie = sel->Item(campo);
+            if (!text::trim(serie.toString()).empty())
+                objGestorGrid->AgregarFiltro(campo, operador, serie, vacio);
+        }
     });
     p([&] {
         struct Col {

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "app/core/trampa.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -27,13 +28,7 @@ std::string digitsOf(const std::string& s)
 template <class Body>
 void trapped(const char* ending, Body body)
 {
-    try {
-        body();
-    } catch (const VbError& e) {
-        ui::MsgBox(e.description(), ui::Information, std::string(strDescripcionModulo) + ending);
-    } catch (const std::exception& e) {
-        ui::MsgBox(e.what(), ui::Information, std::string(strDescripcionModulo) + ending);
-    }
+    trampa::paso(std::string(strDescripcionModulo) + ending, body);
 }
 
 int decimalsOfKind(const std::string& kind) { return kind == "P" ? 0 : 2; }
@@ -147,8 +142,7 @@ Currency curCrearCurrency(const std::string& p_strSigno, const std::string& p_st
             units = unitsOf(text::trim(p_strEntero));
         } catch (const VbError& e) {
             // The integer part counts as 0 after its box.
-            ui::MsgBox(e.description(), ui::Information,
-                       std::string(strDescripcionModulo) + ":curCrearCurrency");
+            trampa::mostrar(e, std::string(strDescripcionModulo) + ":curCrearCurrency");
         }
         result = units;
         const auto fraction = Currency::parse(strRedondearDecimales(p_strDecimal, decimals));

@@ -25,6 +25,7 @@
 #include "app/core/ctlTextBox.h"
 #include "app/core/lecturas.h"
 #include "app/core/placeholders.h"
+#include "app/core/trampa.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/qt/ui_helpers.h"
@@ -45,10 +46,6 @@ W* nuevo(QWidget* padre, const char* nombre, int x, int y, int w = 0, int h = 0)
     c->move(px(x), px(y));
     if (w > 0 && h > 0) c->resize(px(w), px(h));
     return c;
-}
-
-void caja(const std::exception& e, const char* titulo) {
-    ui::MsgBox(e.what(), ui::OKOnly | ui::Information, titulo);
 }
 
 std::string plegar(const std::string& s) { return text::ucase(text::trim(s)); }
@@ -186,7 +183,7 @@ void F_SEL_FAC::crearControles() {
         try {
             close();
         } catch (const std::exception& e) {
-            caja(e, "Cmd_Click");
+            trampa::mostrar(e, "Cmd_Click");
         }
     });
     connect(Cmd_[1], &QPushButton::clicked, this, [this] { booAceptar(); });
@@ -222,13 +219,7 @@ void F_SEL_FAC::showEvent(QShowEvent* event) {
 
 void F_SEL_FAC::Form_Load() {
     const char* kTitulo = "Form_Load";
-    auto paso = [&](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, kTitulo);
-        }
-    };
+    trampa::Pasos paso(kTitulo);
     booCargado_ = true;
     auto declarante = Collection::create();
     auto seleccion = Collection::create();
@@ -260,15 +251,7 @@ void F_SEL_FAC::Form_Load() {
 }
 
 bool F_SEL_FAC::booInicializarControles() {
-    bool correcto = true;
-    auto paso = [&](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, "booInicializarControles");
-            correcto = false;
-        }
-    };
+    trampa::Pasos paso("booInicializarControles");
     paso([&] {
         opt_[0]->setChecked(true);
         opt_[1]->setChecked(false);
@@ -277,26 +260,18 @@ bool F_SEL_FAC::booInicializarControles() {
         ActualizarEstadoControles(0);
     });
     paso([&] {
-        if (!booCargarCombos()) correcto = false;
+        if (!booCargarCombos()) paso.fallar();
     });
     paso([&] {
         bool castellano = strIdioma_ == "C";
         lblDat_[2]->setVisible(castellano);
         lblDat_[3]->setVisible(!castellano);
     });
-    return correcto;
+    return paso.bien();
 }
 
 bool F_SEL_FAC::booCargarCombos() {
-    bool correcto = true;
-    auto paso = [&](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, "booCargarCombos");
-            correcto = false;
-        }
-    };
+    trampa::Pasos paso("booCargarCombos");
     paso([&] {
         cbo_[0]->addItem("2003");
         cbo_[0]->addItem("2004");
@@ -324,18 +299,12 @@ bool F_SEL_FAC::booCargarCombos() {
         cbo_[1]->setCurrentIndex(0);
         cbo_[2]->setCurrentIndex(cbo_[2]->count() - 1);
     });
-    return correcto;
+    return paso.bien();
 }
 
 void F_SEL_FAC::ActualizarEstadoControles(int p_intIndice) {
     if (p_intIndice < 0 || p_intIndice > 2) return;
-    auto paso = [&](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, "ActualizarEstadoControles");
-        }
-    };
+    trampa::Pasos paso("ActualizarEstadoControles");
     bool emitidas = p_intIndice == 0;
     paso([&] {
         for (int i = 0; i < 3; ++i) {
@@ -377,7 +346,7 @@ void F_SEL_FAC::MemAPantalla() {
         pantallaDe(objGestorPantallas->colPantallasDatos(), strNombre_)
             ->boomem_pan(*this, *Datos, objGestorObjetos, strIdioma_);
     } catch (const std::exception& e) {
-        caja(e, "MEM->PAN");
+        trampa::mostrar(e, "MEM->PAN");
     }
 }
 
@@ -386,20 +355,12 @@ void F_SEL_FAC::PantallaAMemoria() {
         pantallaDe(objGestorPantallas->colPantallasDatos(), strNombre_)
             ->booPAN_MEM(*this, *Datos, objGestorObjetos, strIdioma_);
     } catch (const std::exception& e) {
-        caja(e, "PAN->MEM");
+        trampa::mostrar(e, "PAN->MEM");
     }
 }
 
 bool F_SEL_FAC::booGuardarDatosEnMemoria() {
-    bool correcto = true;
-    auto paso = [&](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, "booGuardarDatosEnMemoria");
-            correcto = false;
-        }
-    };
+    trampa::Pasos paso("booGuardarDatosEnMemoria");
     PantallaAMemoria();
     int32_t ejercicio = 0, desde = 0, hasta = 0;
     std::string textoDesde, textoHasta;
@@ -426,7 +387,7 @@ bool F_SEL_FAC::booGuardarDatosEnMemoria() {
         objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "DESC_PERIODO_HASTA",
                                        Variant(textoHasta), sel);
     });
-    return correcto;
+    return paso.bien();
 }
 
 std::string F_SEL_FAC::strObtenerTipoFactura() {
@@ -442,7 +403,7 @@ std::string F_SEL_FAC::strObtenerTipoFactura() {
         if (text::ucase(recibidas) == "S") return "RECIBIDA";
         return "RECTIFICADA";
     } catch (const std::exception& e) {
-        caja(e, "strObtenerTipoFactura");
+        trampa::mostrar(e, "strObtenerTipoFactura");
         return "";
     }
 }
@@ -467,27 +428,19 @@ std::unique_ptr<QWidget> nuevoLibro(const CollectionPtr& datos, const std::strin
 }  // namespace
 
 bool F_SEL_FAC::booAceptar() {
-    bool fallo = false;
-    auto paso = [&](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, "booAceptar");
-            fallo = true;
-        }
-    };
+    trampa::Pasos paso("booAceptar");
     paso([&] {
-        if (!booGuardarDatosEnMemoria()) fallo = true;
+        if (!booGuardarDatosEnMemoria()) paso.fallar();
     });
-    if (!fallo) {
+    if (paso.bien()) {
         paso([&] {
-            if (!booValidar_F_SEL_FAC(*this, *Datos)) fallo = true;
+            if (!booValidar_F_SEL_FAC(*this, *Datos)) paso.fallar();
         });
     }
     std::string tipo;
-    if (!fallo) paso([&] { tipo = strObtenerTipoFactura(); });
+    if (paso.bien()) paso([&] { tipo = strObtenerTipoFactura(); });
     std::unique_ptr<QWidget> libro;
-    if (!fallo) {
+    if (paso.bien()) {
         paso([&] {
             Collection& sel = *instancia(*Datos, "SELECCION_FACTURAS");
             int32_t ejercicio = 0, inicio = 0, fin = 0;
@@ -504,15 +457,15 @@ bool F_SEL_FAC::booAceptar() {
             } else if (tipo == "RECTIFICADA") {
                 libro = nuevoLibro<F_PR_FAC_RTF>(Datos, strIdioma_, ejercicio, inicio, fin);
             }
-            if (!libro) fallo = true;
+            if (!libro) paso.fallar();
         });
     }
-    if (!fallo) {
+    if (paso.bien()) {
         // This window hides while the book is open and comes back when it closes.
         paso([&] { ui::showModal(libro.get(), marco()); });
     }
     libro.reset();
-    return !fallo;
+    return paso.bien();
 }
 
 bool F_SEL_FAC::booImprimirEmitidasRectificadas(const std::string& p_strTipo,
@@ -526,7 +479,7 @@ bool F_SEL_FAC::booImprimirEmitidasRectificadas(const std::string& p_strTipo,
         lst.lngPeriodo = p_lngPeriodo;
         return lst.booImprimirLstEmitidasRectificadas();
     } catch (const std::exception& e) {
-        caja(e, "booImprimirListados");
+        trampa::mostrar(e, "booImprimirListados");
         return false;
     }
 }
@@ -542,21 +495,13 @@ bool F_SEL_FAC::booImprimirRecibidas(const std::string& p_strTipo, int32_t p_lng
         lst.lngPeriodo = p_lngPeriodo;
         return lst.booImprimirLstRecibidas();
     } catch (const std::exception& e) {
-        caja(e, "booImprimirListados");
+        trampa::mostrar(e, "booImprimirListados");
         return false;
     }
 }
 
 bool F_SEL_FAC::booImprimirListados() {
-    bool fallo = false;
-    auto paso = [&](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, "booImprimirListados");
-            fallo = true;
-        }
-    };
+    trampa::Pasos paso("booImprimirListados");
     bool emitidasRectificadas = false, recibidas = false;
     paso([&] {
         if (chk_0_->isChecked()) {
@@ -573,11 +518,11 @@ bool F_SEL_FAC::booImprimirListados() {
     bool imprimir = emitidasRectificadas || recibidas;
     if (imprimir) {
         paso([&] {
-            if (!booGuardarDatosEnMemoria()) fallo = true;
+            if (!booGuardarDatosEnMemoria()) paso.fallar();
         });
-        if (!fallo) {
+        if (paso.bien()) {
             paso([&] {
-                if (!booValidar_F_SEL_FAC(*this, *Datos)) fallo = true;
+                if (!booValidar_F_SEL_FAC(*this, *Datos)) paso.fallar();
             });
         }
     }
@@ -591,7 +536,7 @@ bool F_SEL_FAC::booImprimirListados() {
         else if (plegar(simplificada) == "S") tipo = "ANUAL";
     });
     int32_t periodo = 0, pagina = 0;
-    if (!fallo && imprimir) {
+    if (paso.bien() && imprimir) {
         paso([&] {
             auto dlg = std::make_unique<F_SEL_PERIODO>(this);
             dlg->Datos = Datos;
@@ -608,14 +553,14 @@ bool F_SEL_FAC::booImprimirListados() {
         });
     }
     ui::WaitCursor reloj;
-    if (!fallo && imprimir) {
+    if (paso.bien() && imprimir) {
         // Each book numbers its pages from the page typed in the dialog.
         if (emitidasRectificadas && !booImprimirEmitidasRectificadas(tipo, periodo, pagina)) {
-            fallo = true;
+            paso.fallar();
         }
-        if (!fallo && recibidas && !booImprimirRecibidas(tipo, periodo, pagina)) fallo = true;
+        if (paso.bien() && recibidas && !booImprimirRecibidas(tipo, periodo, pagina)) paso.fallar();
     }
-    return !fallo;
+    return paso.bien();
 }
 
 // ---- window events -------------------------------------------------------------------
@@ -626,7 +571,7 @@ void F_SEL_FAC::resizeEvent(QResizeEvent* event) {
         fraGeneral_->move((width() - fraGeneral_->width()) / 2,
                           (height() - fraGeneral_->height()) / 2 - Cmd_[0]->height());
     } catch (const std::exception& e) {
-        caja(e, "Form_Resize");
+        trampa::mostrar(e, "Form_Resize");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/clsDeclarante.h"
 
 #include "app/core/VELNO_MAIN.h"
+#include "app/core/trampa.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 void vaciar(Collection& o) {
     while (o.Count() > 0) o.Remove(1);
-}
-
-void errorEnCaja(const std::exception& e, const char* titulo) {
-    ui::MsgBox(e.what(), ui::Information, titulo);
 }
 
 // Runs the one statement of a save or deletion; an UPDATE or DELETE that touches no row has
@@ -36,7 +33,7 @@ bool clsDeclarante::booNuevo(Collection& p_Objeto) {
         objGestorObjetos->booCrearObjeto("DECLARANTE", p_Objeto);
         return true;
     } catch (const std::exception& e) {
-        errorEnCaja(e, "NUEVO Declarante");
+        trampa::mostrar(e, "NUEVO Declarante");
         return false;
     }
 }
@@ -57,7 +54,7 @@ bool clsDeclarante::booBAS_MEM(Collection& p_Objeto, const std::string& p_strNIF
             }
         }
     } catch (const std::exception& e) {
-        errorEnCaja(e, "(declarante) BAS->MEM");
+        trampa::mostrar(e, "(declarante) BAS->MEM");
         ok = false;
     }
     return ok;
@@ -69,7 +66,7 @@ bool clsFacturaBase::booNuevo(Collection& p_Objeto) {
         objGestorObjetos->booCrearObjeto(t_.objeto, p_Objeto);
         return true;
     } catch (const std::exception& e) {
-        errorEnCaja(e, t_.nuevo);
+        trampa::mostrar(e, t_.nuevo);
         return false;
     }
 }
@@ -84,7 +81,7 @@ bool clsFacturaBase::booBAS_MEM(Collection& p_Objeto, int32_t p_lngCodigo) {
         return booRecuperarDatosConexion(t_.objeto, instancias, objGeneradorSQL,
                                          objGestorObjetos);
     } catch (const std::exception& e) {
-        errorEnCaja(e, t_.basMem);
+        trampa::mostrar(e, t_.basMem);
         return false;
     }
 }
@@ -103,7 +100,7 @@ bool clsFacturaBase::booMEM_BAS(Collection& p_Datos, bool p_booNuevo, const std:
         }
         return false;
     } catch (const std::exception& e) {
-        errorEnCaja(e, t_.memBas);
+        trampa::mostrar(e, t_.memBas);
         return false;
     }
 }
@@ -120,7 +117,7 @@ bool clsFacturaBase::booELIMINAR(Collection& p_Objeto, const std::string&) {
         }
         return ejecutar(sentencias);
     } catch (const std::exception& e) {
-        errorEnCaja(e, t_.eliminar);
+        trampa::mostrar(e, t_.eliminar);
         return false;
     }
 }

@@ -16,6 +16,7 @@
 #include "app/core/lecturas.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
+#include "app/core/trampa.h"
 #include "components/gestor_pantallas.h"
 #include "general/funciones_basicas.h"
 #include "general/val_fecha.h"
@@ -57,10 +58,6 @@ const Par kObservaciones[] = {{"BASE_IMP_4", "DESC_DET_4"},
                               {"BASE_IMP_7", "DESC_DET_7"},
                               {"BASE_IMP_16", "DESC_DET_16"},
                               {"BASE_IMP_SIN_TIPO", "DESC_DET_SIN_TIPO"}};
-
-void caja(const std::exception& e, const std::string& titulo) {
-    ui::MsgBox(e.what(), ui::Information, titulo);
-}
 
 Collection& instancia(Collection& datos, const char* nombre) {
     return *lecturas::instancia(datos, nombre);
@@ -302,28 +299,28 @@ void F_EMI_NUEVA::Form_Load() {
         objGestorPantallas->Pantalla(strNombrePantalla_)
             ->booInicializarPantalla(*this, strIdioma, true);
     } catch (const std::exception& e) {
-        caja(e, titulo);
+        trampa::mostrar(e, titulo);
     }
     try {
         objGestorPantallas->booPrepararPantalla(*this, objGestorObjetos, strNombrePantalla_,
                                                 strIdioma);
     } catch (const std::exception& e) {
-        caja(e, caption());
+        trampa::mostrar(e, caption());
     }
     try {
         repaint();
     } catch (const std::exception& e) {
-        caja(e, caption());
+        trampa::mostrar(e, caption());
     }
     try {
         CargarDescripcionesSSTAB(*this, *tabEmitida_, strIdioma);
     } catch (const std::exception& e) {
-        caja(e, caption());
+        trampa::mostrar(e, caption());
     }
     try {
         CargaFacturaEmitida();
     } catch (const std::exception& e) {
-        caja(e, caption());
+        trampa::mostrar(e, caption());
     }
 }
 
@@ -386,29 +383,29 @@ void F_EMI_NUEVA::CargaFacturaEmitida() {
     try {
         serie = strUltimaSerieIntroducida();
     } catch (const std::exception& e) {
-        caja(e, titulo);
+        trampa::mostrar(e, titulo);
     }
     try {
         EliminarDeColeccion(kEmi, *Datos);
     } catch (const std::exception& e) {
-        caja(e, titulo);
+        trampa::mostrar(e, titulo);
     }
     try {
         if (booCOPIA) booObtenerCopiaEmitida();
         else if (booALTA) booObtenerNuevaEmitida(serie, primera);
         else booObtenerDatosEmitida();
     } catch (const std::exception& e) {
-        caja(e, titulo);
+        trampa::mostrar(e, titulo);
     }
     try {
         booInicializarControles(primera);
     } catch (const std::exception& e) {
-        caja(e, titulo);
+        trampa::mostrar(e, titulo);
     }
     try {
         MemAPantalla();
     } catch (const std::exception& e) {
-        caja(e, titulo);
+        trampa::mostrar(e, titulo);
     }
 }
 
@@ -427,7 +424,7 @@ std::string F_EMI_NUEVA::strUltimaSerieIntroducida() {
         if (filas.Count() == 0) return "";
         return text::trim(filas.collectionAt(1)->textAt(1));
     } catch (const std::exception& e) {
-        caja(e, "strUltimaSerieIntroducida");
+        trampa::mostrar(e, "strUltimaSerieIntroducida");
         return "";
     }
 }
@@ -456,7 +453,7 @@ bool F_EMI_NUEVA::booObtenerNuevaEmitida(const std::string& p_strSerie,
         if (numero == 1) p_booPrimeraDeSerie = true;
         return true;
     } catch (const std::exception& e) {
-        caja(e, "booObtenerNuevaEmitida");
+        trampa::mostrar(e, "booObtenerNuevaEmitida");
         return false;
     }
 }
@@ -470,7 +467,7 @@ bool F_EMI_NUEVA::booObtenerDatosEmitida() {
         strSerieNumerada_ = texto(kEmi, "SERIE", *inst);
         return true;
     } catch (const std::exception& e) {
-        caja(e, "booObtenerDatosEmitida");
+        trampa::mostrar(e, "booObtenerDatosEmitida");
         return false;
     }
 }
@@ -493,14 +490,14 @@ bool F_EMI_NUEVA::booObtenerCopiaEmitida() {
     try {
         EliminarDeColeccion(kEmi, *Datos);
     } catch (const std::exception& e) {
-        caja(e, titulo);
+        trampa::mostrar(e, titulo);
         ok = false;
     }
     try {
         int32_t codigo = largo("CABECERA_EMITIDAS", "CODIGO", *colFacturaSeleccionada);
         if (!objFacturasEmitidas_->booBAS_MEM(*inst, codigo)) ok = false;
     } catch (const std::exception& e) {
-        caja(e, titulo);
+        trampa::mostrar(e, titulo);
         ok = false;
     }
     try {
@@ -512,7 +509,7 @@ bool F_EMI_NUEVA::booObtenerCopiaEmitida() {
         asignar("N_FIN", Variant(numero), *inst);
         LimpiarMarcasDeCopia(*inst);
     } catch (const std::exception& e) {
-        caja(e, titulo);
+        trampa::mostrar(e, titulo);
         ok = false;
     }
     try {
@@ -521,7 +518,7 @@ bool F_EMI_NUEVA::booObtenerCopiaEmitida() {
             strSerieNumerada_ = serie;
         }
     } catch (const std::exception& e) {
-        caja(e, titulo);
+        trampa::mostrar(e, titulo);
         ok = false;
     }
     return ok;
@@ -541,17 +538,17 @@ void F_EMI_NUEVA::CopiaEmitidaActual() {
         LimpiarMarcasDeCopia(inst);
         strSerieNumerada_ = serie;
     } catch (const std::exception& e) {
-        caja(e, titulo);
+        trampa::mostrar(e, titulo);
     }
     try {
         MemAPantalla();
     } catch (const std::exception& e) {
-        caja(e, titulo);
+        trampa::mostrar(e, titulo);
     }
     try {
         booInicializarControles(false);
     } catch (const std::exception& e) {
-        caja(e, titulo);
+        trampa::mostrar(e, titulo);
     }
 }
 
@@ -568,7 +565,7 @@ void F_EMI_NUEVA::NuevaEmitidaDeNuevaSerie(int p_intIndex) {
         booObtenerNuevaEmitida(serie, primera);
         booInicializarControles(primera);
     } catch (const std::exception& e) {
-        caja(e, titulo);
+        trampa::mostrar(e, titulo);
     }
 }
 
@@ -576,7 +573,7 @@ bool F_EMI_NUEVA::booObtenerCopiaNuevaSerie(const std::string& p_strSerie) {
     try {
         return booRenumerarEnSerie(p_strSerie);
     } catch (const std::exception& e) {
-        caja(e, "booObtenerCopiaNuevaSerie");
+        trampa::mostrar(e, "booObtenerCopiaNuevaSerie");
         return false;
     }
 }
@@ -626,7 +623,7 @@ bool F_EMI_NUEVA::booRevisarSerie(Origen p_Origen, int p_intIndex) {
             objGestorPantallas->HabilitarControl(kEmi, "N_INICIO", *this, strNombrePantalla_);
         }
     } catch (const std::exception& e) {
-        caja(e, "NuevaEmitidaDeNuevaSerie");
+        trampa::mostrar(e, "NuevaEmitidaDeNuevaSerie");
     }
     return true;
 }
@@ -635,15 +632,7 @@ bool F_EMI_NUEVA::booRevisarSerie(Origen p_Origen, int p_intIndex) {
 
 bool F_EMI_NUEVA::booInicializarControles(bool p_booPrimeraDeSerie) {
     const char* titulo = "booInicializarControles";
-    bool ok = true;
-    auto paso = [&](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, titulo);
-            ok = false;
-        }
-    };
+    trampa::Pasos paso(titulo);
     auto& gp = *objGestorPantallas;
     const std::string& p = strNombrePantalla_;
 
@@ -703,7 +692,7 @@ bool F_EMI_NUEVA::booInicializarControles(bool p_booPrimeraDeSerie) {
         gp.EnfocarControl(kEmi, "FECHA", *this, p);
         if (p_booPrimeraDeSerie) gp.EnfocarControl(kEmi, "N_INICIO", *this, p);
     });
-    return ok;
+    return paso.bien();
 }
 
 // ---- editing ----------------------------------------------------------------------------
@@ -733,13 +722,7 @@ void F_EMI_NUEVA::txt_LostFocus(int p_intIndex) {
     }
     booEnSalidaCaja_ = true;
     const char* titulo = "txt_LostFocus";
-    auto paso = [&](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, titulo);
-        }
-    };
+    trampa::Pasos paso(titulo);
     paso([&] { CargarNIFNombre(*this, p_intIndex, kEmi, strIdioma, *Datos); });
     paso([&] { PantallaAMemoria(); });
     paso([&] { Recalcular(); });
@@ -775,7 +758,7 @@ void F_EMI_NUEVA::VaciarObservSinImporte() {
             Collection& inst = emitida();
             if (importe(l.base, inst).isZero()) asignar(l.re, Variant(std::string()), inst);
         } catch (const std::exception& e) {
-            caja(e, "VaciarObservSinImporte");
+            trampa::mostrar(e, "VaciarObservSinImporte");
         }
     }
 }
@@ -789,7 +772,7 @@ void F_EMI_NUEVA::HabilDeshabilObservaciones() {
                 objGestorPantallas->HabilitarControl(kEmi, l.re, *this, strNombrePantalla_);
             }
         } catch (const std::exception& e) {
-            caja(e, "HabilDeshabilObservaciones");
+            trampa::mostrar(e, "HabilDeshabilObservaciones");
         }
     }
 }
@@ -799,7 +782,7 @@ void F_EMI_NUEVA::PantallaAMemoria() {
         objGestorPantallas->Pantalla(strNombrePantalla_)
             ->booPAN_MEM(*this, *Datos, objGestorObjetos, strIdioma);
     } catch (const std::exception& e) {
-        caja(e, "PAN->MEM");
+        trampa::mostrar(e, "PAN->MEM");
     }
 }
 
@@ -808,7 +791,7 @@ void F_EMI_NUEVA::MemAPantalla() {
         objGestorPantallas->Pantalla(strNombrePantalla_)
             ->boomem_pan(*this, *Datos, objGestorObjetos, strIdioma);
     } catch (const std::exception& e) {
-        caja(e, "MEM->PAN");
+        trampa::mostrar(e, "MEM->PAN");
     }
 }
 
@@ -867,7 +850,7 @@ void F_EMI_NUEVA::Cmd_Click(int p_intIndex) {
             break;
         }
     } catch (const std::exception& e) {
-        caja(e, "Cmd_Click");
+        trampa::mostrar(e, "Cmd_Click");
     }
 }
 
@@ -894,7 +877,7 @@ bool F_EMI_NUEVA::booGuardar() {
             }
         }
     } catch (const std::exception& e) {
-        caja(e, "booGuardar");
+        trampa::mostrar(e, "booGuardar");
         ok = false;
     }
     return ok;
@@ -982,7 +965,7 @@ bool F_EMI_NUEVA::booValidar() {
         }
         return true;
     } catch (const std::exception& e) {
-        caja(e, "booValidar");
+        trampa::mostrar(e, "booValidar");
         return false;
     }
 }
@@ -997,7 +980,7 @@ bool F_EMI_NUEVA::booValidarNumInicioFin(bool& p_booAgrupada) {
         p_booAgrupada = ini < fin;
         return true;
     } catch (const std::exception& e) {
-        caja(e, "booValidarNumInicioFin");
+        trampa::mostrar(e, "booValidarNumInicioFin");
         return false;
     }
 }
@@ -1016,7 +999,7 @@ bool F_EMI_NUEVA::booValidarFecha() {
             largo("SELECCION_FACTURAS", "EJERCICIO", instancia(*Datos, "SELECCION_FACTURAS"));
         return lngObtenerEjercicio(fecha) == ejercicio;
     } catch (const std::exception& e) {
-        caja(e, "booValidarFecha");
+        trampa::mostrar(e, "booValidarFecha");
         return false;
     }
 }
@@ -1029,7 +1012,7 @@ bool F_EMI_NUEVA::booValidarExistenImportes() {
         }
         return false;
     } catch (const std::exception& e) {
-        caja(e, "booValidarExistenImportes");
+        trampa::mostrar(e, "booValidarExistenImportes");
         return false;
     }
 }
@@ -1047,7 +1030,7 @@ bool F_EMI_NUEVA::booValidarBasesIgualSigno(std::string& p_strCampo) {
         }
         return true;
     } catch (const std::exception& e) {
-        caja(e, "booValidarBasesIgualSigno");
+        trampa::mostrar(e, "booValidarBasesIgualSigno");
         return false;
     }
 }
@@ -1063,7 +1046,7 @@ bool F_EMI_NUEVA::booValidarBasesRE(std::string& p_strCampo) {
         }
         return true;
     } catch (const std::exception& e) {
-        caja(e, "booValidarBasesRE");
+        trampa::mostrar(e, "booValidarBasesRE");
         return false;
     }
 }
@@ -1078,7 +1061,7 @@ bool F_EMI_NUEVA::booValidarBaseRE175(std::string& p_strCampo) {
         }
         return true;
     } catch (const std::exception& e) {
-        caja(e, "booValidarBaseRE175");
+        trampa::mostrar(e, "booValidarBaseRE175");
         return false;
     }
 }
@@ -1087,7 +1070,7 @@ bool F_EMI_NUEVA::booValidarTotalFacturaAgrup() {
     try {
         return !(importe("TOTAL", emitida()) > kLimiteAgrupada);
     } catch (const std::exception& e) {
-        caja(e, "booValidarTotalFacturaAgrup");
+        trampa::mostrar(e, "booValidarTotalFacturaAgrup");
         return false;
     }
 }

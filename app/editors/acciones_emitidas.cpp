@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "app/core/trampa.h"
 #include "app/editors/F_EMI_NUEVA.h"
 #include "platform/msgbox.h"
 #include "platform/qt/ui_helpers.h"
@@ -26,13 +27,7 @@ CollectionPtr filaSeleccionada(LibroEmitidas& libro) {
 }
 
 void abrirEditor(LibroEmitidas& libro, Accion accion, const char* titulo) {
-    auto paso = [&](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            ui::MsgBox(e.what(), ui::Information, titulo);
-        }
-    };
+    trampa::Pasos paso(titulo);
     CollectionPtr fila;
     if (accion != Accion::Nueva) {
         bool hay = true;

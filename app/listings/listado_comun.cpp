@@ -3,13 +3,8 @@
 
 #include "app/core/VELNO_MAIN.h"
 #include "platform/error.h"
-#include "platform/msgbox.h"
 
 namespace listado {
-
-void mostrarError(const std::exception& e, const char* p_strTitulo) {
-    ui::MsgBox(e.what(), ui::Information, p_strTitulo);
-}
 
 clsgestorObjetos& gestor() {
     if (!objGestorObjetos) throw VbError(91, "Object variable not set");

@@ -197,6 +197,30 @@ TEST_F(LibroEmitidas, OpensUnderTheProgressWindowWithTheYearInItsCaption) {
     EXPECT_TRUE(cajas_->shown().empty()) << cajas_->titles().front();
 }
 
+TEST_F(LibroEmitidas, ABlankEndOfTheSeriesRangeIsNoLimit) {
+    factura(1, 1, "A", 1);
+    factura(2, 2, "B", 1);
+    factura(3, 3, "C", 1);
+    factura(4, 9, "C", 2);   // outside the months
+    struct Caso {
+        const char *desde, *hasta;
+        long filas;
+    } casos[] = {{"", "", 3}, {"B", "", 2}, {"", "B", 2}, {" ", "A", 1}, {"B", "B", 1}};
+    Collection& sel = *datos_->Item("SELECCION_FACTURAS").toCollection();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.desde) + ".." + c.hasta);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "SERIE_DESDE", Variant(c.desde),
+                                       sel);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "SERIE_HASTA", Variant(c.hasta),
+                                       sel);
+        auto w = libro();
+        w->show();
+        EXPECT_EQ(w->objGestorGrid->lngNumFilas(), c.filas);
+        w->Cmd_Click(0);
+    }
+    EXPECT_TRUE(cajas_->shown().empty());
+}
+
 TEST_F(LibroEmitidas, BasqueShowsItsOwnTaxSituationLabel) {
     auto w = libro("E");
     w->show();

@@ -169,7 +169,10 @@ TEST_F(Seleccion, ValidacionEnOrden) {
         {"series B a A", "S", "N", "N", 2004, 1, 12, "B", "A", {13}},
         {"series 10 a 9 como texto", "S", "N", "N", 2004, 1, 12, "10", "9", {}},
         {"minúscula tras mayúscula", "S", "N", "N", 2004, 1, 12, "a", "B", {13}},
-        {"hasta vacía", "S", "N", "N", 2004, 1, 12, "A", "", {13}},
+        // A blank end of the series range is no limit.
+        {"hasta vacía", "S", "N", "N", 2004, 1, 12, "A", "", {}},
+        {"desde vacía", "S", "N", "N", 2004, 1, 12, "", "A", {}},
+        {"hasta de blancos", "S", "N", "N", 2004, 1, 12, "A", "  ", {}},
         {"series iguales", "S", "N", "N", 2004, 1, 12, "B", "B", {}},
         {"ningún libro y año fuera", "N", "N", "N", 2002, 1, 12, "", "", {10, 11}},
         {"marca n minúscula", "n", "N", "N", 2004, 1, 12, "", "", {}},
