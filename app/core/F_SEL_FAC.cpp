@@ -26,13 +26,11 @@
 #include "app/core/lecturas.h"
 #include "app/core/placeholders.h"
 #include "app/core/trampa.h"
+#include "app/core/ventanas.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/qt/ui_helpers.h"
 #include "platform/text.h"
-#if defined(KESTRO_CON_F_PR_FAC_EMI)
-#include "app/books/F_PR_FAC_EMI.h"
-#endif
 
 namespace {
 
@@ -410,23 +408,6 @@ std::string F_SEL_FAC::strObtenerTipoFactura() {
 
 // ---- actions -------------------------------------------------------------------------
 
-namespace {
-
-// A new book window of the kind, given the shared Datos and the selection.
-template <class Libro>
-std::unique_ptr<QWidget> nuevoLibro(const CollectionPtr& datos, const std::string& idioma,
-                                    int32_t ejercicio, int32_t inicio, int32_t fin) {
-    auto libro = std::make_unique<Libro>();
-    libro->Datos = datos;
-    libro->strIdioma = idioma;
-    libro->lngEjercicio = ejercicio;
-    libro->lngPeriodoInicio = inicio;
-    libro->lngPeriodoFin = fin;
-    return libro;
-}
-
-}  // namespace
-
 bool F_SEL_FAC::booAceptar() {
     trampa::Pasos paso("booAceptar");
     paso([&] {
@@ -443,20 +424,14 @@ bool F_SEL_FAC::booAceptar() {
     if (paso.bien()) {
         paso([&] {
             Collection& sel = *instancia(*Datos, "SELECCION_FACTURAS");
-            int32_t ejercicio = 0, inicio = 0, fin = 0;
-            objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "EJERCICIO", ejercicio, sel);
-            objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "PERIODO_DESDE", inicio,
+            ventanas::AperturaLibro a{Datos, strIdioma_};
+            objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "EJERCICIO", a.lngEjercicio,
                                              sel);
-            objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "PERIODO_HASTA", fin, sel);
-            if (tipo == "EMITIDA") {
-#if defined(KESTRO_CON_F_PR_FAC_EMI)
-                libro = nuevoLibro<F_PR_FAC_EMI>(Datos, strIdioma_, ejercicio, inicio, fin);
-#endif
-            } else if (tipo == "RECIBIDA") {
-                libro = nuevoLibro<F_PR_FAC_REC>(Datos, strIdioma_, ejercicio, inicio, fin);
-            } else if (tipo == "RECTIFICADA") {
-                libro = nuevoLibro<F_PR_FAC_RTF>(Datos, strIdioma_, ejercicio, inicio, fin);
-            }
+            objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "PERIODO_DESDE",
+                                             a.lngPeriodoInicio, sel);
+            objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "PERIODO_HASTA",
+                                             a.lngPeriodoFin, sel);
+            libro = ventanas::crearLibro(tipo, a);
             if (!libro) paso.fallar();
         });
     }

@@ -90,7 +90,7 @@ std::string textoLimite() {
 
 // ---- creation, controls, load ----------------------------------------------------------
 
-F_EMI_NUEVA::F_EMI_NUEVA(QWidget* parent) : QWidget(parent) {
+F_EMI_NUEVA::F_EMI_NUEVA(QWidget* parent) : EditorFactura(parent) {
     try {
         objFacturasEmitidas_ = new clsFacturasEmitidas();
         strNombrePantalla_ = kPantalla;

@@ -5,9 +5,8 @@
 #include <array>
 #include <string>
 
-#include <QWidget>
-
 #include "app/core/clsDeclarante.h"
+#include "app/editors/editor_factura.h"
 #include "platform/collection.h"
 
 class ctlTextBox;
@@ -15,7 +14,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
-class F_EMI_NUEVA : public QWidget {
+class F_EMI_NUEVA : public EditorFactura {
     Q_OBJECT
 
 public:
@@ -23,15 +22,6 @@ public:
     explicit F_EMI_NUEVA(QWidget* parent = nullptr);
     // Form_Terminate: releases Datos and the data class.
     ~F_EMI_NUEVA() override;
-
-    // Public members, set by the book before showing the window and read after it closes.
-    CollectionPtr Datos;
-    CollectionPtr colFacturaSeleccionada;
-    std::string strIdioma = "C";
-    bool booALTA = false;
-    bool booMODIFICACION = false;   // set by the book, never read here
-    bool booCOPIA = false;
-    bool booAceptar = false;
 
     // Controls, by their index in the window's control arrays.
     ctlTextBox* Txt(int i) const;

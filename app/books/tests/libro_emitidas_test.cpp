@@ -17,7 +17,8 @@
 #include <unistd.h>
 
 #include "app/books/F_PR_FAC_EMI.h"
-#include "app/core/AdaptadorCtlTextBox.h"
+#include "app/books/registro_libros.h"
+#include "app/core/registro.h"
 #include "app/core/F_AVANCE.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
@@ -25,22 +26,16 @@
 #include "app/editors/F_EMI_NUEVA.h"
 #include "components/gestor_pantallas.h"
 #include "components/clsGestorGrid.h"
-#include "general/register.h"
-#include "messages/register.h"
-#include "objects/register.h"
 #include "components/tests/bd_prueba.h"
 #include "platform/qt/test_app.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/qt/ui_helpers.h"
-#include "storage/register.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-
 
 // Watches the progress windows that are shown, and what they say.
 class ObservadorAvance : public QObject {
@@ -71,12 +66,7 @@ class LibroEmitidas : public ::testing::Test {
 protected:
     void SetUp() override {
         testApplication();
-        registerKestroGeneral();
-        registerKestroBaseDatos();
-        registerKestroMensajes();
-        registerKestroObjetos();
-        registerComponentes();
-        registrarAdaptadorCtlTextBox();
+        registrarLibros();
         carpeta_ = fs::temp_directory_path() /
                    ("kestro_books_" + std::to_string(getpid()) + "_" + std::to_string(++n_));
         fs::remove_all(carpeta_);
@@ -116,7 +106,7 @@ protected:
     }
     void TearDown() override {
         cajas_.reset();
-        LiberarObjetos();
+        reiniciarGlobales();
         escritura_.reset();
         std::error_code ec;
         fs::remove_all(carpeta_, ec);

@@ -20,9 +20,8 @@
 #include "app/core/placeholders.h"
 #include "platform/qt/ui_helpers.h"
 #include "app/core/tests/app_fixture.h"
-#if defined(KESTRO_CON_F_PR_FAC_EMI)
 #include "app/books/F_PR_FAC_EMI.h"
-#endif
+#include "app/books/registro_libros.h"
 
 namespace {
 
@@ -297,8 +296,8 @@ TEST_F(Seleccion, AbreElLibroModalConLosMismosDatosYVuelve) {
     }
 }
 
-#if defined(KESTRO_CON_F_PR_FAC_EMI)
 TEST_F(Seleccion, AbreElLibroDeEmitidasYVuelve) {
+    registrarLibros();
     F_SEL_FAC& w = abrir();
     hijo<ctlTextBox>("Txt_0")->Text("A");
     hijo<ctlTextBox>("Txt_1")->Text("B");
@@ -334,7 +333,6 @@ TEST_F(Seleccion, AbreElLibroDeEmitidasYVuelve) {
     EXPECT_TRUE(w.Datos->Exists("DECLARANTE"));
     EXPECT_TRUE(w.Datos->Exists("SELECCION_FACTURAS"));
 }
-#endif
 
 TEST_F(Seleccion, ImprimirRectificadasSinTodas) {
     F_SEL_FAC& w = abrir();
