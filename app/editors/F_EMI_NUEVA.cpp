@@ -17,6 +17,7 @@
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
 #include "app/core/trampa.h"
+#include "app/editors/reglas_factura.h"
 #include "components/gestor_pantallas.h"
 #include "general/funciones_basicas.h"
 #include "general/val_fecha.h"
@@ -30,34 +31,19 @@ namespace {
 const char* const kEmi = "EMITIDAS";
 const char* const kPantalla = "F_EMI_NUEVA";
 
-// Grouped invoices may not total more than this.
-const Currency kLimiteAgrupada = Currency::fromRaw(22538000);
-
 // The fifteen boxes that a read-only invoice locks, in their order.
 const char* const kEditables[] = {
     "BASE_IMP_4", "BASE_IMP_7", "BASE_IMP_16", "BASE_IMP_SIN_TIPO", "BASE_RE_05",
     "BASE_RE_1",  "BASE_RE_4",  "BASE_RE_175", "FECHA",             "NIF",
     "NOMBRE",     "DESC_DET_4", "DESC_DET_7",  "DESC_DET_16",       "DESC_DET_SIN_TIPO"};
 
-// The bases of which one must be non-zero, in their order.
-const char* const kBases[] = {"BASE_IMP_4", "BASE_IMP_7", "BASE_IMP_16", "BASE_IMP_SIN_TIPO",
-                              "BASE_RE_05", "BASE_RE_1",  "BASE_RE_4",   "BASE_RE_175"};
-
-// Each VAT base with the surcharge base that belongs to it.
-struct Par {
-    const char* base;
-    const char* re;
-};
-const Par kPares[] = {{"BASE_IMP_4", "BASE_RE_05"},
-                      {"BASE_IMP_7", "BASE_RE_1"},
-                      {"BASE_IMP_16", "BASE_RE_4"},
-                      {"BASE_IMP_16", "BASE_RE_175"}};
-
-// Observation lines: base and observation.
-const Par kObservaciones[] = {{"BASE_IMP_4", "DESC_DET_4"},
-                              {"BASE_IMP_7", "DESC_DET_7"},
-                              {"BASE_IMP_16", "DESC_DET_16"},
-                              {"BASE_IMP_SIN_TIPO", "DESC_DET_SIN_TIPO"}};
+// The bases of which one must be non-zero, in their order: the VAT bases, then the
+// surcharge bases.
+std::vector<std::string> basesConImporte() {
+    std::vector<std::string> v = reglas::bases("");
+    for (auto& b : reglas::basesRecargo("")) v.push_back(b);
+    return v;
+}
 
 Collection& instancia(Collection& datos, const char* nombre) {
     return *lecturas::instancia(datos, nombre);
@@ -66,25 +52,23 @@ Collection& instancia(Collection& datos, const char* nombre) {
 using lecturas::largo;
 using lecturas::texto;
 
-Currency importe(const char* propiedad, Collection& inst) {
+Currency importe(const std::string& propiedad, Collection& inst) {
     Currency v;
     objGestorObjetos->RecuperarValor(kEmi, propiedad, v, inst);
     return v;
+}
+
+// The rules read the invoice's amounts through this.
+reglas::LectorImporte lector(Collection& inst) {
+    return [&inst](const std::string& propiedad) { return importe(propiedad, inst); };
 }
 
 void asignar(const char* propiedad, const Variant& valor, Collection& inst) {
     objGestorObjetos->AsignarValor(kEmi, propiedad, valor, inst);
 }
 
-Currency absoluto(Currency c) { return c < Currency() ? -c : c; }
-
 // Series compare as the database compares text: without regard to case.
 bool mismaSerie(const std::string& a, const std::string& b) { return text::iequals(a, b); }
-
-// The limit in its shortest plain form with the regional decimal separator.
-std::string textoLimite() {
-    return text::replaceAll(kLimiteAgrupada.toDbText(), ".", ",") + " \xE2\x82\xAC";
-}
 
 }  // namespace
 
@@ -436,20 +420,12 @@ bool F_EMI_NUEVA::booObtenerNuevaEmitida(const std::string& p_strSerie,
         auto inst = Collection::create();
         objGestorObjetos->booCrearObjeto(kEmi, *inst);
         Datos->Add(Variant(inst), kEmi);
-        int32_t codigo = lngNuevoCodigo(kEmi);
         Collection& sel = instancia(*Datos, "SELECCION_FACTURAS");
         int32_t ejercicio = largo("SELECCION_FACTURAS", "EJERCICIO", sel);
-        std::string serie =
-            text::trim(p_strSerie).empty() ? std::to_string(ejercicio) : p_strSerie;
-        int32_t numero = lngNuevoNumeroEmitida(*Datos, serie);
+        int32_t numero = numerar(*inst, serieONueva(p_strSerie), true);
         std::string nif = texto("DECLARANTE", "NIF", instancia(*Datos, "DECLARANTE"));
-        asignar("CODIGO", Variant(codigo), *inst);
-        asignar("SERIE", Variant(serie), *inst);
-        asignar("N_INICIO", Variant(numero), *inst);
-        asignar("N_FIN", Variant(numero), *inst);
         asignar("NIF_DEC", Variant(nif), *inst);
         asignar("EJERCICIO", Variant(ejercicio), *inst);
-        strSerieNumerada_ = serie;
         if (numero == 1) p_booPrimeraDeSerie = true;
         return true;
     } catch (const std::exception& e) {
@@ -500,18 +476,17 @@ bool F_EMI_NUEVA::booObtenerCopiaEmitida() {
         trampa::mostrar(e, titulo);
         ok = false;
     }
+    // The series counts as numbered only once the copy is in Datos.
+    const std::string numeradaAntes = strSerieNumerada_;
     try {
-        int32_t codigo = lngNuevoCodigo(kEmi);
         serie = texto(kEmi, "SERIE", *inst);
-        int32_t numero = lngNuevoNumeroEmitida(*Datos, serie);
-        asignar("CODIGO", Variant(codigo), *inst);
-        asignar("N_INICIO", Variant(numero), *inst);
-        asignar("N_FIN", Variant(numero), *inst);
+        numerar(*inst, serie, false);
         LimpiarMarcasDeCopia(*inst);
     } catch (const std::exception& e) {
         trampa::mostrar(e, titulo);
         ok = false;
     }
+    strSerieNumerada_ = numeradaAntes;
     try {
         if (ok) {
             Datos->Add(Variant(inst), kEmi);
@@ -529,14 +504,8 @@ void F_EMI_NUEVA::CopiaEmitidaActual() {
     Preparacion preparando(*this);
     try {
         Collection& inst = emitida();
-        int32_t codigo = lngNuevoCodigo(kEmi);
-        std::string serie = texto(kEmi, "SERIE", inst);
-        int32_t numero = lngNuevoNumeroEmitida(*Datos, serie);
-        asignar("CODIGO", Variant(codigo), inst);
-        asignar("N_INICIO", Variant(numero), inst);
-        asignar("N_FIN", Variant(numero), inst);
+        numerar(inst, texto(kEmi, "SERIE", inst), false);
         LimpiarMarcasDeCopia(inst);
-        strSerieNumerada_ = serie;
     } catch (const std::exception& e) {
         trampa::mostrar(e, titulo);
     }
@@ -581,20 +550,29 @@ bool F_EMI_NUEVA::booObtenerCopiaNuevaSerie(const std::string& p_strSerie) {
 // New record code and the next number of the series for the invoice in Datos; every other
 // value stays.
 bool F_EMI_NUEVA::booRenumerarEnSerie(const std::string& p_strSerie) {
-    Collection& inst = emitida();
-    int32_t codigo = lngNuevoCodigo(kEmi);
-    std::string serie = p_strSerie;
-    if (text::trim(serie).empty()) {
-        serie = std::to_string(
-            largo("SELECCION_FACTURAS", "EJERCICIO", instancia(*Datos, "SELECCION_FACTURAS")));
-    }
-    int32_t numero = lngNuevoNumeroEmitida(*Datos, serie);
-    asignar("CODIGO", Variant(codigo), inst);
-    asignar("SERIE", Variant(serie), inst);
-    asignar("N_INICIO", Variant(numero), inst);
-    asignar("N_FIN", Variant(numero), inst);
-    strSerieNumerada_ = serie;
+    numerar(emitida(), serieONueva(p_strSerie), true);
     return true;
+}
+
+// A blank series is the selected year's.
+std::string F_EMI_NUEVA::serieONueva(const std::string& p_strSerie) {
+    if (!text::trim(p_strSerie).empty()) return p_strSerie;
+    return std::to_string(
+        largo("SELECCION_FACTURAS", "EJERCICIO", instancia(*Datos, "SELECCION_FACTURAS")));
+}
+
+// Draws a new record code and the next number of the series, writes them (and the series,
+// when asked) into the invoice and remembers the series they were drawn for.
+int32_t F_EMI_NUEVA::numerar(Collection& p_Emitida, const std::string& p_strSerie,
+                             bool p_booConSerie) {
+    int32_t codigo = lngNuevoCodigo(kEmi);
+    int32_t numero = lngNuevoNumeroEmitida(*Datos, p_strSerie);
+    asignar("CODIGO", Variant(codigo), p_Emitida);
+    if (p_booConSerie) asignar("SERIE", Variant(p_strSerie), p_Emitida);
+    asignar("N_INICIO", Variant(numero), p_Emitida);
+    asignar("N_FIN", Variant(numero), p_Emitida);
+    strSerieNumerada_ = p_strSerie;
+    return numero;
 }
 
 // The number belongs to the series it was drawn for: once the series in the instance is
@@ -753,10 +731,11 @@ void F_EMI_NUEVA::tabEmitida_Click(int) {
 }
 
 void F_EMI_NUEVA::VaciarObservSinImporte() {
-    for (const Par& l : kObservaciones) {
+    for (const reglas::Par& l : reglas::observaciones("")) {
         try {
             Collection& inst = emitida();
-            if (importe(l.base, inst).isZero()) asignar(l.re, Variant(std::string()), inst);
+            if (importe(l.primero, inst).isZero())
+                asignar(l.segundo.c_str(), Variant(std::string()), inst);
         } catch (const std::exception& e) {
             trampa::mostrar(e, "VaciarObservSinImporte");
         }
@@ -764,12 +743,13 @@ void F_EMI_NUEVA::VaciarObservSinImporte() {
 }
 
 void F_EMI_NUEVA::HabilDeshabilObservaciones() {
-    for (const Par& l : kObservaciones) {
+    for (const reglas::Par& l : reglas::observaciones("")) {
         try {
-            if (importe(l.base, emitida()).isZero()) {
-                objGestorPantallas->DeshabilitarControl(kEmi, l.re, *this, strNombrePantalla_);
+            if (importe(l.primero, emitida()).isZero()) {
+                objGestorPantallas->DeshabilitarControl(kEmi, l.segundo, *this,
+                                                        strNombrePantalla_);
             } else {
-                objGestorPantallas->HabilitarControl(kEmi, l.re, *this, strNombrePantalla_);
+                objGestorPantallas->HabilitarControl(kEmi, l.segundo, *this, strNombrePantalla_);
             }
         } catch (const std::exception& e) {
             trampa::mostrar(e, "HabilDeshabilObservaciones");
@@ -959,7 +939,7 @@ bool F_EMI_NUEVA::booValidar() {
         }
         if (agrupada && !booValidarTotalFacturaAgrup()) {
             std::string t = strObtenerMensaje("ERR", 6, strIdioma);
-            t = FuncionesBasicas::strSustituirString(t, "-", textoLimite(), true, 1);
+            t = FuncionesBasicas::strSustituirString(t, "-", reglas::textoLimiteAgrupada(), true, 1);
             ui::MsgBox(t, ui::Information, caption());
             return false;
         }
@@ -1006,11 +986,7 @@ bool F_EMI_NUEVA::booValidarFecha() {
 
 bool F_EMI_NUEVA::booValidarExistenImportes() {
     try {
-        Collection& inst = emitida();
-        for (const char* b : kBases) {
-            if (!importe(b, inst).isZero()) return true;
-        }
-        return false;
+        return reglas::hayImportes(lector(emitida()), basesConImporte());
     } catch (const std::exception& e) {
         trampa::mostrar(e, "booValidarExistenImportes");
         return false;
@@ -1019,16 +995,10 @@ bool F_EMI_NUEVA::booValidarExistenImportes() {
 
 bool F_EMI_NUEVA::booValidarBasesIgualSigno(std::string& p_strCampo) {
     try {
-        Collection& inst = emitida();
-        const Currency cero;
-        for (const Par& p : kPares) {
-            Currency b = importe(p.base, inst), r = importe(p.re, inst);
-            if ((b > cero && r < cero) || (b < cero && r > cero)) {
-                p_strCampo = p.re;
-                return false;
-            }
-        }
-        return true;
+        std::string campo = reglas::signoOpuesto(lector(emitida()), reglas::paresRecargo(""));
+        if (campo.empty()) return true;
+        p_strCampo = campo;
+        return false;
     } catch (const std::exception& e) {
         trampa::mostrar(e, "booValidarBasesIgualSigno");
         return false;
@@ -1037,14 +1007,11 @@ bool F_EMI_NUEVA::booValidarBasesIgualSigno(std::string& p_strCampo) {
 
 bool F_EMI_NUEVA::booValidarBasesRE(std::string& p_strCampo) {
     try {
-        Collection& inst = emitida();
-        for (const Par& p : kPares) {
-            if (absoluto(importe(p.re, inst)) > absoluto(importe(p.base, inst))) {
-                p_strCampo = p.re;
-                return false;
-            }
-        }
-        return true;
+        std::string campo =
+            reglas::recargoSobreBase(lector(emitida()), reglas::paresRecargo(""));
+        if (campo.empty()) return true;
+        p_strCampo = campo;
+        return false;
     } catch (const std::exception& e) {
         trampa::mostrar(e, "booValidarBasesRE");
         return false;
@@ -1053,13 +1020,10 @@ bool F_EMI_NUEVA::booValidarBasesRE(std::string& p_strCampo) {
 
 bool F_EMI_NUEVA::booValidarBaseRE175(std::string& p_strCampo) {
     try {
-        Collection& inst = emitida();
-        if (absoluto(importe("BASE_RE_4", inst)) + absoluto(importe("BASE_RE_175", inst)) >
-            absoluto(importe("BASE_IMP_16", inst))) {
-            p_strCampo = "BASE_IMP_16";
-            return false;
-        }
-        return true;
+        std::string campo = reglas::recargo175(lector(emitida()), "");
+        if (campo.empty()) return true;
+        p_strCampo = campo;
+        return false;
     } catch (const std::exception& e) {
         trampa::mostrar(e, "booValidarBaseRE175");
         return false;
@@ -1068,7 +1032,7 @@ bool F_EMI_NUEVA::booValidarBaseRE175(std::string& p_strCampo) {
 
 bool F_EMI_NUEVA::booValidarTotalFacturaAgrup() {
     try {
-        return !(importe("TOTAL", emitida()) > kLimiteAgrupada);
+        return reglas::totalAgrupadaAdmitido(importe("TOTAL", emitida()));
     } catch (const std::exception& e) {
         trampa::mostrar(e, "booValidarTotalFacturaAgrup");
         return false;

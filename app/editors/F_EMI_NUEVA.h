@@ -65,6 +65,8 @@ private:
     void NuevaEmitidaDeNuevaSerie(int p_intIndex);
     bool booObtenerCopiaNuevaSerie(const std::string& p_strSerie);
     bool booRenumerarEnSerie(const std::string& p_strSerie);
+    std::string serieONueva(const std::string& p_strSerie);
+    int32_t numerar(Collection& p_Emitida, const std::string& p_strSerie, bool p_booConSerie);
     bool booRevisarSerie(Origen p_Origen, int p_intIndex);
     bool booInicializarControles(bool p_booPrimeraDeSerie);
     void VaciarObservSinImporte();
