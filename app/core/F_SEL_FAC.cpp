@@ -533,7 +533,8 @@ bool F_SEL_FAC::booImprimirListados() {
         if (emitidasRectificadas && !booImprimirEmitidasRectificadas(tipo, periodo, pagina)) {
             paso.fallar();
         }
-        if (paso.bien() && recibidas && !booImprimirRecibidas(tipo, periodo, pagina)) paso.fallar();
+        if (paso.bien() && recibidas && !booImprimirRecibidas(tipo, periodo, pagina))
+            paso.fallar();
     }
     return paso.bien();
 }

@@ -74,10 +74,9 @@ bool mismaSerie(const std::string& a, const std::string& b) { return text::iequa
 
 // ---- creation, controls, load ----------------------------------------------------------
 
-F_EMI_NUEVA::F_EMI_NUEVA(QWidget* parent) : EditorFactura(parent) {
+F_EMI_NUEVA::F_EMI_NUEVA(QWidget* parent) : EditorFactura(kEmi, kPantalla, parent) {
     try {
         objFacturasEmitidas_ = new clsFacturasEmitidas();
-        strNombrePantalla_ = kPantalla;
         booDatosCambiados_ = false;
         strIdioma = "C";
         booAceptar = booALTA = booMODIFICACION = booCOPIA = false;
@@ -99,47 +98,22 @@ F_EMI_NUEVA::~F_EMI_NUEVA() {
     }
 }
 
-ctlTextBox* F_EMI_NUEVA::Txt(int i) const {
-    return i >= 0 && i < int(txt_.size()) ? txt_[size_t(i)] : nullptr;
-}
-QLabel* F_EMI_NUEVA::lblDat(int i) const {
-    return i >= 0 && i < int(lblDat_.size()) ? lblDat_[size_t(i)] : nullptr;
-}
-QPushButton* F_EMI_NUEVA::Cmd(int i) const {
-    return i >= 0 && i < int(cmd_.size()) ? cmd_[size_t(i)] : nullptr;
-}
-
 void F_EMI_NUEVA::ConstruirControles() {
     setObjectName(kPantalla);
     setWindowTitle("Nueva Factura Emitida_");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(640, 470);
 
-    auto etiqueta = [](QWidget* padre, const char* nombre, const char* titulo, int x, int y,
-                       int w) {
-        auto l = new QLabel(QString::fromUtf8(titulo), padre);
-        l->setObjectName(nombre);
-        l->setGeometry(x, y, w, 20);
-        return l;
+    dimensionar(23, 26, 3);
+    auto etiqueta = [this](QWidget* padre, const char* nombre, const char* titulo, int x, int y,
+                           int w) {
+        return EditorFactura::etiqueta(padre, nombre, titulo, {x, y, w, 20});
     };
-    auto dato = [&](QWidget* padre, int i, int x, int y, int w) {
-        auto l = new QLabel(padre);
-        l->setObjectName(QString("lblDat_%1").arg(i));
-        l->setProperty("Index", i);
-        l->setGeometry(x, y, w, 20);
-        l->setStyleSheet("color: #000080;");
-        lblDat_[size_t(i)] = l;
-        return l;
+    auto dato = [this](QWidget* padre, int i, int x, int y, int w) {
+        return EditorFactura::dato(padre, i, {x, y, w, 20});
     };
-    auto caja = [&](QWidget* padre, int i, int x, int y, int w) {
-        auto t = new ctlTextBox(padre);
-        t->setObjectName(QString("Txt_%1").arg(i));
-        t->setProperty("Index", i);
-        t->setGeometry(x, y, w, 22);
-        txt_[size_t(i)] = t;
-        connect(t, &ctlTextBox::Change, this, [this, i] { txt_Change(i); });
-        connect(t, &ctlTextBox::LostFocus, this, [this, i] { txt_LostFocus(i); });
-        return t;
+    auto caja = [this](QWidget* padre, int i, int x, int y, int w) {
+        return EditorFactura::caja(padre, i, {x, y, w, 22});
     };
 
     auto pic = new QWidget(this);
@@ -231,49 +205,11 @@ void F_EMI_NUEVA::ConstruirControles() {
     const char* botones[] = {"Salir_", "Guardar_", "Guardar    y    Hacer Copia_"};
     const int xs[] = {8, 380, 470};
     const int ws[] = {90, 86, 162};
-    for (int i = 0; i < 3; ++i) {
-        auto b = new QPushButton(botones[i], this);
-        b->setObjectName(QString("Cmd_%1").arg(i));
-        b->setProperty("Index", i);
-        b->setGeometry(xs[i], 432, ws[i], 28);
-        b->setAutoDefault(false);
-        cmd_[size_t(i)] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
-    }
+    for (int i = 0; i < 3; ++i) boton(this, i, botones[i], {xs[i], 432, ws[i], 28});
 
     connect(tabEmitida_, &QTabWidget::currentChanged, this,
             [this](int) { tabEmitida_Click(0); });
-    // Key preview: the window sees every key before its controls do.
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-}
-
-// Marks the preparation of an invoice on screen for as long as it lives.
-class F_EMI_NUEVA::Preparacion {
-public:
-    explicit Preparacion(F_EMI_NUEVA& w) : w_(w) { ++w_.intPreparando_; }
-    ~Preparacion() { --w_.intPreparando_; }
-    Preparacion(const Preparacion&) = delete;
-    Preparacion& operator=(const Preparacion&) = delete;
-
-private:
-    F_EMI_NUEVA& w_;
-};
-
-void F_EMI_NUEVA::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!booCargado_ && !booCargando_) {
-        booCargando_ = true;
-        {
-            Preparacion preparando(*this);
-            Form_Load();
-        }
-        booCargando_ = false;
-        booCargado_ = true;
-    }
-    if (!booMostrada_) {
-        booMostrada_ = true;
-        Form_Activate();
-    }
+    verTeclas();
 }
 
 void F_EMI_NUEVA::Form_Load() {
@@ -308,54 +244,9 @@ void F_EMI_NUEVA::Form_Load() {
     }
 }
 
-// The window's first showing and its return from a window that it opened itself; a closed
-// message box does not count.
-void F_EMI_NUEVA::Form_Activate() { EnfocarCampoInicial(); }
+std::string F_EMI_NUEVA::campoInicial() const { return booALTA ? "SERIE" : "FECHA"; }
 
-void F_EMI_NUEVA::EnfocarCampoInicial() {
-    try {
-        objGestorPantallas->EnfocarControl(kEmi, booALTA ? "SERIE" : "FECHA", *this,
-                                           strNombrePantalla_);
-    } catch (...) {
-    }
-}
-
-bool F_EMI_NUEVA::eventFilter(QObject* watched, QEvent* event) {
-    if (intPreparando_ > 0) {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            return true;
-        default:
-            break;
-        }
-    }
-    // Form_KeyPress: Enter acts as Tab.
-    if (event->type() == QEvent::KeyPress) {
-        auto k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            try {
-                ui::sendTab(qobject_cast<QWidget*>(watched));
-            } catch (...) {
-            }
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-std::string F_EMI_NUEVA::caption() const { return windowTitle().toStdString(); }
-
-Collection& F_EMI_NUEVA::emitida() const {
-    if (!Datos) throw VbError(91, "Object variable not set");
-    return instancia(*Datos, kEmi);
-}
+Collection& F_EMI_NUEVA::emitida() const { return factura(); }
 
 // ---- preparing the invoice ------------------------------------------------------------
 
@@ -540,7 +431,7 @@ void F_EMI_NUEVA::NuevaEmitidaDeNuevaSerie(int p_intIndex) {
 
 bool F_EMI_NUEVA::booObtenerCopiaNuevaSerie(const std::string& p_strSerie) {
     try {
-        return booRenumerarEnSerie(p_strSerie);
+        return renumerarEnSerie(p_strSerie);
     } catch (const std::exception& e) {
         trampa::mostrar(e, "booObtenerCopiaNuevaSerie");
         return false;
@@ -549,7 +440,7 @@ bool F_EMI_NUEVA::booObtenerCopiaNuevaSerie(const std::string& p_strSerie) {
 
 // New record code and the next number of the series for the invoice in Datos; every other
 // value stays.
-bool F_EMI_NUEVA::booRenumerarEnSerie(const std::string& p_strSerie) {
+bool F_EMI_NUEVA::renumerarEnSerie(const std::string& p_strSerie) {
     numerar(emitida(), serieONueva(p_strSerie), true);
     return true;
 }
@@ -578,7 +469,7 @@ int32_t F_EMI_NUEVA::numerar(Collection& p_Emitida, const std::string& p_strSeri
 // The number belongs to the series it was drawn for: once the series in the instance is
 // another one, a new or copied invoice is numbered again before anything else uses it.
 // True when it was.
-bool F_EMI_NUEVA::booRevisarSerie(Origen p_Origen, int p_intIndex) {
+bool F_EMI_NUEVA::revisarSerie(Origen p_Origen, int p_intIndex) {
     if (!booALTA || !Datos || !Datos->Exists(kEmi)) return false;
     std::string serie = texto(kEmi, "SERIE", emitida());
     if (mismaSerie(serie, strSerieNumerada_)) return false;
@@ -596,7 +487,7 @@ bool F_EMI_NUEVA::booRevisarSerie(Origen p_Origen, int p_intIndex) {
     }
     // Series changed without leaving its box (a tab click, a save): the data stay.
     try {
-        booRenumerarEnSerie(serie);
+        renumerarEnSerie(serie);
         if (largo(kEmi, "N_INICIO", emitida()) == 1) {
             objGestorPantallas->HabilitarControl(kEmi, "N_INICIO", *this, strNombrePantalla_);
         }
@@ -675,39 +566,10 @@ bool F_EMI_NUEVA::booInicializarControles(bool p_booPrimeraDeSerie) {
 
 // ---- editing ----------------------------------------------------------------------------
 
-void F_EMI_NUEVA::txt_Change(int p_intIndex) {
-    if (booDescargada_) return;
-    try {
-        booDatosCambiados_ = true;
-        if (!objGestorPantallas) return;
-        QWidget* ctl = nullptr;
-        objGestorPantallas->ObtenerControl(*this, strNombrePantalla_, kEmi, "NIF", ctl);
-        if (controles::lngIndice(ctl) == p_intIndex) {
-            objGestorPantallas->AsignarValorControl(kEmi, "NOMBRE", "", *this,
-                                                    strNombrePantalla_);
-        }
-    } catch (...) {
-    }
-}
-
-void F_EMI_NUEVA::txt_LostFocus(int p_intIndex) {
-    // Boxes shown from inside the handler take the focus away; that is no new leave. Nor is
-    // the focus moved while an invoice is being put on screen.
-    if (booEnSalidaCaja_ || intPreparando_ > 0 || booDescargada_) return;
-    if (!booDatosCambiados_ || !booCargado_) {
-        booDatosCambiados_ = false;
-        return;
-    }
-    booEnSalidaCaja_ = true;
-    const char* titulo = "txt_LostFocus";
-    trampa::Pasos paso(titulo);
-    paso([&] { CargarNIFNombre(*this, p_intIndex, kEmi, strIdioma, *Datos); });
-    paso([&] { PantallaAMemoria(); });
+void F_EMI_NUEVA::alSalirDeCaja(int p_intIndex) {
+    trampa::Pasos paso("txt_LostFocus");
     paso([&] { Recalcular(); });
-    paso([&] { booRevisarSerie(Origen::SalidaCaja, p_intIndex); });
-    paso([&] { MemAPantalla(); });
-    booDatosCambiados_ = false;
-    booEnSalidaCaja_ = false;
+    paso([&] { revisarSerie(Origen::SalidaCaja, p_intIndex); });
 }
 
 void F_EMI_NUEVA::tabEmitida_Click(int) {
@@ -720,7 +582,7 @@ void F_EMI_NUEVA::tabEmitida_Click(int) {
         ui::WaitCursor reloj;
         PantallaAMemoria();
         try {
-            booRevisarSerie(Origen::Pestana, -1);
+            revisarSerie(Origen::Pestana, -1);
         } catch (...) {
         }
         VaciarObservSinImporte();
@@ -757,127 +619,49 @@ void F_EMI_NUEVA::HabilDeshabilObservaciones() {
     }
 }
 
-void F_EMI_NUEVA::PantallaAMemoria() {
-    try {
-        objGestorPantallas->Pantalla(strNombrePantalla_)
-            ->booPAN_MEM(*this, *Datos, objGestorObjetos, strIdioma);
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "PAN->MEM");
-    }
-}
-
-void F_EMI_NUEVA::MemAPantalla() {
-    try {
-        objGestorPantallas->Pantalla(strNombrePantalla_)
-            ->boomem_pan(*this, *Datos, objGestorObjetos, strIdioma);
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "MEM->PAN");
-    }
-}
-
 void F_EMI_NUEVA::Recalcular() {
     CalculosEmitida(*Datos);
 }
 
-void F_EMI_NUEVA::cmdL_Click() {
-    if (intPreparando_ > 0) return;
-    try {
-        bool aceptado = false;
-        booSeleccionarNIF(kEmi, *this, strIdioma, aceptado);
-        // Back from a window of its own: the window is active again.
-        Form_Activate();
-        if (!aceptado) return;
-        booDatosCambiados_ = true;
-        objGestorPantallas->EnfocarControl(kEmi, "NIF", *this, strNombrePantalla_);
-    } catch (...) {
-    }
-}
-
 // ---- buttons and save -----------------------------------------------------------------
 
-void F_EMI_NUEVA::Cmd_Click(int p_intIndex) {
-    // No button acts on an invoice that is not on screen yet.
-    if (intPreparando_ > 0) return;
-    try {
-        switch (p_intIndex) {
-        case 0:
-            close();
-            break;
-        case 1:
-            if (booGuardar()) {
-                booAceptar = true;
-                booCOPIA = false;
-                if (booALTA) {
-                    CargaFacturaEmitida();
-                    EnfocarCampoInicial();
-                } else {
-                    close();
-                }
+void F_EMI_NUEVA::accionBoton(int p_intIndex) {
+    switch (p_intIndex) {
+    case 0:
+        close();
+        break;
+    case 1:
+        if (booGuardar()) {
+            booAceptar = true;
+            booCOPIA = false;
+            if (booALTA) {
+                CargaFacturaEmitida();
+                EnfocarCampoInicial();
+            } else {
+                close();
             }
-            break;
-        case 2: {
-            // A read-only invoice cannot be changed: it is copied without being written.
-            bool guardado = booSoloLectura_ && !booALTA && !booCOPIA ? true : booGuardar();
-            if (!guardado) break;
-            if (!(booSoloLectura_ && !booALTA && !booCOPIA)) booAceptar = true;
-            booALTA = true;
-            booCOPIA = true;
-            CopiaEmitidaActual();
-            EnfocarCampoInicial();
-            break;
         }
-        default:
-            break;
-        }
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "Cmd_Click");
+        break;
+    case 2: {
+        // A read-only invoice cannot be changed: it is copied without being written.
+        bool guardado = booSoloLectura_ && !booALTA && !booCOPIA ? true : booGuardar();
+        if (!guardado) break;
+        if (!(booSoloLectura_ && !booALTA && !booCOPIA)) booAceptar = true;
+        booALTA = true;
+        booCOPIA = true;
+        CopiaEmitidaActual();
+        EnfocarCampoInicial();
+        break;
+    }
+    default:
+        break;
     }
 }
 
-bool F_EMI_NUEVA::booGuardar() {
-    bool ok = true;
-    ui::WaitCursor reloj;
-    try {
-        PantallaAMemoria();
-        booRevisarSerie(Origen::Guardar, -1);
-        // The amounts saved are those of the data saved.
-        Recalcular();
-        MemAPantalla();
-        booDatosCambiados_ = false;
-        if (!booValidar()) {
-            ok = false;
-        } else {
-            Collection& inst = emitida();
-            int32_t periodo = lngObtenerPeriodo(kEmi, inst);
-            asignar("PERIODO", Variant(periodo), inst);
-            if (!booValidarCodigoYNumeros()) {
-                ok = false;
-            } else if (!objFacturasEmitidas_->booMEM_BAS(*Datos, booALTA, strIdioma)) {
-                ok = false;
-            }
-        }
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "booGuardar");
-        ok = false;
-    }
-    return ok;
-}
+void F_EMI_NUEVA::antesDeGuardar() { revisarSerie(Origen::Guardar, -1); }
 
-// Never saved without a record code, numbers or period: a failed numbering query or a date
-// the period cannot be taken from stops the save.
-bool F_EMI_NUEVA::booValidarCodigoYNumeros() {
-    Collection& inst = emitida();
-    if (largo(kEmi, "CODIGO", inst) < 1 || largo(kEmi, "N_INICIO", inst) < 1 ||
-        largo(kEmi, "N_FIN", inst) < 1) {
-        ui::MsgBox(strObtenerMensaje("ERR", 30, strIdioma), ui::Information, caption());
-        return false;
-    }
-    if (largo(kEmi, "PERIODO", inst) < 1) {
-        ui::MsgBox(strObtenerMensaje("ERR", 3, strIdioma), ui::Information, caption());
-        objGestorPantallas->EnfocarControl(kEmi, "FECHA", *this, strNombrePantalla_);
-        return false;
-    }
-    return true;
+bool F_EMI_NUEVA::escribir() {
+    return objFacturasEmitidas_->booMEM_BAS(*Datos, booALTA, strIdioma);
 }
 
 bool F_EMI_NUEVA::booValidar() {
@@ -939,7 +723,8 @@ bool F_EMI_NUEVA::booValidar() {
         }
         if (agrupada && !booValidarTotalFacturaAgrup()) {
             std::string t = strObtenerMensaje("ERR", 6, strIdioma);
-            t = FuncionesBasicas::strSustituirString(t, "-", reglas::textoLimiteAgrupada(), true, 1);
+            t = FuncionesBasicas::strSustituirString(t, "-", reglas::textoLimiteAgrupada(), true,
+                                                     1);
             ui::MsgBox(t, ui::Information, caption());
             return false;
         }
