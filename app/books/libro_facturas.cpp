@@ -37,10 +37,7 @@ void procesarMensajes() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
-CollectionPtr instancia(const CollectionPtr& datos, const char* nombre) {
-    if (!datos) vbRaise(vberr::ObjectRequired);
-    return datos->Item(std::string_view(nombre)).toCollection();
-}
+using lecturas::instancia;
 
 std::shared_ptr<clsPantalla> pantallaDe(Collection& pantallas, const std::string& nombre) {
     auto pantalla = std::dynamic_pointer_cast<clsPantalla>(pantallas.Item(nombre).toObject());
@@ -273,8 +270,7 @@ bool LibroFacturas::booInicializarControles() {
 void LibroFacturas::MemAPantalla() {
     paso("MEM->PAN", [&] {
         auto pantalla = pantallaDe(objGestorPantallas->colPantallasDatos(), def_.nombre);
-        if (!Datos) vbRaise(vberr::ObjectRequired);
-        pantalla->boomem_pan(*this, *Datos, objGestorObjetos, strIdioma);
+        pantalla->boomem_pan(*this, lecturas::datos(Datos), objGestorObjetos, strIdioma);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/core/trampa.h"
+#include "objects/conversion.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -337,15 +338,7 @@ std::string strIncorporarSeparadoresDeMiles(const std::string& p_strTexto,
 {
     std::string result = p_strTexto;
     trapped(":strIncorporarSeparadoresDeMiles", [&] {
-        const std::vector<std::string> cs = text::chars(text::trim(p_strTexto));
-        std::string out;
-        const size_t count = cs.size();
-        for (size_t i = 0; i < count; ++i) {
-            if (i > 0 && (count - i) % 3 == 0)
-                out += p_strSeparador;
-            out += cs[i];
-        }
-        result = out;
+        result = FuncConversionYColecciones::agruparMiles(p_strTexto, p_strSeparador);
     });
     return result;
 }

@@ -91,7 +91,7 @@ int32_t lngObtenerEjercicio(const std::string& p_strFecha) {
 int32_t lngNuevoCodigo(const std::string& p_strTabla) {
     try {
         for (unsigned char c : p_strTabla) {
-            if (!(std::isalnum(c) || c == '_')) throw VbError(5, "Tabla no válida");
+            if (!(std::isalnum(c) || c == '_')) throw VbError(vberr::InvalidCall, "Tabla no válida");
         }
         return siguiente("SELECT MAX(CODIGO) AS MAXIMO FROM " + p_strTabla, {});
     } catch (const std::exception& e) {
@@ -189,7 +189,7 @@ std::string strUltimoDiaMesPeriodo(Collection& p_Datos) {
 std::string strObtenerMensaje(const std::string& p_strGrupo, long p_lngNumero,
                               const std::string& p_strIdioma) {
     try {
-        if (!objGestorMensajes) throw VbError(91, "Object variable not set");
+        if (!objGestorMensajes) vbRaise(vberr::ObjectNotSet);
         return objGestorMensajes->strMensaje(p_strGrupo, p_lngNumero, p_strIdioma);
     } catch (const std::exception& e) {
         trampa::mostrar(e, "Obtener Mensaje");

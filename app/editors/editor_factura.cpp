@@ -146,8 +146,7 @@ bool EditorFactura::eventFilter(QObject* watched, QEvent* event) {
 std::string EditorFactura::caption() const { return windowTitle().toStdString(); }
 
 Collection& EditorFactura::factura() const {
-    if (!Datos) throw VbError(91, "Object variable not set");
-    return *lecturas::instancia(*Datos, strTipo_);
+    return *lecturas::instancia(Datos, strTipo_);
 }
 
 // ---- screen and memory ---------------------------------------------------------------

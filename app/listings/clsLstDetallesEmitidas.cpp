@@ -85,7 +85,7 @@ bool clsLstDetallesEmitidas::booObtenerListadoDetalles(Collection& p_colListado)
         parametros.Add(parametro("P_EJERCICIO", Variant(ejercicio)));
     });
     atrapar([&] {
-        if (!objBDEscritura) throw VbError(91, "Object variable not set");
+        if (!objBDEscritura) vbRaise(vberr::ObjectNotSet);
         // The storage interface has shown why the query failed; a listing without its rows
         // must not pass for a complete one.
         if (!objBDEscritura->booObtenerDatosQuery(strConsulta, parametros, filas))
