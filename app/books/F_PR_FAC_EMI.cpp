@@ -1,7 +1,7 @@
 // The book of issued invoices: its table and its actions.
 #include "app/books/F_PR_FAC_EMI.h"
 
-#include "app/core/clsDeclarante.h"
+#include "app/core/clsFacturaBase.h"
 #include "app/core/trampa.h"
 #include "app/editors/acciones_emitidas.h"
 #include "app/listings/ImprimirDetalles.h"

@@ -16,7 +16,6 @@
 #include "platform/msgbox.h"
 #include "platform/text.h"
 
-std::function<Date()> fechaHoy = [] { return Date::today(); };
 
 namespace {
 

@@ -11,21 +11,6 @@
 #include "platform/system.h"
 #include "platform/text.h"
 
-std::shared_ptr<clsgestorObjetos> objGestorObjetos;
-std::shared_ptr<clsGestorPantallas> objGestorPantallas;
-std::shared_ptr<clsGeneradorSQL> objGeneradorSQL;
-std::shared_ptr<clsGestorMensajes> objGestorMensajes;
-std::shared_ptr<clsDeclarante> objDeclarante;
-std::shared_ptr<clsInterfazAlmacDAO36> objBDLocal;
-std::shared_ptr<clsInterfazAlmacDAO36> objBDEscritura;
-CollectionPtr colListas;
-std::string strNIF;
-std::string strIdiomaAplicacion;
-std::string strBaseDatosEscritura;
-
-std::string strLineaComandos;
-std::string strCarpetaPrograma;
-
 const char* const kTextoFalloInicio =
     "No se pudo iniciar correctamente la carga de la aplicación 'Ledgora'.";
 const char* const kNombrePrograma = "Valdoria";

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/core/clsDeclarante.h"
+#include "app/core/clsFacturaBase.h"
 #include "app/editors/editor_factura.h"
 #include "platform/collection.h"
 
