@@ -1,7 +1,7 @@
 // Registration of the program's classes and the reset of its globals.
 #include "app/core/registro.h"
 
-#include "app/core/AdaptadorCtlTextBox.h"
+#include "app/core/adaptador_ctltextbox.h"
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/placeholders.h"

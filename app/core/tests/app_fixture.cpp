@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/core/AdaptadorCtlTextBox.h"
+#include "app/core/adaptador_ctltextbox.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/registro.h"
 #include "general/register.h"
@@ -18,12 +18,6 @@
 #include "storage/register.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-
-
-}  // namespace
 
 bool globalesVacios() {
     return !objGestorPantallas && !objGestorObjetos && !objGeneradorSQL && !objBDLocal &&
