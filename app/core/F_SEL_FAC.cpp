@@ -136,26 +136,28 @@ void F_SEL_FAC::crearControles() {
     lbl_[3]->setProperty("Tag", "G97");
     cbo_[0] = nuevo<QComboBox>(fraEjercicio_, "cbo_0", 1215, 210, 1245, 315);
 
+    // The "Desde:#" and "Hasta:#" labels of a range frame, lbl(i) and lbl(i + 1).
+    auto desdeHasta = [&](QGroupBox* fra, int i, int xDesde, int xHasta, int y) {
+        const char* textos[] = {"Desde:#", "Hasta:#"};
+        const char* tags[] = {"L7", "L8"};
+        const int xs[] = {xDesde, xHasta};
+        for (int k = 0; k < 2; ++k) {
+            const std::string nombre = "lbl_" + std::to_string(i + k);
+            lbl_[i + k] = nuevo<QLabel>(fra, nombre.c_str(), xs[k], y);
+            lbl_[i + k]->setText(textos[k]);
+            lbl_[i + k]->setProperty("Tag", tags[k]);
+        }
+    };
     fra_[1] = nuevo<QGroupBox>(picSelecFac, "fra_1", 2040, 1200, 6300, 660);
     fra_[1]->setTitle("Período#");
-    lbl_[4] = nuevo<QLabel>(fra_[1], "lbl_4", 195, 300);
-    lbl_[4]->setText("Desde:#");
-    lbl_[4]->setProperty("Tag", "L7");
+    desdeHasta(fra_[1], 4, 195, 3465, 300);
     cbo_[1] = nuevo<QComboBox>(fra_[1], "cbo_1", 1200, 210, 1770, 315);
-    lbl_[5] = nuevo<QLabel>(fra_[1], "lbl_5", 3465, 300);
-    lbl_[5]->setText("Hasta:#");
-    lbl_[5]->setProperty("Tag", "L8");
     cbo_[2] = nuevo<QComboBox>(fra_[1], "cbo_2", 4440, 210, 1770, 315);
 
     fra_[2] = nuevo<QGroupBox>(picSelecFac, "fra_2", 2040, 1995, 6315, 660);
     fra_[2]->setTitle("Serie#");
-    lbl_[6] = nuevo<QLabel>(fra_[2], "lbl_6", 180, 315);
-    lbl_[6]->setText("Desde:#");
-    lbl_[6]->setProperty("Tag", "L7");
+    desdeHasta(fra_[2], 6, 180, 3450, 315);
     Txt_[0] = nuevo<ctlTextBox>(fra_[2], "Txt_0", 1185, 270, 1770, 240);
-    lbl_[7] = nuevo<QLabel>(fra_[2], "lbl_7", 3450, 315);
-    lbl_[7]->setText("Hasta:#");
-    lbl_[7]->setProperty("Tag", "L8");
     Txt_[1] = nuevo<ctlTextBox>(fra_[2], "Txt_1", 4425, 270, 1770, 240);
 
     Cmd_[2] = nuevo<QPushButton>(fraGeneral_, "Cmd_2", 165, 4260, 510, 420);

@@ -770,56 +770,42 @@ bool F_EMI_NUEVA::booValidarFecha() {
 }
 
 bool F_EMI_NUEVA::booValidarExistenImportes() {
-    try {
+    return trampa::valor("booValidarExistenImportes", false, [&] {
         return reglas::hayImportes(lector(emitida()), basesConImporte());
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "booValidarExistenImportes");
+    });
+}
+
+// A rule that names the property to focus when it fails ("" when it passes); its errors are
+// trapped under its own name.
+bool F_EMI_NUEVA::reglaConCampo(const char* p_strTitulo, std::string& p_strCampo,
+                                const ReglaConCampo& p_Regla) {
+    return trampa::valor(p_strTitulo, false, [&] {
+        std::string campo = p_Regla(lector(emitida()));
+        if (campo.empty()) return true;
+        p_strCampo = campo;
         return false;
-    }
+    });
 }
 
 bool F_EMI_NUEVA::booValidarBasesIgualSigno(std::string& p_strCampo) {
-    try {
-        std::string campo = reglas::signoOpuesto(lector(emitida()), reglas::paresRecargo(""));
-        if (campo.empty()) return true;
-        p_strCampo = campo;
-        return false;
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "booValidarBasesIgualSigno");
-        return false;
-    }
+    return reglaConCampo("booValidarBasesIgualSigno", p_strCampo, [](const auto& leer) {
+        return reglas::signoOpuesto(leer, reglas::paresRecargo(""));
+    });
 }
 
 bool F_EMI_NUEVA::booValidarBasesRE(std::string& p_strCampo) {
-    try {
-        std::string campo =
-            reglas::recargoSobreBase(lector(emitida()), reglas::paresRecargo(""));
-        if (campo.empty()) return true;
-        p_strCampo = campo;
-        return false;
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "booValidarBasesRE");
-        return false;
-    }
+    return reglaConCampo("booValidarBasesRE", p_strCampo, [](const auto& leer) {
+        return reglas::recargoSobreBase(leer, reglas::paresRecargo(""));
+    });
 }
 
 bool F_EMI_NUEVA::booValidarBaseRE175(std::string& p_strCampo) {
-    try {
-        std::string campo = reglas::recargo175(lector(emitida()), "");
-        if (campo.empty()) return true;
-        p_strCampo = campo;
-        return false;
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "booValidarBaseRE175");
-        return false;
-    }
+    return reglaConCampo("booValidarBaseRE175", p_strCampo,
+                         [](const auto& leer) { return reglas::recargo175(leer, ""); });
 }
 
 bool F_EMI_NUEVA::booValidarTotalFacturaAgrup() {
-    try {
+    return trampa::valor("booValidarTotalFacturaAgrup", false, [&] {
         return reglas::totalAgrupadaAdmitido(importe("TOTAL", emitida()));
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "booValidarTotalFacturaAgrup");
-        return false;
-    }
+    });
 }

@@ -2,10 +2,12 @@
 // the series, its controls by mode, recalculation on leaving a changed box, validation and save.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/core/clsFacturaBase.h"
 #include "app/editors/editor_factura.h"
+#include "app/editors/reglas_factura.h"
 #include "platform/collection.h"
 
 class ctlTextBox;
@@ -70,6 +72,9 @@ private:
     bool booValidarBasesRE(std::string& p_strCampo);
     bool booValidarBaseRE175(std::string& p_strCampo);
     bool booValidarTotalFacturaAgrup();
+    using ReglaConCampo = std::function<std::string(const reglas::LectorImporte&)>;
+    bool reglaConCampo(const char* p_strTitulo, std::string& p_strCampo,
+                       const ReglaConCampo& p_Regla);
 
     Collection& emitida() const;
 
