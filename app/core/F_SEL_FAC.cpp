@@ -180,11 +180,9 @@ void F_SEL_FAC::crearControles() {
     }
 
     connect(Cmd_[0], &QPushButton::clicked, this, [this] {
-        try {
+        trampa::paso("Cmd_Click", [&] {
             close();
-        } catch (const std::exception& e) {
-            trampa::mostrar(e, "Cmd_Click");
-        }
+        });
     });
     connect(Cmd_[1], &QPushButton::clicked, this, [this] { booAceptar(); });
     connect(Cmd_[2], &QPushButton::clicked, this, [this] { booImprimirListados(); });
@@ -342,21 +340,17 @@ void F_SEL_FAC::ActualizarEstadoControles(int p_intIndice) {
 // ---- screen and memory ---------------------------------------------------------------
 
 void F_SEL_FAC::MemAPantalla() {
-    try {
+    trampa::paso("MEM->PAN", [&] {
         pantallaDe(objGestorPantallas->colPantallasDatos(), strNombre_)
             ->boomem_pan(*this, *Datos, objGestorObjetos, strIdioma_);
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "MEM->PAN");
-    }
+    });
 }
 
 void F_SEL_FAC::PantallaAMemoria() {
-    try {
+    trampa::paso("PAN->MEM", [&] {
         pantallaDe(objGestorPantallas->colPantallasDatos(), strNombre_)
             ->booPAN_MEM(*this, *Datos, objGestorObjetos, strIdioma_);
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "PAN->MEM");
-    }
+    });
 }
 
 bool F_SEL_FAC::booGuardarDatosEnMemoria() {
@@ -545,12 +539,10 @@ bool F_SEL_FAC::booImprimirListados() {
 
 void F_SEL_FAC::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    try {
+    trampa::paso("Form_Resize", [&] {
         fraGeneral_->move((width() - fraGeneral_->width()) / 2,
                           (height() - fraGeneral_->height()) / 2 - Cmd_[0]->height());
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "Form_Resize");
-    }
+    });
 }
 
 void F_SEL_FAC::closeEvent(QCloseEvent* event) {

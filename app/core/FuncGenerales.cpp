@@ -199,13 +199,11 @@ std::string strObtenerMensaje(const std::string& p_strGrupo, long p_lngNumero,
 void CargarDescripcionesSSTAB(QWidget& p_Ventana, QTabWidget& p_Tab,
                               const std::string& p_strIdioma) {
     auto poner = [&](int tab, long num) {
-        try {
+        trampa::paso("CargarDescripcionesSSTAB", [&] {
             std::string t = strObtenerMensaje("PAN", num, p_strIdioma);
             if (tab >= p_Tab.count()) throw VbError(vberr::InvalidCall, "Pestaña inexistente");
             p_Tab.setTabText(tab, QString::fromStdString(t));
-        } catch (const std::exception& e) {
-            trampa::mostrar(e, "CargarDescripcionesSSTAB");
-        }
+        });
     };
     poner(0, 1);
     poner(1, 2);

@@ -215,12 +215,10 @@ void F_EMI_NUEVA::ConstruirControles() {
 void F_EMI_NUEVA::Form_Load() {
     std::string titulo = caption();
     ui::WaitCursor reloj;
-    try {
+    trampa::paso(titulo, [&] {
         objGestorPantallas->Pantalla(strNombrePantalla_)
             ->booInicializarPantalla(*this, strIdioma, true);
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, titulo);
-    }
+    });
     try {
         objGestorPantallas->booPrepararPantalla(*this, objGestorObjetos, strNombrePantalla_,
                                                 strIdioma);
@@ -255,33 +253,23 @@ void F_EMI_NUEVA::CargaFacturaEmitida() {
     Preparacion preparando(*this);
     std::string serie;
     bool primera = false;
-    try {
+    trampa::paso(titulo, [&] {
         serie = strUltimaSerieIntroducida();
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, titulo);
-    }
-    try {
+    });
+    trampa::paso(titulo, [&] {
         EliminarDeColeccion(kEmi, *Datos);
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, titulo);
-    }
-    try {
+    });
+    trampa::paso(titulo, [&] {
         if (booCOPIA) booObtenerCopiaEmitida();
         else if (booALTA) booObtenerNuevaEmitida(serie, primera);
         else booObtenerDatosEmitida();
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, titulo);
-    }
-    try {
+    });
+    trampa::paso(titulo, [&] {
         booInicializarControles(primera);
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, titulo);
-    }
-    try {
+    });
+    trampa::paso(titulo, [&] {
         MemAPantalla();
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, titulo);
-    }
+    });
 }
 
 std::string F_EMI_NUEVA::strUltimaSerieIntroducida() {
@@ -350,66 +338,44 @@ void F_EMI_NUEVA::LimpiarMarcasDeCopia(Collection& p_Emitida) {
 }
 
 bool F_EMI_NUEVA::booObtenerCopiaEmitida() {
-    const char* titulo = "booObtenerCopiaEmitida";
-    bool ok = true;
+    trampa::Pasos paso("booObtenerCopiaEmitida");
     auto inst = Collection::create();
     std::string serie;
-    try {
-        EliminarDeColeccion(kEmi, *Datos);
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, titulo);
-        ok = false;
-    }
-    try {
+    paso([&] { EliminarDeColeccion(kEmi, *Datos); });
+    paso([&] {
         int32_t codigo = largo("CABECERA_EMITIDAS", "CODIGO", *colFacturaSeleccionada);
-        if (!objFacturasEmitidas_->booBAS_MEM(*inst, codigo)) ok = false;
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, titulo);
-        ok = false;
-    }
+        if (!objFacturasEmitidas_->booBAS_MEM(*inst, codigo)) paso.fallar();
+    });
     // The series counts as numbered only once the copy is in Datos.
     const std::string numeradaAntes = strSerieNumerada_;
-    try {
+    paso([&] {
         serie = texto(kEmi, "SERIE", *inst);
         numerar(*inst, serie, false);
         LimpiarMarcasDeCopia(*inst);
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, titulo);
-        ok = false;
-    }
+    });
     strSerieNumerada_ = numeradaAntes;
-    try {
-        if (ok) {
-            Datos->Add(Variant(inst), kEmi);
-            strSerieNumerada_ = serie;
-        }
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, titulo);
-        ok = false;
-    }
-    return ok;
+    paso([&] {
+        if (!paso.bien()) return;
+        Datos->Add(Variant(inst), kEmi);
+        strSerieNumerada_ = serie;
+    });
+    return paso.bien();
 }
 
 void F_EMI_NUEVA::CopiaEmitidaActual() {
     const char* titulo = "Copia Emitida Actual";
     Preparacion preparando(*this);
-    try {
+    trampa::paso(titulo, [&] {
         Collection& inst = emitida();
         numerar(inst, texto(kEmi, "SERIE", inst), false);
         LimpiarMarcasDeCopia(inst);
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, titulo);
-    }
-    try {
+    });
+    trampa::paso(titulo, [&] {
         MemAPantalla();
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, titulo);
-    }
-    try {
+    });
+    trampa::paso(titulo, [&] {
         booInicializarControles(false);
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, titulo);
-    }
+    });
 }
 
 void F_EMI_NUEVA::NuevaEmitidaDeNuevaSerie(int p_intIndex) {
@@ -486,14 +452,12 @@ bool F_EMI_NUEVA::revisarSerie(Origen p_Origen, int p_intIndex) {
         }
     }
     // Series changed without leaving its box (a tab click, a save): the data stay.
-    try {
+    trampa::paso("NuevaEmitidaDeNuevaSerie", [&] {
         renumerarEnSerie(serie);
         if (largo(kEmi, "N_INICIO", emitida()) == 1) {
             objGestorPantallas->HabilitarControl(kEmi, "N_INICIO", *this, strNombrePantalla_);
         }
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "NuevaEmitidaDeNuevaSerie");
-    }
+    });
     return true;
 }
 
@@ -594,28 +558,24 @@ void F_EMI_NUEVA::tabEmitida_Click(int) {
 
 void F_EMI_NUEVA::VaciarObservSinImporte() {
     for (const reglas::Par& l : reglas::observaciones("")) {
-        try {
+        trampa::paso("VaciarObservSinImporte", [&] {
             Collection& inst = emitida();
             if (importe(l.primero, inst).isZero())
                 asignar(l.segundo.c_str(), Variant(std::string()), inst);
-        } catch (const std::exception& e) {
-            trampa::mostrar(e, "VaciarObservSinImporte");
-        }
+        });
     }
 }
 
 void F_EMI_NUEVA::HabilDeshabilObservaciones() {
     for (const reglas::Par& l : reglas::observaciones("")) {
-        try {
+        trampa::paso("HabilDeshabilObservaciones", [&] {
             if (importe(l.primero, emitida()).isZero()) {
                 objGestorPantallas->DeshabilitarControl(kEmi, l.segundo, *this,
                                                         strNombrePantalla_);
             } else {
                 objGestorPantallas->HabilitarControl(kEmi, l.segundo, *this, strNombrePantalla_);
             }
-        } catch (const std::exception& e) {
-            trampa::mostrar(e, "HabilDeshabilObservaciones");
-        }
+        });
     }
 }
 
