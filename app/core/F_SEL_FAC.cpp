@@ -439,36 +439,36 @@ bool F_SEL_FAC::booAceptar() {
     return paso.bien();
 }
 
-bool F_SEL_FAC::booImprimirEmitidasRectificadas(const std::string& p_strTipo,
-                                                int32_t p_lngPeriodo, int32_t p_lngPagina) {
-    try {
-        clsLstEmitidasRectificadas lst;
-        lst.strIdioma = strIdioma_;
-        lst.Datos = Datos;
+namespace {
+
+// One VAT book printed with the selection's choices; its failures are trapped.
+template <class Libro>
+bool imprimirLibroIva(bool (Libro::*p_Imprimir)(), const CollectionPtr& p_Datos,
+                      const std::string& p_strIdioma, const std::string& p_strTipo,
+                      int32_t p_lngPeriodo, int32_t p_lngPagina) {
+    return trampa::valor("booImprimirListados", false, [&] {
+        Libro lst;
+        lst.strIdioma = p_strIdioma;
+        lst.Datos = p_Datos;
         lst.lngPagina = p_lngPagina;
         lst.strTipoListado = p_strTipo;
         lst.lngPeriodo = p_lngPeriodo;
-        return lst.booImprimirLstEmitidasRectificadas();
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "booImprimirListados");
-        return false;
-    }
+        return (lst.*p_Imprimir)();
+    });
+}
+
+}  // namespace
+
+bool F_SEL_FAC::booImprimirEmitidasRectificadas(const std::string& p_strTipo,
+                                                int32_t p_lngPeriodo, int32_t p_lngPagina) {
+    return imprimirLibroIva(&clsLstEmitidasRectificadas::booImprimirLstEmitidasRectificadas,
+                            Datos, strIdioma_, p_strTipo, p_lngPeriodo, p_lngPagina);
 }
 
 bool F_SEL_FAC::booImprimirRecibidas(const std::string& p_strTipo, int32_t p_lngPeriodo,
                                      int32_t p_lngPagina) {
-    try {
-        clsLstRecibidas lst;
-        lst.strIdioma = strIdioma_;
-        lst.Datos = Datos;
-        lst.lngPagina = p_lngPagina;
-        lst.strTipoListado = p_strTipo;
-        lst.lngPeriodo = p_lngPeriodo;
-        return lst.booImprimirLstRecibidas();
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "booImprimirListados");
-        return false;
-    }
+    return imprimirLibroIva(&clsLstRecibidas::booImprimirLstRecibidas, Datos, strIdioma_,
+                            p_strTipo, p_lngPeriodo, p_lngPagina);
 }
 
 bool F_SEL_FAC::booImprimirListados() {
