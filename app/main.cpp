@@ -1,24 +1,14 @@
-// The program: registers the libraries' classes, installs the Qt services and starts up from
-// the settings file named by the arguments.
+// The program: registers the libraries' classes and its windows, installs the Qt services and
+// starts up from the settings file named by the arguments.
 #include <QApplication>
 
-#include "app/core/AdaptadorCtlTextBox.h"
+#include "app/books/registro_libros.h"
 #include "app/core/VELNO_MAIN.h"
-#include "components/gestor_pantallas.h"
-#include "general/register.h"
-#include "messages/register.h"
-#include "objects/register.h"
 #include "platform/qt/qt_services.h"
-#include "storage/register.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    registerKestroGeneral();
-    registerKestroBaseDatos();
-    registerKestroMensajes();
-    registerKestroObjetos();
-    registerComponentes();
-    registrarAdaptadorCtlTextBox();
+    registrarLibros();
     ui::installQtServices();
 
     // The settings file's path is the arguments joined by blanks, as received.

@@ -97,15 +97,21 @@ std::string strCurrencyMEM_PAN(Currency p_curValor, bool p_booSeparadorMiles,
     return result;
 }
 
+std::string agruparMiles(const std::string& p_strDigitos, const std::string& p_strSeparador) {
+    const auto digits = text::chars(text::trim(p_strDigitos));
+    const size_t n = digits.size();
+    std::string result;
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) result += p_strSeparador;
+        result += digits[i];
+    }
+    return result;
+}
+
 std::string strPonerSeparadoresMiles(const std::string& p_strNumero) {
     std::string result;
     try {
-        auto digits = text::chars(text::trim(p_strNumero));
-        long n = static_cast<long>(digits.size());
-        for (long i = 0; i < n; ++i) {
-            if (i > 0 && (n - i) % 3 == 0) result += strSeparadorMiles();
-            result += digits[i];
-        }
+        result = agruparMiles(p_strNumero, strSeparadorMiles());
     } catch (const std::exception& e) {
         showError(e, "Poner Separadores Miles");
     }

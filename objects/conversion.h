@@ -20,6 +20,9 @@ std::string strCurrencyMEM_PAN(Currency p_curValor, bool p_booSeparadorMiles,
                                int16_t p_intDecimales, bool p_booMostrarCero);
 // "1234567" -> "1.234.567".
 std::string strPonerSeparadoresMiles(const std::string& p_strNumero);
+// The one grouping of an amount's digits by thousands: "1234567" with "." -> "1.234.567"
+// (the blanks around the digits are dropped; the characters are not checked).
+std::string agruparMiles(const std::string& p_strDigitos, const std::string& p_strSeparador);
 // Splits a number text into sign ("" or "-"), integer digits and decimal digits (each at
 // least "0"); decimal digits beyond p_intMaxDecimales (when > 0) are cut, not rounded.
 void voidSepararNumeroEnPartes(const std::string& p_strNumero, const std::string& p_strSeparador,

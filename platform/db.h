@@ -82,7 +82,6 @@ public:
     ~Recordset();
 
     bool eof() const;
-    bool bof() const { return false; }
     void moveNext();
     // > 0 when there is at least one row (not the total count, as the engine's snapshot gives).
     long recordCount() const;

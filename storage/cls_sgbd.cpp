@@ -282,7 +282,7 @@ Variant clsSGBD::booObtenerDatosQuery(db::Database* p_Dtb, const std::string& p_
         if (rs.recordCount() > 0) {
             std::vector<std::string> nombres;
             for (int c = 0; c < rs.fieldCount(); ++c) nombres.push_back(rs.fieldName(c));
-            while (!rs.eof() && !rs.bof()) {
+            while (!rs.eof()) {
                 auto fila = Collection::create();
                 for (int c = 0; c < static_cast<int>(nombres.size()); ++c) {
                     db::FieldValue f = rs.field(c);

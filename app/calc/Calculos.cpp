@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/core/VELNO_MAIN.h"
+#include "app/core/trampa.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 
@@ -117,13 +118,7 @@ private:
     // One step: a run-time error is shown and the run goes on.
     template <class F>
     void paso(F&& f) {
-        try {
-            f();
-        } catch (const VbError& e) {
-            ui::MsgBox(e.description(), ui::OKOnly | ui::Information, titulo_);
-        } catch (const std::exception& e) {
-            ui::MsgBox(e.what(), ui::OKOnly | ui::Information, titulo_);
-        }
+        trampa::paso(titulo_, std::forward<F>(f));
     }
 
     Collection& instancia() {

@@ -4,6 +4,8 @@
 
 #include <exception>
 
+#include "app/core/trampa.h"
+#include "objects/conversion.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -27,13 +29,7 @@ std::string digitsOf(const std::string& s)
 template <class Body>
 void trapped(const char* ending, Body body)
 {
-    try {
-        body();
-    } catch (const VbError& e) {
-        ui::MsgBox(e.description(), ui::Information, std::string(strDescripcionModulo) + ending);
-    } catch (const std::exception& e) {
-        ui::MsgBox(e.what(), ui::Information, std::string(strDescripcionModulo) + ending);
-    }
+    trampa::paso(std::string(strDescripcionModulo) + ending, body);
 }
 
 int decimalsOfKind(const std::string& kind) { return kind == "P" ? 0 : 2; }
@@ -147,8 +143,7 @@ Currency curCrearCurrency(const std::string& p_strSigno, const std::string& p_st
             units = unitsOf(text::trim(p_strEntero));
         } catch (const VbError& e) {
             // The integer part counts as 0 after its box.
-            ui::MsgBox(e.description(), ui::Information,
-                       std::string(strDescripcionModulo) + ":curCrearCurrency");
+            trampa::mostrar(e, std::string(strDescripcionModulo) + ":curCrearCurrency");
         }
         result = units;
         const auto fraction = Currency::parse(strRedondearDecimales(p_strDecimal, decimals));
@@ -343,15 +338,7 @@ std::string strIncorporarSeparadoresDeMiles(const std::string& p_strTexto,
 {
     std::string result = p_strTexto;
     trapped(":strIncorporarSeparadoresDeMiles", [&] {
-        const std::vector<std::string> cs = text::chars(text::trim(p_strTexto));
-        std::string out;
-        const size_t count = cs.size();
-        for (size_t i = 0; i < count; ++i) {
-            if (i > 0 && (count - i) % 3 == 0)
-                out += p_strSeparador;
-            out += cs[i];
-        }
-        result = out;
+        result = FuncConversionYColecciones::agruparMiles(p_strTexto, p_strSeparador);
     });
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "app/core/trampa.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -62,12 +63,8 @@ std::string strJustificar(const std::string& p_strTexto, int16_t p_intTipo,
                 break;
             }
         }
-    } catch (const VbError& e) {
-        ui::MsgBox(e.description(), ui::Information,
-                   std::string(strDescripcionModulo) + ":strJustificar");
     } catch (const std::exception& e) {
-        ui::MsgBox(e.what(), ui::Information,
-                   std::string(strDescripcionModulo) + ":strJustificar");
+        trampa::mostrar(e, std::string(strDescripcionModulo) + ":strJustificar");
     }
     return t;
 }

@@ -25,13 +25,12 @@
 #include "app/core/ctlTextBox.h"
 #include "app/core/lecturas.h"
 #include "app/core/placeholders.h"
+#include "app/core/trampa.h"
+#include "app/core/ventanas.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/qt/ui_helpers.h"
 #include "platform/text.h"
-#if defined(KESTRO_CON_F_PR_FAC_EMI)
-#include "app/books/F_PR_FAC_EMI.h"
-#endif
 
 namespace {
 
@@ -45,10 +44,6 @@ W* nuevo(QWidget* padre, const char* nombre, int x, int y, int w = 0, int h = 0)
     c->move(px(x), px(y));
     if (w > 0 && h > 0) c->resize(px(w), px(h));
     return c;
-}
-
-void caja(const std::exception& e, const char* titulo) {
-    ui::MsgBox(e.what(), ui::OKOnly | ui::Information, titulo);
 }
 
 std::string plegar(const std::string& s) { return text::ucase(text::trim(s)); }
@@ -141,26 +136,28 @@ void F_SEL_FAC::crearControles() {
     lbl_[3]->setProperty("Tag", "G97");
     cbo_[0] = nuevo<QComboBox>(fraEjercicio_, "cbo_0", 1215, 210, 1245, 315);
 
+    // The "Desde:#" and "Hasta:#" labels of a range frame, lbl(i) and lbl(i + 1).
+    auto desdeHasta = [&](QGroupBox* fra, int i, int xDesde, int xHasta, int y) {
+        const char* textos[] = {"Desde:#", "Hasta:#"};
+        const char* tags[] = {"L7", "L8"};
+        const int xs[] = {xDesde, xHasta};
+        for (int k = 0; k < 2; ++k) {
+            const std::string nombre = "lbl_" + std::to_string(i + k);
+            lbl_[i + k] = nuevo<QLabel>(fra, nombre.c_str(), xs[k], y);
+            lbl_[i + k]->setText(textos[k]);
+            lbl_[i + k]->setProperty("Tag", tags[k]);
+        }
+    };
     fra_[1] = nuevo<QGroupBox>(picSelecFac, "fra_1", 2040, 1200, 6300, 660);
     fra_[1]->setTitle("Período#");
-    lbl_[4] = nuevo<QLabel>(fra_[1], "lbl_4", 195, 300);
-    lbl_[4]->setText("Desde:#");
-    lbl_[4]->setProperty("Tag", "L7");
+    desdeHasta(fra_[1], 4, 195, 3465, 300);
     cbo_[1] = nuevo<QComboBox>(fra_[1], "cbo_1", 1200, 210, 1770, 315);
-    lbl_[5] = nuevo<QLabel>(fra_[1], "lbl_5", 3465, 300);
-    lbl_[5]->setText("Hasta:#");
-    lbl_[5]->setProperty("Tag", "L8");
     cbo_[2] = nuevo<QComboBox>(fra_[1], "cbo_2", 4440, 210, 1770, 315);
 
     fra_[2] = nuevo<QGroupBox>(picSelecFac, "fra_2", 2040, 1995, 6315, 660);
     fra_[2]->setTitle("Serie#");
-    lbl_[6] = nuevo<QLabel>(fra_[2], "lbl_6", 180, 315);
-    lbl_[6]->setText("Desde:#");
-    lbl_[6]->setProperty("Tag", "L7");
+    desdeHasta(fra_[2], 6, 180, 3450, 315);
     Txt_[0] = nuevo<ctlTextBox>(fra_[2], "Txt_0", 1185, 270, 1770, 240);
-    lbl_[7] = nuevo<QLabel>(fra_[2], "lbl_7", 3450, 315);
-    lbl_[7]->setText("Hasta:#");
-    lbl_[7]->setProperty("Tag", "L8");
     Txt_[1] = nuevo<ctlTextBox>(fra_[2], "Txt_1", 4425, 270, 1770, 240);
 
     Cmd_[2] = nuevo<QPushButton>(fraGeneral_, "Cmd_2", 165, 4260, 510, 420);
@@ -183,11 +180,9 @@ void F_SEL_FAC::crearControles() {
     }
 
     connect(Cmd_[0], &QPushButton::clicked, this, [this] {
-        try {
+        trampa::paso("Cmd_Click", [&] {
             close();
-        } catch (const std::exception& e) {
-            caja(e, "Cmd_Click");
-        }
+        });
     });
     connect(Cmd_[1], &QPushButton::clicked, this, [this] { booAceptar(); });
     connect(Cmd_[2], &QPushButton::clicked, this, [this] { booImprimirListados(); });
@@ -222,13 +217,7 @@ void F_SEL_FAC::showEvent(QShowEvent* event) {
 
 void F_SEL_FAC::Form_Load() {
     const char* kTitulo = "Form_Load";
-    auto paso = [&](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, kTitulo);
-        }
-    };
+    trampa::Pasos paso(kTitulo);
     booCargado_ = true;
     auto declarante = Collection::create();
     auto seleccion = Collection::create();
@@ -260,15 +249,7 @@ void F_SEL_FAC::Form_Load() {
 }
 
 bool F_SEL_FAC::booInicializarControles() {
-    bool correcto = true;
-    auto paso = [&](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, "booInicializarControles");
-            correcto = false;
-        }
-    };
+    trampa::Pasos paso("booInicializarControles");
     paso([&] {
         opt_[0]->setChecked(true);
         opt_[1]->setChecked(false);
@@ -277,26 +258,18 @@ bool F_SEL_FAC::booInicializarControles() {
         ActualizarEstadoControles(0);
     });
     paso([&] {
-        if (!booCargarCombos()) correcto = false;
+        if (!booCargarCombos()) paso.fallar();
     });
     paso([&] {
         bool castellano = strIdioma_ == "C";
         lblDat_[2]->setVisible(castellano);
         lblDat_[3]->setVisible(!castellano);
     });
-    return correcto;
+    return paso.bien();
 }
 
 bool F_SEL_FAC::booCargarCombos() {
-    bool correcto = true;
-    auto paso = [&](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, "booCargarCombos");
-            correcto = false;
-        }
-    };
+    trampa::Pasos paso("booCargarCombos");
     paso([&] {
         cbo_[0]->addItem("2003");
         cbo_[0]->addItem("2004");
@@ -324,18 +297,12 @@ bool F_SEL_FAC::booCargarCombos() {
         cbo_[1]->setCurrentIndex(0);
         cbo_[2]->setCurrentIndex(cbo_[2]->count() - 1);
     });
-    return correcto;
+    return paso.bien();
 }
 
 void F_SEL_FAC::ActualizarEstadoControles(int p_intIndice) {
     if (p_intIndice < 0 || p_intIndice > 2) return;
-    auto paso = [&](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, "ActualizarEstadoControles");
-        }
-    };
+    trampa::Pasos paso("ActualizarEstadoControles");
     bool emitidas = p_intIndice == 0;
     paso([&] {
         for (int i = 0; i < 3; ++i) {
@@ -373,33 +340,21 @@ void F_SEL_FAC::ActualizarEstadoControles(int p_intIndice) {
 // ---- screen and memory ---------------------------------------------------------------
 
 void F_SEL_FAC::MemAPantalla() {
-    try {
+    trampa::paso("MEM->PAN", [&] {
         pantallaDe(objGestorPantallas->colPantallasDatos(), strNombre_)
             ->boomem_pan(*this, *Datos, objGestorObjetos, strIdioma_);
-    } catch (const std::exception& e) {
-        caja(e, "MEM->PAN");
-    }
+    });
 }
 
 void F_SEL_FAC::PantallaAMemoria() {
-    try {
+    trampa::paso("PAN->MEM", [&] {
         pantallaDe(objGestorPantallas->colPantallasDatos(), strNombre_)
             ->booPAN_MEM(*this, *Datos, objGestorObjetos, strIdioma_);
-    } catch (const std::exception& e) {
-        caja(e, "PAN->MEM");
-    }
+    });
 }
 
 bool F_SEL_FAC::booGuardarDatosEnMemoria() {
-    bool correcto = true;
-    auto paso = [&](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, "booGuardarDatosEnMemoria");
-            correcto = false;
-        }
-    };
+    trampa::Pasos paso("booGuardarDatosEnMemoria");
     PantallaAMemoria();
     int32_t ejercicio = 0, desde = 0, hasta = 0;
     std::string textoDesde, textoHasta;
@@ -426,7 +381,7 @@ bool F_SEL_FAC::booGuardarDatosEnMemoria() {
         objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "DESC_PERIODO_HASTA",
                                        Variant(textoHasta), sel);
     });
-    return correcto;
+    return paso.bien();
 }
 
 std::string F_SEL_FAC::strObtenerTipoFactura() {
@@ -442,121 +397,82 @@ std::string F_SEL_FAC::strObtenerTipoFactura() {
         if (text::ucase(recibidas) == "S") return "RECIBIDA";
         return "RECTIFICADA";
     } catch (const std::exception& e) {
-        caja(e, "strObtenerTipoFactura");
+        trampa::mostrar(e, "strObtenerTipoFactura");
         return "";
     }
 }
 
 // ---- actions -------------------------------------------------------------------------
 
-namespace {
-
-// A new book window of the kind, given the shared Datos and the selection.
-template <class Libro>
-std::unique_ptr<QWidget> nuevoLibro(const CollectionPtr& datos, const std::string& idioma,
-                                    int32_t ejercicio, int32_t inicio, int32_t fin) {
-    auto libro = std::make_unique<Libro>();
-    libro->Datos = datos;
-    libro->strIdioma = idioma;
-    libro->lngEjercicio = ejercicio;
-    libro->lngPeriodoInicio = inicio;
-    libro->lngPeriodoFin = fin;
-    return libro;
-}
-
-}  // namespace
-
 bool F_SEL_FAC::booAceptar() {
-    bool fallo = false;
-    auto paso = [&](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, "booAceptar");
-            fallo = true;
-        }
-    };
+    trampa::Pasos paso("booAceptar");
     paso([&] {
-        if (!booGuardarDatosEnMemoria()) fallo = true;
+        if (!booGuardarDatosEnMemoria()) paso.fallar();
     });
-    if (!fallo) {
+    if (paso.bien()) {
         paso([&] {
-            if (!booValidar_F_SEL_FAC(*this, *Datos)) fallo = true;
+            if (!booValidar_F_SEL_FAC(*this, *Datos)) paso.fallar();
         });
     }
     std::string tipo;
-    if (!fallo) paso([&] { tipo = strObtenerTipoFactura(); });
+    if (paso.bien()) paso([&] { tipo = strObtenerTipoFactura(); });
     std::unique_ptr<QWidget> libro;
-    if (!fallo) {
+    if (paso.bien()) {
         paso([&] {
             Collection& sel = *instancia(*Datos, "SELECCION_FACTURAS");
-            int32_t ejercicio = 0, inicio = 0, fin = 0;
-            objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "EJERCICIO", ejercicio, sel);
-            objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "PERIODO_DESDE", inicio,
+            ventanas::AperturaLibro a{Datos, strIdioma_};
+            objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "EJERCICIO", a.lngEjercicio,
                                              sel);
-            objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "PERIODO_HASTA", fin, sel);
-            if (tipo == "EMITIDA") {
-#if defined(KESTRO_CON_F_PR_FAC_EMI)
-                libro = nuevoLibro<F_PR_FAC_EMI>(Datos, strIdioma_, ejercicio, inicio, fin);
-#endif
-            } else if (tipo == "RECIBIDA") {
-                libro = nuevoLibro<F_PR_FAC_REC>(Datos, strIdioma_, ejercicio, inicio, fin);
-            } else if (tipo == "RECTIFICADA") {
-                libro = nuevoLibro<F_PR_FAC_RTF>(Datos, strIdioma_, ejercicio, inicio, fin);
-            }
-            if (!libro) fallo = true;
+            objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "PERIODO_DESDE",
+                                             a.lngPeriodoInicio, sel);
+            objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "PERIODO_HASTA",
+                                             a.lngPeriodoFin, sel);
+            libro = ventanas::crearLibro(tipo, a);
+            if (!libro) paso.fallar();
         });
     }
-    if (!fallo) {
+    if (paso.bien()) {
         // This window hides while the book is open and comes back when it closes.
         paso([&] { ui::showModal(libro.get(), marco()); });
     }
     libro.reset();
-    return !fallo;
+    return paso.bien();
 }
 
-bool F_SEL_FAC::booImprimirEmitidasRectificadas(const std::string& p_strTipo,
-                                                int32_t p_lngPeriodo, int32_t p_lngPagina) {
-    try {
-        clsLstEmitidasRectificadas lst;
-        lst.strIdioma = strIdioma_;
-        lst.Datos = Datos;
+namespace {
+
+// One VAT book printed with the selection's choices; its failures are trapped.
+template <class Libro>
+bool imprimirLibroIva(bool (Libro::*p_Imprimir)(), const CollectionPtr& p_Datos,
+                      const std::string& p_strIdioma, const std::string& p_strTipo,
+                      int32_t p_lngPeriodo, int32_t p_lngPagina) {
+    return trampa::valor("booImprimirListados", false, [&] {
+        Libro lst;
+        lst.strIdioma = p_strIdioma;
+        lst.Datos = p_Datos;
         lst.lngPagina = p_lngPagina;
         lst.strTipoListado = p_strTipo;
         lst.lngPeriodo = p_lngPeriodo;
-        return lst.booImprimirLstEmitidasRectificadas();
-    } catch (const std::exception& e) {
-        caja(e, "booImprimirListados");
-        return false;
-    }
+        return (lst.*p_Imprimir)();
+    });
+}
+
+}  // namespace
+
+bool F_SEL_FAC::booImprimirEmitidasRectificadas(const std::string& p_strTipo,
+                                                int32_t p_lngPeriodo, int32_t p_lngPagina) {
+    return imprimirLibroIva(&clsLstEmitidasRectificadas::booImprimirLstEmitidasRectificadas,
+                            Datos, strIdioma_, p_strTipo, p_lngPeriodo, p_lngPagina);
 }
 
 bool F_SEL_FAC::booImprimirRecibidas(const std::string& p_strTipo, int32_t p_lngPeriodo,
                                      int32_t p_lngPagina) {
-    try {
-        clsLstRecibidas lst;
-        lst.strIdioma = strIdioma_;
-        lst.Datos = Datos;
-        lst.lngPagina = p_lngPagina;
-        lst.strTipoListado = p_strTipo;
-        lst.lngPeriodo = p_lngPeriodo;
-        return lst.booImprimirLstRecibidas();
-    } catch (const std::exception& e) {
-        caja(e, "booImprimirListados");
-        return false;
-    }
+    return imprimirLibroIva(&clsLstRecibidas::booImprimirLstRecibidas, Datos, strIdioma_,
+                            p_strTipo, p_lngPeriodo, p_lngPagina);
 }
 
 bool F_SEL_FAC::booImprimirListados() {
-    bool fallo = false;
-    auto paso = [&](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, "booImprimirListados");
-            fallo = true;
-        }
-    };
+    trampa::Pasos paso("booImprimirListados");
     bool emitidasRectificadas = false, recibidas = false;
     paso([&] {
         if (chk_0_->isChecked()) {
@@ -573,11 +489,11 @@ bool F_SEL_FAC::booImprimirListados() {
     bool imprimir = emitidasRectificadas || recibidas;
     if (imprimir) {
         paso([&] {
-            if (!booGuardarDatosEnMemoria()) fallo = true;
+            if (!booGuardarDatosEnMemoria()) paso.fallar();
         });
-        if (!fallo) {
+        if (paso.bien()) {
             paso([&] {
-                if (!booValidar_F_SEL_FAC(*this, *Datos)) fallo = true;
+                if (!booValidar_F_SEL_FAC(*this, *Datos)) paso.fallar();
             });
         }
     }
@@ -591,7 +507,7 @@ bool F_SEL_FAC::booImprimirListados() {
         else if (plegar(simplificada) == "S") tipo = "ANUAL";
     });
     int32_t periodo = 0, pagina = 0;
-    if (!fallo && imprimir) {
+    if (paso.bien() && imprimir) {
         paso([&] {
             auto dlg = std::make_unique<F_SEL_PERIODO>(this);
             dlg->Datos = Datos;
@@ -608,26 +524,25 @@ bool F_SEL_FAC::booImprimirListados() {
         });
     }
     ui::WaitCursor reloj;
-    if (!fallo && imprimir) {
+    if (paso.bien() && imprimir) {
         // Each book numbers its pages from the page typed in the dialog.
         if (emitidasRectificadas && !booImprimirEmitidasRectificadas(tipo, periodo, pagina)) {
-            fallo = true;
+            paso.fallar();
         }
-        if (!fallo && recibidas && !booImprimirRecibidas(tipo, periodo, pagina)) fallo = true;
+        if (paso.bien() && recibidas && !booImprimirRecibidas(tipo, periodo, pagina))
+            paso.fallar();
     }
-    return !fallo;
+    return paso.bien();
 }
 
 // ---- window events -------------------------------------------------------------------
 
 void F_SEL_FAC::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    try {
+    trampa::paso("Form_Resize", [&] {
         fraGeneral_->move((width() - fraGeneral_->width()) / 2,
                           (height() - fraGeneral_->height()) / 2 - Cmd_[0]->height());
-    } catch (const std::exception& e) {
-        caja(e, "Form_Resize");
-    }
+    });
 }
 
 void F_SEL_FAC::closeEvent(QCloseEvent* event) {

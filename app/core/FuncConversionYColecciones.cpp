@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "objects/conversion.h"
+#include "app/core/trampa.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -24,10 +25,8 @@ Currency curPAN_MEM(const std::string& p_strValor, int32_t p_lngDecimales)
         const int32_t clamped = p_lngDecimales < 0 ? 0 : (p_lngDecimales > 4 ? 4 : p_lngDecimales);
         const int16_t decimals = static_cast<int16_t>(clamped);
         result = curRedondear(curFormarCurrency(signo, entero, decimal), decimals);
-    } catch (const VbError& e) {
-        ui::MsgBox(e.description(), ui::Information, "PAN->MEM (currency)");
     } catch (const std::exception& e) {
-        ui::MsgBox(e.what(), ui::Information, "PAN->MEM (currency)");
+        trampa::mostrar(e, "PAN->MEM (currency)");
     }
     return result;
 }
@@ -51,10 +50,8 @@ int32_t lngPAN_MEM(const std::string& p_strValor)
         if (const auto n = wholeNumberOf(p_strValor))
             return *n;
         vbRaise(vberr::Overflow);
-    } catch (const VbError& e) {
-        ui::MsgBox(e.description(), ui::Information, "PAN->MEM (long)");
     } catch (const std::exception& e) {
-        ui::MsgBox(e.what(), ui::Information, "PAN->MEM (long)");
+        trampa::mostrar(e, "PAN->MEM (long)");
     }
     return 0;
 }

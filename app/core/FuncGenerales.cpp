@@ -8,6 +8,7 @@
 
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/lecturas.h"
+#include "app/core/trampa.h"
 #include "components/generador_sql.h"
 #include "components/gestor_pantallas.h"
 #include "general/val_nif.h"
@@ -15,13 +16,8 @@
 #include "platform/msgbox.h"
 #include "platform/text.h"
 
-std::function<Date()> fechaHoy = [] { return Date::today(); };
 
 namespace {
-
-void errorEnCaja(const std::exception& e, const std::string& titulo) {
-    ui::MsgBox(e.what(), ui::Information, titulo);
-}
 
 using lecturas::instancia;
 using lecturas::largo;
@@ -66,7 +62,7 @@ int32_t lngObtenerPeriodo(const std::string& p_strObjeto, Collection& p_Objeto) 
         objGestorObjetos->RecuperarValor(p_strObjeto, "FECHA", f, p_Objeto);
         return fechaDe(f).month();
     } catch (const std::exception& e) {
-        errorEnCaja(e, "lngObtenerPeriodo");
+        trampa::mostrar(e, "lngObtenerPeriodo");
         return 0;
     }
 }
@@ -77,7 +73,7 @@ int32_t lngObtenerPeriodoAnt(const std::string& p_strObjeto, Collection& p_Objet
         objGestorObjetos->RecuperarValor(p_strObjeto, "FECHA_ANT", f, p_Objeto);
         return fechaDe(f).month();
     } catch (const std::exception& e) {
-        errorEnCaja(e, "lngObtenerPeriodoAnt");
+        trampa::mostrar(e, "lngObtenerPeriodoAnt");
         return 0;
     }
 }
@@ -86,7 +82,7 @@ int32_t lngObtenerEjercicio(const std::string& p_strFecha) {
     try {
         return fechaDe(p_strFecha).year();
     } catch (const std::exception& e) {
-        errorEnCaja(e, "lngObtenerEjercicio");
+        trampa::mostrar(e, "lngObtenerEjercicio");
         return 0;
     }
 }
@@ -94,11 +90,11 @@ int32_t lngObtenerEjercicio(const std::string& p_strFecha) {
 int32_t lngNuevoCodigo(const std::string& p_strTabla) {
     try {
         for (unsigned char c : p_strTabla) {
-            if (!(std::isalnum(c) || c == '_')) throw VbError(5, "Tabla no válida");
+            if (!(std::isalnum(c) || c == '_')) throw VbError(vberr::InvalidCall, "Tabla no válida");
         }
         return siguiente("SELECT MAX(CODIGO) AS MAXIMO FROM " + p_strTabla, {});
     } catch (const std::exception& e) {
-        errorEnCaja(e, "lngNuevoCodigo");
+        trampa::mostrar(e, "lngNuevoCodigo");
         return 0;
     }
 }
@@ -113,7 +109,7 @@ int32_t lngNuevoNumeroEmitida(Collection& p_Datos, const std::string& p_strSerie
                          db::positional({Variant(p_strSerie), Variant(nif),
                                          Variant(ejercicio)}));
     } catch (const std::exception& e) {
-        errorEnCaja(e, "lngNuevoNumeroEmitida");
+        trampa::mostrar(e, "lngNuevoNumeroEmitida");
         return 0;
     }
 }
@@ -127,7 +123,7 @@ int32_t lngNuevoNumeroRecibida(Collection& p_Datos) {
                          " AND EJERCICIO = ?",
                          db::positional({Variant(nif), Variant(ejercicio)}));
     } catch (const std::exception& e) {
-        errorEnCaja(e, "lngNuevoNumeroRecibida");
+        trampa::mostrar(e, "lngNuevoNumeroRecibida");
         return 0;
     }
 }
@@ -141,7 +137,7 @@ int32_t lngNuevoNumeroRectificada(Collection& p_Datos) {
                          " WHERE NIF_DEC = ? AND EJERCICIO = ?",
                          db::positional({Variant(nif), Variant(ejercicio)}));
     } catch (const std::exception& e) {
-        errorEnCaja(e, "lngNuevoNumeroRectificada");
+        trampa::mostrar(e, "lngNuevoNumeroRectificada");
         return 0;
     }
 }
@@ -159,7 +155,7 @@ int32_t lngNuevoNumAnteriorRappel(bool p_booAnterior, Collection& p_Datos,
                          db::positional({Variant(nif), Variant(ejercicio),
                                          Variant(p_strSerie)}));
     } catch (const std::exception& e) {
-        errorEnCaja(e, "lngNuevoNumAnteriorRappel");
+        trampa::mostrar(e, "lngNuevoNumAnteriorRappel");
         return 0;
     }
 }
@@ -184,7 +180,7 @@ std::string strUltimoDiaMesPeriodo(Collection& p_Datos) {
         }
         return dia(m) + "-" + text::zeroPad(m, 2) + "-" + anio;
     } catch (const std::exception& e) {
-        errorEnCaja(e, "strUltimoDiaMesPeriodo");
+        trampa::mostrar(e, "strUltimoDiaMesPeriodo");
         return "";
     }
 }
@@ -192,10 +188,10 @@ std::string strUltimoDiaMesPeriodo(Collection& p_Datos) {
 std::string strObtenerMensaje(const std::string& p_strGrupo, long p_lngNumero,
                               const std::string& p_strIdioma) {
     try {
-        if (!objGestorMensajes) throw VbError(91, "Object variable not set");
+        if (!objGestorMensajes) vbRaise(vberr::ObjectNotSet);
         return objGestorMensajes->strMensaje(p_strGrupo, p_lngNumero, p_strIdioma);
     } catch (const std::exception& e) {
-        errorEnCaja(e, "Obtener Mensaje");
+        trampa::mostrar(e, "Obtener Mensaje");
         return "";
     }
 }
@@ -203,13 +199,11 @@ std::string strObtenerMensaje(const std::string& p_strGrupo, long p_lngNumero,
 void CargarDescripcionesSSTAB(QWidget& p_Ventana, QTabWidget& p_Tab,
                               const std::string& p_strIdioma) {
     auto poner = [&](int tab, long num) {
-        try {
+        trampa::paso("CargarDescripcionesSSTAB", [&] {
             std::string t = strObtenerMensaje("PAN", num, p_strIdioma);
             if (tab >= p_Tab.count()) throw VbError(vberr::InvalidCall, "Pestaña inexistente");
             p_Tab.setTabText(tab, QString::fromStdString(t));
-        } catch (const std::exception& e) {
-            errorEnCaja(e, "CargarDescripcionesSSTAB");
-        }
+        });
     };
     poner(0, 1);
     poner(1, 2);
@@ -223,7 +217,7 @@ bool booAnularRectificadas(int32_t p_lngCodigo, bool p_booAnular) {
             db::positional({p_booAnular ? Variant("X") : Variant::null(), Variant(p_lngCodigo)}),
             false, false);
     } catch (const std::exception& e) {
-        errorEnCaja(e, "booAnularRectificadas");
+        trampa::mostrar(e, "booAnularRectificadas");
         return false;
     }
 }
@@ -266,7 +260,7 @@ bool booActualizarListaNIF(const std::string& p_strNIF, const std::string& p_str
         // A failed write has been reported by the storage interface; it is not a success.
         return escrito;
     } catch (const std::exception& e) {
-        errorEnCaja(e, "Actualizar Lista NIF");
+        trampa::mostrar(e, "Actualizar Lista NIF");
         return false;
     }
 }
@@ -315,7 +309,7 @@ bool booValidarNIF(const std::string& p_strNIF) {
         val.strValor(p_strNIF);
         return val.booVal_Correcto();
     } catch (const std::exception& e) {
-        errorEnCaja(e, "Validar NIF");
+        trampa::mostrar(e, "Validar NIF");
         return false;
     }
 }
@@ -353,6 +347,6 @@ void CargarNIFNombre(QWidget& p_Ventana, long p_lngIndice, const std::string& p_
             if (!text::trim(nif).empty()) actualizar(nif);
         }
     } catch (const std::exception& e) {
-        errorEnCaja(e, "CargarNIFNombre");
+        trampa::mostrar(e, "CargarNIFNombre");
     }
 }

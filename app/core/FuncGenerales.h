@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/collection.h"
+#include "app/core/globales.h"
 #include "platform/date.h"
 
 class QWidget;
@@ -38,5 +39,3 @@ bool booActualizarListaNIF(const std::string& p_strNIF, const std::string& p_str
                            const std::string& p_strIdioma, std::string& p_strNombre);
 bool booValidarNIF(const std::string& p_strNIF);
 
-// Today's date as the functions see it (tests set another).
-extern std::function<Date()> fechaHoy;

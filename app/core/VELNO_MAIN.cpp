@@ -3,6 +3,7 @@
 
 #include "app/core/MDI.h"
 #include "app/core/clsDeclarante.h"
+#include "app/core/trampa.h"
 #include "general/general.h"
 #include "messages/textos_motor.h"
 #include "platform/error.h"
@@ -11,30 +12,11 @@
 #include "platform/system.h"
 #include "platform/text.h"
 
-std::shared_ptr<clsgestorObjetos> objGestorObjetos;
-std::shared_ptr<clsGestorPantallas> objGestorPantallas;
-std::shared_ptr<clsGeneradorSQL> objGeneradorSQL;
-std::shared_ptr<clsGestorMensajes> objGestorMensajes;
-std::shared_ptr<clsDeclarante> objDeclarante;
-std::shared_ptr<clsInterfazAlmacDAO36> objBDLocal;
-std::shared_ptr<clsInterfazAlmacDAO36> objBDEscritura;
-CollectionPtr colListas;
-std::string strNIF;
-std::string strIdiomaAplicacion;
-std::string strBaseDatosEscritura;
-
-std::string strLineaComandos;
-std::string strCarpetaPrograma;
-
 const char* const kTextoFalloInicio =
     "No se pudo iniciar correctamente la carga de la aplicación 'Ledgora'.";
 const char* const kNombrePrograma = "Valdoria";
 
 namespace {
-
-void errorEnCaja(const std::exception& e, const std::string& titulo) {
-    ui::MsgBox(e.what(), ui::Information, titulo);
-}
 
 void cajaFalloInicio() {
     ui::MsgBox(kTextoFalloInicio, ui::OKOnly | ui::Critical, kNombrePrograma);
@@ -47,20 +29,12 @@ std::string carpetaPrograma() {
 }  // namespace
 
 int Main() {
-    bool booFallo = false;
-    try {
+    const bool booFallo = !trampa::paso("Main", [] {
         objGestorPantallas =
             registry::createAs<clsGestorPantallas>(clsGestorPantallas::ClassId);
-    } catch (const std::exception& e) {
-        errorEnCaja(e, "Main");
-        booFallo = true;
-    }
+    });
     bool booIniciado = false;
-    try {
-        booIniciado = booInicializarObjetos();
-    } catch (const std::exception& e) {
-        errorEnCaja(e, "Main");
-    }
+    trampa::paso("Main", [&] { booIniciado = booInicializarObjetos(); });
     if (!booIniciado || booFallo) {
         cajaFalloInicio();
         LiberarObjetos();
@@ -77,33 +51,30 @@ int Main() {
 }
 
 bool booInicializarObjetos() {
-    bool ok = true;
+    trampa::Pasos lectura("booInicializarObjetos");
     // The whole command line, as received, is the settings file's path.
     std::string ruta = strLineaComandos;
-    try {
+    lectura([&] {
         strNIF = text::ucase(
             General::instance()->INI_strLeerString(ruta, "PARAMETROS", "NIF", ""));
-    } catch (const std::exception& e) { errorEnCaja(e, "booInicializarObjetos"); ok = false; }
-    try {
+    });
+    lectura([&] {
         strIdiomaAplicacion =
             text::ucase(General::instance()->INI_strLeerString(ruta, "OPCIONES", "IDIOMA", ""));
-    } catch (const std::exception& e) { errorEnCaja(e, "booInicializarObjetos"); ok = false; }
-    try {
+    });
+    lectura([&] {
         // A path keeps its case; "\" written on other systems is "/".
         strBaseDatosEscritura =
             sys::normalisePath(General::instance()->INI_strLeerString(ruta, "OPCIONES",
                                                                       "BASEDATOSESCRITURA", ""));
-    } catch (const std::exception& e) { errorEnCaja(e, "booInicializarObjetos"); ok = false; }
+    });
+    bool ok = lectura.bien();
     if (text::trim(strNIF).empty() || text::trim(strIdiomaAplicacion).empty()) ok = false;
 
+    // Each connection and manager needs the ones before it: the first failure ends the run.
     auto paso = [&](auto&& f) {
         if (!ok) return;
-        try {
-            if (!f()) ok = false;
-        } catch (const std::exception& e) {
-            errorEnCaja(e, "booInicializarObjetos");
-            ok = false;
-        }
+        if (!trampa::paso("booInicializarObjetos", [&] { ok = f(); })) ok = false;
     };
     std::string rutaLocal = carpetaPrograma() + "/ZORP_BDL.MDB";
     paso([&] {
@@ -191,31 +162,27 @@ bool booRecuperarDatosConexion(const std::string& p_strConexion, Collection& p_I
         p_GeneradorSQL->booFilaAObjetos(p_strConexion, fila, p_Instancias, p_GestorObjetos);
         return true;
     } catch (const std::exception& e) {
-        errorEnCaja(e, "Recuperar datos conexion");
+        trampa::mostrar(e, "Recuperar datos conexion");
         return false;
     }
 }
 
 bool booMostrarPrimerFormulario() {
-    try {
+    return trampa::paso("booMostrarPrimerFormulario", [] {
         auto mdi = std::make_unique<MDI>();
         mdi->strNifDeclarante = strNIF;
         mdi->strIdioma = strIdiomaAplicacion;
         mdi->Mostrar();
-        return true;
-    } catch (const std::exception& e) {
-        errorEnCaja(e, "booMostrarPrimerFormulario");
-        return false;
-    }
+    });
 }
 
 void LiberarObjetos() {
     db::setFailureTexts(nullptr);
-    try { objGestorPantallas.reset(); } catch (...) {}
-    try { objGestorObjetos.reset(); } catch (...) {}
-    try { objGeneradorSQL.reset(); } catch (...) {}
-    try { objBDLocal.reset(); } catch (...) {}
-    try { objBDEscritura.reset(); } catch (...) {}
-    try { colListas.reset(); } catch (...) {}
-    try { objGestorMensajes.reset(); } catch (...) {}
+    trampa::callado([] { objGestorPantallas.reset(); });
+    trampa::callado([] { objGestorObjetos.reset(); });
+    trampa::callado([] { objGeneradorSQL.reset(); });
+    trampa::callado([] { objBDLocal.reset(); });
+    trampa::callado([] { objBDEscritura.reset(); });
+    trampa::callado([] { colListas.reset(); });
+    trampa::callado([] { objGestorMensajes.reset(); });
 }

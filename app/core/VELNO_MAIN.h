@@ -1,5 +1,5 @@
-// Start-up, the program's global services and their release after a failed start-up, and the
-// record read of a named connection of the SQL builder.
+// Start-up, the release of the global services after a failed start-up, and the record read
+// of a named connection of the SQL builder. The globals themselves are in globales.h.
 #pragma once
 
 #include <memory>
@@ -12,25 +12,7 @@
 #include "platform/collection.h"
 #include "storage/cls_interfaz_almac_dao36.h"
 
-class clsDeclarante;
-
-// Global services, in declaration order; empty until start-up fills them.
-extern std::shared_ptr<clsgestorObjetos> objGestorObjetos;
-extern std::shared_ptr<clsGestorPantallas> objGestorPantallas;
-extern std::shared_ptr<clsGeneradorSQL> objGeneradorSQL;
-extern std::shared_ptr<clsGestorMensajes> objGestorMensajes;
-extern std::shared_ptr<clsDeclarante> objDeclarante;
-extern std::shared_ptr<clsInterfazAlmacDAO36> objBDLocal;
-extern std::shared_ptr<clsInterfazAlmacDAO36> objBDEscritura;
-extern CollectionPtr colListas;
-extern std::string strNIF;
-extern std::string strIdiomaAplicacion;
-extern std::string strBaseDatosEscritura;
-
-// The settings file's path: the program's arguments joined by blanks (set by main).
-extern std::string strLineaComandos;
-// Folder of the local database; the program's own folder unless set (tests).
-extern std::string strCarpetaPrograma;
+#include "app/core/globales.h"
 
 // The whole start-up; returns when the program is to end (0 after a normal end, 1 after a
 // failed start-up).

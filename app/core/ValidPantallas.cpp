@@ -6,19 +6,13 @@
 
 #include "app/core/F_SEL_FAC.h"
 #include "app/core/VELNO_MAIN.h"
+#include "app/core/trampa.h"
 #include "platform/msgbox.h"
+#include "platform/text.h"
 
 bool booValidar_F_SEL_FAC(F_SEL_FAC& p_Ventana, Collection& p_Datos) {
     const char* kTitulo = "booValidar_F_SEL_FAC";
-    bool correcto = true;
-    auto atrapar = [&](auto&& paso) {
-        try {
-            paso();
-        } catch (const std::exception& e) {
-            ui::MsgBox(e.what(), ui::OKOnly | ui::Information, kTitulo);
-            correcto = false;
-        }
-    };
+    trampa::Pasos atrapar(kTitulo);
 
     std::string marcaEmitidas, marcaRecibidas, marcaRectificadas, serieDesde, serieHasta;
     int32_t ejercicio = 0, periodoDesde = 0, periodoHasta = 0;
@@ -43,7 +37,7 @@ bool booValidar_F_SEL_FAC(F_SEL_FAC& p_Ventana, Collection& p_Datos) {
     auto comprobar = [&](bool falla, long mensaje) {
         atrapar([&] {
             if (!falla) return;
-            correcto = false;
+            atrapar.fallar();
             ui::MsgBox(strObtenerMensaje("ERR", mensaje, p_Ventana.strIdioma()),
                        ui::OKOnly | ui::Information, p_Ventana.windowTitle().toStdString());
         });
@@ -52,7 +46,8 @@ bool booValidar_F_SEL_FAC(F_SEL_FAC& p_Ventana, Collection& p_Datos) {
     comprobar(ejercicio != 2003 && ejercicio != 2004, 11);
     comprobar(periodoHasta < periodoDesde, 12);
     // Series compare as texts, code by code (std::string compares bytes unsigned, and the
-    // byte order of UTF-8 is the order of the character codes).
-    comprobar(serieHasta.compare(serieDesde) < 0, 13);
-    return correcto;
+    // byte order of UTF-8 is the order of the character codes). A blank "Hasta" is no upper
+    // limit, so it is never before "Desde".
+    comprobar(!text::trim(serieHasta).empty() && serieHasta.compare(serieDesde) < 0, 13);
+    return atrapar.bien();
 }

@@ -6,9 +6,18 @@
 
 namespace lecturas {
 
+Collection& datos(const CollectionPtr& p_Datos) {
+    if (!p_Datos) vbRaise(vberr::ObjectNotSet);
+    return *p_Datos;
+}
+
+CollectionPtr instancia(const CollectionPtr& p_Datos, const char* p_strObjeto) {
+    return instancia(datos(p_Datos), p_strObjeto);
+}
+
 CollectionPtr instancia(Collection& p_Datos, const char* p_strObjeto) {
     if (!p_Datos.Exists(p_strObjeto))
-        throw VbError(5, std::string("No existe el objeto '") + p_strObjeto + "' en los datos");
+        throw VbError(vberr::InvalidCall, std::string("No existe el objeto '") + p_strObjeto + "' en los datos");
     return p_Datos.Item(p_strObjeto).toCollection();
 }
 

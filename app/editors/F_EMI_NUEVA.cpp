@@ -16,6 +16,8 @@
 #include "app/core/lecturas.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
+#include "app/core/trampa.h"
+#include "app/editors/reglas_factura.h"
 #include "components/gestor_pantallas.h"
 #include "general/funciones_basicas.h"
 #include "general/val_fecha.h"
@@ -29,37 +31,18 @@ namespace {
 const char* const kEmi = "EMITIDAS";
 const char* const kPantalla = "F_EMI_NUEVA";
 
-// Grouped invoices may not total more than this.
-const Currency kLimiteAgrupada = Currency::fromRaw(22538000);
-
 // The fifteen boxes that a read-only invoice locks, in their order.
 const char* const kEditables[] = {
     "BASE_IMP_4", "BASE_IMP_7", "BASE_IMP_16", "BASE_IMP_SIN_TIPO", "BASE_RE_05",
     "BASE_RE_1",  "BASE_RE_4",  "BASE_RE_175", "FECHA",             "NIF",
     "NOMBRE",     "DESC_DET_4", "DESC_DET_7",  "DESC_DET_16",       "DESC_DET_SIN_TIPO"};
 
-// The bases of which one must be non-zero, in their order.
-const char* const kBases[] = {"BASE_IMP_4", "BASE_IMP_7", "BASE_IMP_16", "BASE_IMP_SIN_TIPO",
-                              "BASE_RE_05", "BASE_RE_1",  "BASE_RE_4",   "BASE_RE_175"};
-
-// Each VAT base with the surcharge base that belongs to it.
-struct Par {
-    const char* base;
-    const char* re;
-};
-const Par kPares[] = {{"BASE_IMP_4", "BASE_RE_05"},
-                      {"BASE_IMP_7", "BASE_RE_1"},
-                      {"BASE_IMP_16", "BASE_RE_4"},
-                      {"BASE_IMP_16", "BASE_RE_175"}};
-
-// Observation lines: base and observation.
-const Par kObservaciones[] = {{"BASE_IMP_4", "DESC_DET_4"},
-                              {"BASE_IMP_7", "DESC_DET_7"},
-                              {"BASE_IMP_16", "DESC_DET_16"},
-                              {"BASE_IMP_SIN_TIPO", "DESC_DET_SIN_TIPO"}};
-
-void caja(const std::exception& e, const std::string& titulo) {
-    ui::MsgBox(e.what(), ui::Information, titulo);
+// The bases of which one must be non-zero, in their order: the VAT bases, then the
+// surcharge bases.
+std::vector<std::string> basesConImporte() {
+    std::vector<std::string> v = reglas::bases("");
+    for (auto& b : reglas::basesRecargo("")) v.push_back(b);
+    return v;
 }
 
 Collection& instancia(Collection& datos, const char* nombre) {
@@ -69,34 +52,31 @@ Collection& instancia(Collection& datos, const char* nombre) {
 using lecturas::largo;
 using lecturas::texto;
 
-Currency importe(const char* propiedad, Collection& inst) {
+Currency importe(const std::string& propiedad, Collection& inst) {
     Currency v;
     objGestorObjetos->RecuperarValor(kEmi, propiedad, v, inst);
     return v;
+}
+
+// The rules read the invoice's amounts through this.
+reglas::LectorImporte lector(Collection& inst) {
+    return [&inst](const std::string& propiedad) { return importe(propiedad, inst); };
 }
 
 void asignar(const char* propiedad, const Variant& valor, Collection& inst) {
     objGestorObjetos->AsignarValor(kEmi, propiedad, valor, inst);
 }
 
-Currency absoluto(Currency c) { return c < Currency() ? -c : c; }
-
 // Series compare as the database compares text: without regard to case.
 bool mismaSerie(const std::string& a, const std::string& b) { return text::iequals(a, b); }
-
-// The limit in its shortest plain form with the regional decimal separator.
-std::string textoLimite() {
-    return text::replaceAll(kLimiteAgrupada.toDbText(), ".", ",") + " \xE2\x82\xAC";
-}
 
 }  // namespace
 
 // ---- creation, controls, load ----------------------------------------------------------
 
-F_EMI_NUEVA::F_EMI_NUEVA(QWidget* parent) : QWidget(parent) {
+F_EMI_NUEVA::F_EMI_NUEVA(QWidget* parent) : EditorFactura(kEmi, kPantalla, parent) {
     try {
         objFacturasEmitidas_ = new clsFacturasEmitidas();
-        strNombrePantalla_ = kPantalla;
         booDatosCambiados_ = false;
         strIdioma = "C";
         booAceptar = booALTA = booMODIFICACION = booCOPIA = false;
@@ -118,47 +98,22 @@ F_EMI_NUEVA::~F_EMI_NUEVA() {
     }
 }
 
-ctlTextBox* F_EMI_NUEVA::Txt(int i) const {
-    return i >= 0 && i < int(txt_.size()) ? txt_[size_t(i)] : nullptr;
-}
-QLabel* F_EMI_NUEVA::lblDat(int i) const {
-    return i >= 0 && i < int(lblDat_.size()) ? lblDat_[size_t(i)] : nullptr;
-}
-QPushButton* F_EMI_NUEVA::Cmd(int i) const {
-    return i >= 0 && i < int(cmd_.size()) ? cmd_[size_t(i)] : nullptr;
-}
-
 void F_EMI_NUEVA::ConstruirControles() {
     setObjectName(kPantalla);
     setWindowTitle("Nueva Factura Emitida_");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(640, 470);
 
-    auto etiqueta = [](QWidget* padre, const char* nombre, const char* titulo, int x, int y,
-                       int w) {
-        auto l = new QLabel(QString::fromUtf8(titulo), padre);
-        l->setObjectName(nombre);
-        l->setGeometry(x, y, w, 20);
-        return l;
+    dimensionar(23, 26, 3);
+    auto etiqueta = [this](QWidget* padre, const char* nombre, const char* titulo, int x, int y,
+                           int w) {
+        return EditorFactura::etiqueta(padre, nombre, titulo, {x, y, w, 20});
     };
-    auto dato = [&](QWidget* padre, int i, int x, int y, int w) {
-        auto l = new QLabel(padre);
-        l->setObjectName(QString("lblDat_%1").arg(i));
-        l->setProperty("Index", i);
-        l->setGeometry(x, y, w, 20);
-        l->setStyleSheet("color: #000080;");
-        lblDat_[size_t(i)] = l;
-        return l;
+    auto dato = [this](QWidget* padre, int i, int x, int y, int w) {
+        return EditorFactura::dato(padre, i, {x, y, w, 20});
     };
-    auto caja = [&](QWidget* padre, int i, int x, int y, int w) {
-        auto t = new ctlTextBox(padre);
-        t->setObjectName(QString("Txt_%1").arg(i));
-        t->setProperty("Index", i);
-        t->setGeometry(x, y, w, 22);
-        txt_[size_t(i)] = t;
-        connect(t, &ctlTextBox::Change, this, [this, i] { txt_Change(i); });
-        connect(t, &ctlTextBox::LostFocus, this, [this, i] { txt_LostFocus(i); });
-        return t;
+    auto caja = [this](QWidget* padre, int i, int x, int y, int w) {
+        return EditorFactura::caja(padre, i, {x, y, w, 22});
     };
 
     auto pic = new QWidget(this);
@@ -250,131 +205,46 @@ void F_EMI_NUEVA::ConstruirControles() {
     const char* botones[] = {"Salir_", "Guardar_", "Guardar    y    Hacer Copia_"};
     const int xs[] = {8, 380, 470};
     const int ws[] = {90, 86, 162};
-    for (int i = 0; i < 3; ++i) {
-        auto b = new QPushButton(botones[i], this);
-        b->setObjectName(QString("Cmd_%1").arg(i));
-        b->setProperty("Index", i);
-        b->setGeometry(xs[i], 432, ws[i], 28);
-        b->setAutoDefault(false);
-        cmd_[size_t(i)] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
-    }
+    for (int i = 0; i < 3; ++i) boton(this, i, botones[i], {xs[i], 432, ws[i], 28});
 
     connect(tabEmitida_, &QTabWidget::currentChanged, this,
             [this](int) { tabEmitida_Click(0); });
-    // Key preview: the window sees every key before its controls do.
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-}
-
-// Marks the preparation of an invoice on screen for as long as it lives.
-class F_EMI_NUEVA::Preparacion {
-public:
-    explicit Preparacion(F_EMI_NUEVA& w) : w_(w) { ++w_.intPreparando_; }
-    ~Preparacion() { --w_.intPreparando_; }
-    Preparacion(const Preparacion&) = delete;
-    Preparacion& operator=(const Preparacion&) = delete;
-
-private:
-    F_EMI_NUEVA& w_;
-};
-
-void F_EMI_NUEVA::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!booCargado_ && !booCargando_) {
-        booCargando_ = true;
-        {
-            Preparacion preparando(*this);
-            Form_Load();
-        }
-        booCargando_ = false;
-        booCargado_ = true;
-    }
-    if (!booMostrada_) {
-        booMostrada_ = true;
-        Form_Activate();
-    }
+    verTeclas();
 }
 
 void F_EMI_NUEVA::Form_Load() {
     std::string titulo = caption();
     ui::WaitCursor reloj;
-    try {
+    trampa::paso(titulo, [&] {
         objGestorPantallas->Pantalla(strNombrePantalla_)
             ->booInicializarPantalla(*this, strIdioma, true);
-    } catch (const std::exception& e) {
-        caja(e, titulo);
-    }
+    });
     try {
         objGestorPantallas->booPrepararPantalla(*this, objGestorObjetos, strNombrePantalla_,
                                                 strIdioma);
     } catch (const std::exception& e) {
-        caja(e, caption());
+        trampa::mostrar(e, caption());
     }
     try {
         repaint();
     } catch (const std::exception& e) {
-        caja(e, caption());
+        trampa::mostrar(e, caption());
     }
     try {
         CargarDescripcionesSSTAB(*this, *tabEmitida_, strIdioma);
     } catch (const std::exception& e) {
-        caja(e, caption());
+        trampa::mostrar(e, caption());
     }
     try {
         CargaFacturaEmitida();
     } catch (const std::exception& e) {
-        caja(e, caption());
+        trampa::mostrar(e, caption());
     }
 }
 
-// The window's first showing and its return from a window that it opened itself; a closed
-// message box does not count.
-void F_EMI_NUEVA::Form_Activate() { EnfocarCampoInicial(); }
+std::string F_EMI_NUEVA::campoInicial() const { return booALTA ? "SERIE" : "FECHA"; }
 
-void F_EMI_NUEVA::EnfocarCampoInicial() {
-    try {
-        objGestorPantallas->EnfocarControl(kEmi, booALTA ? "SERIE" : "FECHA", *this,
-                                           strNombrePantalla_);
-    } catch (...) {
-    }
-}
-
-bool F_EMI_NUEVA::eventFilter(QObject* watched, QEvent* event) {
-    if (intPreparando_ > 0) {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            return true;
-        default:
-            break;
-        }
-    }
-    // Form_KeyPress: Enter acts as Tab.
-    if (event->type() == QEvent::KeyPress) {
-        auto k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            try {
-                ui::sendTab(qobject_cast<QWidget*>(watched));
-            } catch (...) {
-            }
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-std::string F_EMI_NUEVA::caption() const { return windowTitle().toStdString(); }
-
-Collection& F_EMI_NUEVA::emitida() const {
-    if (!Datos) throw VbError(91, "Object variable not set");
-    return instancia(*Datos, kEmi);
-}
+Collection& F_EMI_NUEVA::emitida() const { return factura(); }
 
 // ---- preparing the invoice ------------------------------------------------------------
 
@@ -383,33 +253,23 @@ void F_EMI_NUEVA::CargaFacturaEmitida() {
     Preparacion preparando(*this);
     std::string serie;
     bool primera = false;
-    try {
+    trampa::paso(titulo, [&] {
         serie = strUltimaSerieIntroducida();
-    } catch (const std::exception& e) {
-        caja(e, titulo);
-    }
-    try {
+    });
+    trampa::paso(titulo, [&] {
         EliminarDeColeccion(kEmi, *Datos);
-    } catch (const std::exception& e) {
-        caja(e, titulo);
-    }
-    try {
+    });
+    trampa::paso(titulo, [&] {
         if (booCOPIA) booObtenerCopiaEmitida();
         else if (booALTA) booObtenerNuevaEmitida(serie, primera);
         else booObtenerDatosEmitida();
-    } catch (const std::exception& e) {
-        caja(e, titulo);
-    }
-    try {
+    });
+    trampa::paso(titulo, [&] {
         booInicializarControles(primera);
-    } catch (const std::exception& e) {
-        caja(e, titulo);
-    }
-    try {
+    });
+    trampa::paso(titulo, [&] {
         MemAPantalla();
-    } catch (const std::exception& e) {
-        caja(e, titulo);
-    }
+    });
 }
 
 std::string F_EMI_NUEVA::strUltimaSerieIntroducida() {
@@ -427,7 +287,7 @@ std::string F_EMI_NUEVA::strUltimaSerieIntroducida() {
         if (filas.Count() == 0) return "";
         return text::trim(filas.collectionAt(1)->textAt(1));
     } catch (const std::exception& e) {
-        caja(e, "strUltimaSerieIntroducida");
+        trampa::mostrar(e, "strUltimaSerieIntroducida");
         return "";
     }
 }
@@ -439,24 +299,16 @@ bool F_EMI_NUEVA::booObtenerNuevaEmitida(const std::string& p_strSerie,
         auto inst = Collection::create();
         objGestorObjetos->booCrearObjeto(kEmi, *inst);
         Datos->Add(Variant(inst), kEmi);
-        int32_t codigo = lngNuevoCodigo(kEmi);
         Collection& sel = instancia(*Datos, "SELECCION_FACTURAS");
         int32_t ejercicio = largo("SELECCION_FACTURAS", "EJERCICIO", sel);
-        std::string serie =
-            text::trim(p_strSerie).empty() ? std::to_string(ejercicio) : p_strSerie;
-        int32_t numero = lngNuevoNumeroEmitida(*Datos, serie);
+        int32_t numero = numerar(*inst, serieONueva(p_strSerie), true);
         std::string nif = texto("DECLARANTE", "NIF", instancia(*Datos, "DECLARANTE"));
-        asignar("CODIGO", Variant(codigo), *inst);
-        asignar("SERIE", Variant(serie), *inst);
-        asignar("N_INICIO", Variant(numero), *inst);
-        asignar("N_FIN", Variant(numero), *inst);
         asignar("NIF_DEC", Variant(nif), *inst);
         asignar("EJERCICIO", Variant(ejercicio), *inst);
-        strSerieNumerada_ = serie;
         if (numero == 1) p_booPrimeraDeSerie = true;
         return true;
     } catch (const std::exception& e) {
-        caja(e, "booObtenerNuevaEmitida");
+        trampa::mostrar(e, "booObtenerNuevaEmitida");
         return false;
     }
 }
@@ -470,7 +322,7 @@ bool F_EMI_NUEVA::booObtenerDatosEmitida() {
         strSerieNumerada_ = texto(kEmi, "SERIE", *inst);
         return true;
     } catch (const std::exception& e) {
-        caja(e, "booObtenerDatosEmitida");
+        trampa::mostrar(e, "booObtenerDatosEmitida");
         return false;
     }
 }
@@ -486,73 +338,44 @@ void F_EMI_NUEVA::LimpiarMarcasDeCopia(Collection& p_Emitida) {
 }
 
 bool F_EMI_NUEVA::booObtenerCopiaEmitida() {
-    const char* titulo = "booObtenerCopiaEmitida";
-    bool ok = true;
+    trampa::Pasos paso("booObtenerCopiaEmitida");
     auto inst = Collection::create();
     std::string serie;
-    try {
-        EliminarDeColeccion(kEmi, *Datos);
-    } catch (const std::exception& e) {
-        caja(e, titulo);
-        ok = false;
-    }
-    try {
+    paso([&] { EliminarDeColeccion(kEmi, *Datos); });
+    paso([&] {
         int32_t codigo = largo("CABECERA_EMITIDAS", "CODIGO", *colFacturaSeleccionada);
-        if (!objFacturasEmitidas_->booBAS_MEM(*inst, codigo)) ok = false;
-    } catch (const std::exception& e) {
-        caja(e, titulo);
-        ok = false;
-    }
-    try {
-        int32_t codigo = lngNuevoCodigo(kEmi);
+        if (!objFacturasEmitidas_->booBAS_MEM(*inst, codigo)) paso.fallar();
+    });
+    // The series counts as numbered only once the copy is in Datos.
+    const std::string numeradaAntes = strSerieNumerada_;
+    paso([&] {
         serie = texto(kEmi, "SERIE", *inst);
-        int32_t numero = lngNuevoNumeroEmitida(*Datos, serie);
-        asignar("CODIGO", Variant(codigo), *inst);
-        asignar("N_INICIO", Variant(numero), *inst);
-        asignar("N_FIN", Variant(numero), *inst);
+        numerar(*inst, serie, false);
         LimpiarMarcasDeCopia(*inst);
-    } catch (const std::exception& e) {
-        caja(e, titulo);
-        ok = false;
-    }
-    try {
-        if (ok) {
-            Datos->Add(Variant(inst), kEmi);
-            strSerieNumerada_ = serie;
-        }
-    } catch (const std::exception& e) {
-        caja(e, titulo);
-        ok = false;
-    }
-    return ok;
+    });
+    strSerieNumerada_ = numeradaAntes;
+    paso([&] {
+        if (!paso.bien()) return;
+        Datos->Add(Variant(inst), kEmi);
+        strSerieNumerada_ = serie;
+    });
+    return paso.bien();
 }
 
 void F_EMI_NUEVA::CopiaEmitidaActual() {
     const char* titulo = "Copia Emitida Actual";
     Preparacion preparando(*this);
-    try {
+    trampa::paso(titulo, [&] {
         Collection& inst = emitida();
-        int32_t codigo = lngNuevoCodigo(kEmi);
-        std::string serie = texto(kEmi, "SERIE", inst);
-        int32_t numero = lngNuevoNumeroEmitida(*Datos, serie);
-        asignar("CODIGO", Variant(codigo), inst);
-        asignar("N_INICIO", Variant(numero), inst);
-        asignar("N_FIN", Variant(numero), inst);
+        numerar(inst, texto(kEmi, "SERIE", inst), false);
         LimpiarMarcasDeCopia(inst);
-        strSerieNumerada_ = serie;
-    } catch (const std::exception& e) {
-        caja(e, titulo);
-    }
-    try {
+    });
+    trampa::paso(titulo, [&] {
         MemAPantalla();
-    } catch (const std::exception& e) {
-        caja(e, titulo);
-    }
-    try {
+    });
+    trampa::paso(titulo, [&] {
         booInicializarControles(false);
-    } catch (const std::exception& e) {
-        caja(e, titulo);
-    }
+    });
 }
 
 void F_EMI_NUEVA::NuevaEmitidaDeNuevaSerie(int p_intIndex) {
@@ -568,42 +391,51 @@ void F_EMI_NUEVA::NuevaEmitidaDeNuevaSerie(int p_intIndex) {
         booObtenerNuevaEmitida(serie, primera);
         booInicializarControles(primera);
     } catch (const std::exception& e) {
-        caja(e, titulo);
+        trampa::mostrar(e, titulo);
     }
 }
 
 bool F_EMI_NUEVA::booObtenerCopiaNuevaSerie(const std::string& p_strSerie) {
     try {
-        return booRenumerarEnSerie(p_strSerie);
+        return renumerarEnSerie(p_strSerie);
     } catch (const std::exception& e) {
-        caja(e, "booObtenerCopiaNuevaSerie");
+        trampa::mostrar(e, "booObtenerCopiaNuevaSerie");
         return false;
     }
 }
 
 // New record code and the next number of the series for the invoice in Datos; every other
 // value stays.
-bool F_EMI_NUEVA::booRenumerarEnSerie(const std::string& p_strSerie) {
-    Collection& inst = emitida();
-    int32_t codigo = lngNuevoCodigo(kEmi);
-    std::string serie = p_strSerie;
-    if (text::trim(serie).empty()) {
-        serie = std::to_string(
-            largo("SELECCION_FACTURAS", "EJERCICIO", instancia(*Datos, "SELECCION_FACTURAS")));
-    }
-    int32_t numero = lngNuevoNumeroEmitida(*Datos, serie);
-    asignar("CODIGO", Variant(codigo), inst);
-    asignar("SERIE", Variant(serie), inst);
-    asignar("N_INICIO", Variant(numero), inst);
-    asignar("N_FIN", Variant(numero), inst);
-    strSerieNumerada_ = serie;
+bool F_EMI_NUEVA::renumerarEnSerie(const std::string& p_strSerie) {
+    numerar(emitida(), serieONueva(p_strSerie), true);
     return true;
+}
+
+// A blank series is the selected year's.
+std::string F_EMI_NUEVA::serieONueva(const std::string& p_strSerie) {
+    if (!text::trim(p_strSerie).empty()) return p_strSerie;
+    return std::to_string(
+        largo("SELECCION_FACTURAS", "EJERCICIO", instancia(*Datos, "SELECCION_FACTURAS")));
+}
+
+// Draws a new record code and the next number of the series, writes them (and the series,
+// when asked) into the invoice and remembers the series they were drawn for.
+int32_t F_EMI_NUEVA::numerar(Collection& p_Emitida, const std::string& p_strSerie,
+                             bool p_booConSerie) {
+    int32_t codigo = lngNuevoCodigo(kEmi);
+    int32_t numero = lngNuevoNumeroEmitida(*Datos, p_strSerie);
+    asignar("CODIGO", Variant(codigo), p_Emitida);
+    if (p_booConSerie) asignar("SERIE", Variant(p_strSerie), p_Emitida);
+    asignar("N_INICIO", Variant(numero), p_Emitida);
+    asignar("N_FIN", Variant(numero), p_Emitida);
+    strSerieNumerada_ = p_strSerie;
+    return numero;
 }
 
 // The number belongs to the series it was drawn for: once the series in the instance is
 // another one, a new or copied invoice is numbered again before anything else uses it.
 // True when it was.
-bool F_EMI_NUEVA::booRevisarSerie(Origen p_Origen, int p_intIndex) {
+bool F_EMI_NUEVA::revisarSerie(Origen p_Origen, int p_intIndex) {
     if (!booALTA || !Datos || !Datos->Exists(kEmi)) return false;
     std::string serie = texto(kEmi, "SERIE", emitida());
     if (mismaSerie(serie, strSerieNumerada_)) return false;
@@ -620,14 +452,12 @@ bool F_EMI_NUEVA::booRevisarSerie(Origen p_Origen, int p_intIndex) {
         }
     }
     // Series changed without leaving its box (a tab click, a save): the data stay.
-    try {
-        booRenumerarEnSerie(serie);
+    trampa::paso("NuevaEmitidaDeNuevaSerie", [&] {
+        renumerarEnSerie(serie);
         if (largo(kEmi, "N_INICIO", emitida()) == 1) {
             objGestorPantallas->HabilitarControl(kEmi, "N_INICIO", *this, strNombrePantalla_);
         }
-    } catch (const std::exception& e) {
-        caja(e, "NuevaEmitidaDeNuevaSerie");
-    }
+    });
     return true;
 }
 
@@ -635,15 +465,7 @@ bool F_EMI_NUEVA::booRevisarSerie(Origen p_Origen, int p_intIndex) {
 
 bool F_EMI_NUEVA::booInicializarControles(bool p_booPrimeraDeSerie) {
     const char* titulo = "booInicializarControles";
-    bool ok = true;
-    auto paso = [&](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, titulo);
-            ok = false;
-        }
-    };
+    trampa::Pasos paso(titulo);
     auto& gp = *objGestorPantallas;
     const std::string& p = strNombrePantalla_;
 
@@ -703,50 +525,15 @@ bool F_EMI_NUEVA::booInicializarControles(bool p_booPrimeraDeSerie) {
         gp.EnfocarControl(kEmi, "FECHA", *this, p);
         if (p_booPrimeraDeSerie) gp.EnfocarControl(kEmi, "N_INICIO", *this, p);
     });
-    return ok;
+    return paso.bien();
 }
 
 // ---- editing ----------------------------------------------------------------------------
 
-void F_EMI_NUEVA::txt_Change(int p_intIndex) {
-    if (booDescargada_) return;
-    try {
-        booDatosCambiados_ = true;
-        if (!objGestorPantallas) return;
-        QWidget* ctl = nullptr;
-        objGestorPantallas->ObtenerControl(*this, strNombrePantalla_, kEmi, "NIF", ctl);
-        if (controles::lngIndice(ctl) == p_intIndex) {
-            objGestorPantallas->AsignarValorControl(kEmi, "NOMBRE", "", *this,
-                                                    strNombrePantalla_);
-        }
-    } catch (...) {
-    }
-}
-
-void F_EMI_NUEVA::txt_LostFocus(int p_intIndex) {
-    // Boxes shown from inside the handler take the focus away; that is no new leave. Nor is
-    // the focus moved while an invoice is being put on screen.
-    if (booEnSalidaCaja_ || intPreparando_ > 0 || booDescargada_) return;
-    if (!booDatosCambiados_ || !booCargado_) {
-        booDatosCambiados_ = false;
-        return;
-    }
-    booEnSalidaCaja_ = true;
-    const char* titulo = "txt_LostFocus";
-    auto paso = [&](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            caja(e, titulo);
-        }
-    };
-    paso([&] { CargarNIFNombre(*this, p_intIndex, kEmi, strIdioma, *Datos); });
-    paso([&] { PantallaAMemoria(); });
+void F_EMI_NUEVA::alSalirDeCaja(int p_intIndex) {
+    trampa::Pasos paso("txt_LostFocus");
     paso([&] { Recalcular(); });
-    paso([&] { booRevisarSerie(Origen::SalidaCaja, p_intIndex); });
-    paso([&] { MemAPantalla(); });
-    booDatosCambiados_ = false;
-    booEnSalidaCaja_ = false;
+    paso([&] { revisarSerie(Origen::SalidaCaja, p_intIndex); });
 }
 
 void F_EMI_NUEVA::tabEmitida_Click(int) {
@@ -759,7 +546,7 @@ void F_EMI_NUEVA::tabEmitida_Click(int) {
         ui::WaitCursor reloj;
         PantallaAMemoria();
         try {
-            booRevisarSerie(Origen::Pestana, -1);
+            revisarSerie(Origen::Pestana, -1);
         } catch (...) {
         }
         VaciarObservSinImporte();
@@ -770,45 +557,25 @@ void F_EMI_NUEVA::tabEmitida_Click(int) {
 }
 
 void F_EMI_NUEVA::VaciarObservSinImporte() {
-    for (const Par& l : kObservaciones) {
-        try {
+    for (const reglas::Par& l : reglas::observaciones("")) {
+        trampa::paso("VaciarObservSinImporte", [&] {
             Collection& inst = emitida();
-            if (importe(l.base, inst).isZero()) asignar(l.re, Variant(std::string()), inst);
-        } catch (const std::exception& e) {
-            caja(e, "VaciarObservSinImporte");
-        }
+            if (importe(l.primero, inst).isZero())
+                asignar(l.segundo.c_str(), Variant(std::string()), inst);
+        });
     }
 }
 
 void F_EMI_NUEVA::HabilDeshabilObservaciones() {
-    for (const Par& l : kObservaciones) {
-        try {
-            if (importe(l.base, emitida()).isZero()) {
-                objGestorPantallas->DeshabilitarControl(kEmi, l.re, *this, strNombrePantalla_);
+    for (const reglas::Par& l : reglas::observaciones("")) {
+        trampa::paso("HabilDeshabilObservaciones", [&] {
+            if (importe(l.primero, emitida()).isZero()) {
+                objGestorPantallas->DeshabilitarControl(kEmi, l.segundo, *this,
+                                                        strNombrePantalla_);
             } else {
-                objGestorPantallas->HabilitarControl(kEmi, l.re, *this, strNombrePantalla_);
+                objGestorPantallas->HabilitarControl(kEmi, l.segundo, *this, strNombrePantalla_);
             }
-        } catch (const std::exception& e) {
-            caja(e, "HabilDeshabilObservaciones");
-        }
-    }
-}
-
-void F_EMI_NUEVA::PantallaAMemoria() {
-    try {
-        objGestorPantallas->Pantalla(strNombrePantalla_)
-            ->booPAN_MEM(*this, *Datos, objGestorObjetos, strIdioma);
-    } catch (const std::exception& e) {
-        caja(e, "PAN->MEM");
-    }
-}
-
-void F_EMI_NUEVA::MemAPantalla() {
-    try {
-        objGestorPantallas->Pantalla(strNombrePantalla_)
-            ->boomem_pan(*this, *Datos, objGestorObjetos, strIdioma);
-    } catch (const std::exception& e) {
-        caja(e, "MEM->PAN");
+        });
     }
 }
 
@@ -816,105 +583,45 @@ void F_EMI_NUEVA::Recalcular() {
     CalculosEmitida(*Datos);
 }
 
-void F_EMI_NUEVA::cmdL_Click() {
-    if (intPreparando_ > 0) return;
-    try {
-        bool aceptado = false;
-        booSeleccionarNIF(kEmi, *this, strIdioma, aceptado);
-        // Back from a window of its own: the window is active again.
-        Form_Activate();
-        if (!aceptado) return;
-        booDatosCambiados_ = true;
-        objGestorPantallas->EnfocarControl(kEmi, "NIF", *this, strNombrePantalla_);
-    } catch (...) {
-    }
-}
-
 // ---- buttons and save -----------------------------------------------------------------
 
-void F_EMI_NUEVA::Cmd_Click(int p_intIndex) {
-    // No button acts on an invoice that is not on screen yet.
-    if (intPreparando_ > 0) return;
-    try {
-        switch (p_intIndex) {
-        case 0:
-            close();
-            break;
-        case 1:
-            if (booGuardar()) {
-                booAceptar = true;
-                booCOPIA = false;
-                if (booALTA) {
-                    CargaFacturaEmitida();
-                    EnfocarCampoInicial();
-                } else {
-                    close();
-                }
+void F_EMI_NUEVA::accionBoton(int p_intIndex) {
+    switch (p_intIndex) {
+    case 0:
+        close();
+        break;
+    case 1:
+        if (booGuardar()) {
+            booAceptar = true;
+            booCOPIA = false;
+            if (booALTA) {
+                CargaFacturaEmitida();
+                EnfocarCampoInicial();
+            } else {
+                close();
             }
-            break;
-        case 2: {
-            // A read-only invoice cannot be changed: it is copied without being written.
-            bool guardado = booSoloLectura_ && !booALTA && !booCOPIA ? true : booGuardar();
-            if (!guardado) break;
-            if (!(booSoloLectura_ && !booALTA && !booCOPIA)) booAceptar = true;
-            booALTA = true;
-            booCOPIA = true;
-            CopiaEmitidaActual();
-            EnfocarCampoInicial();
-            break;
         }
-        default:
-            break;
-        }
-    } catch (const std::exception& e) {
-        caja(e, "Cmd_Click");
+        break;
+    case 2: {
+        // A read-only invoice cannot be changed: it is copied without being written.
+        bool guardado = booSoloLectura_ && !booALTA && !booCOPIA ? true : booGuardar();
+        if (!guardado) break;
+        if (!(booSoloLectura_ && !booALTA && !booCOPIA)) booAceptar = true;
+        booALTA = true;
+        booCOPIA = true;
+        CopiaEmitidaActual();
+        EnfocarCampoInicial();
+        break;
+    }
+    default:
+        break;
     }
 }
 
-bool F_EMI_NUEVA::booGuardar() {
-    bool ok = true;
-    ui::WaitCursor reloj;
-    try {
-        PantallaAMemoria();
-        booRevisarSerie(Origen::Guardar, -1);
-        // The amounts saved are those of the data saved.
-        Recalcular();
-        MemAPantalla();
-        booDatosCambiados_ = false;
-        if (!booValidar()) {
-            ok = false;
-        } else {
-            Collection& inst = emitida();
-            int32_t periodo = lngObtenerPeriodo(kEmi, inst);
-            asignar("PERIODO", Variant(periodo), inst);
-            if (!booValidarCodigoYNumeros()) {
-                ok = false;
-            } else if (!objFacturasEmitidas_->booMEM_BAS(*Datos, booALTA, strIdioma)) {
-                ok = false;
-            }
-        }
-    } catch (const std::exception& e) {
-        caja(e, "booGuardar");
-        ok = false;
-    }
-    return ok;
-}
+void F_EMI_NUEVA::antesDeGuardar() { revisarSerie(Origen::Guardar, -1); }
 
-// Never saved without a record code, numbers or period: a failed numbering query or a date
-// the period cannot be taken from stops the save.
-bool F_EMI_NUEVA::booValidarCodigoYNumeros() {
-    Collection& inst = emitida();
-    if (largo(kEmi, "CODIGO", inst) < 1 || largo(kEmi, "N_INICIO", inst) < 1 ||
-        largo(kEmi, "N_FIN", inst) < 1) {
-        ui::MsgBox(strObtenerMensaje("ERR", 30, strIdioma), ui::Information, caption());
-        return false;
-    }
-    if (largo(kEmi, "PERIODO", inst) < 1) {
-        ui::MsgBox(strObtenerMensaje("ERR", 3, strIdioma), ui::Information, caption());
-        objGestorPantallas->EnfocarControl(kEmi, "FECHA", *this, strNombrePantalla_);
-        return false;
-    }
-    return true;
+bool F_EMI_NUEVA::escribir() {
+    return objFacturasEmitidas_->booMEM_BAS(*Datos, booALTA, strIdioma);
 }
 
 bool F_EMI_NUEVA::booValidar() {
@@ -976,13 +683,14 @@ bool F_EMI_NUEVA::booValidar() {
         }
         if (agrupada && !booValidarTotalFacturaAgrup()) {
             std::string t = strObtenerMensaje("ERR", 6, strIdioma);
-            t = FuncionesBasicas::strSustituirString(t, "-", textoLimite(), true, 1);
+            t = FuncionesBasicas::strSustituirString(t, "-", reglas::textoLimiteAgrupada(), true,
+                                                     1);
             ui::MsgBox(t, ui::Information, caption());
             return false;
         }
         return true;
     } catch (const std::exception& e) {
-        caja(e, "booValidar");
+        trampa::mostrar(e, "booValidar");
         return false;
     }
 }
@@ -997,7 +705,7 @@ bool F_EMI_NUEVA::booValidarNumInicioFin(bool& p_booAgrupada) {
         p_booAgrupada = ini < fin;
         return true;
     } catch (const std::exception& e) {
-        caja(e, "booValidarNumInicioFin");
+        trampa::mostrar(e, "booValidarNumInicioFin");
         return false;
     }
 }
@@ -1016,78 +724,48 @@ bool F_EMI_NUEVA::booValidarFecha() {
             largo("SELECCION_FACTURAS", "EJERCICIO", instancia(*Datos, "SELECCION_FACTURAS"));
         return lngObtenerEjercicio(fecha) == ejercicio;
     } catch (const std::exception& e) {
-        caja(e, "booValidarFecha");
+        trampa::mostrar(e, "booValidarFecha");
         return false;
     }
 }
 
 bool F_EMI_NUEVA::booValidarExistenImportes() {
-    try {
-        Collection& inst = emitida();
-        for (const char* b : kBases) {
-            if (!importe(b, inst).isZero()) return true;
-        }
+    return trampa::valor("booValidarExistenImportes", false, [&] {
+        return reglas::hayImportes(lector(emitida()), basesConImporte());
+    });
+}
+
+// A rule that names the property to focus when it fails ("" when it passes); its errors are
+// trapped under its own name.
+bool F_EMI_NUEVA::reglaConCampo(const char* p_strTitulo, std::string& p_strCampo,
+                                const ReglaConCampo& p_Regla) {
+    return trampa::valor(p_strTitulo, false, [&] {
+        std::string campo = p_Regla(lector(emitida()));
+        if (campo.empty()) return true;
+        p_strCampo = campo;
         return false;
-    } catch (const std::exception& e) {
-        caja(e, "booValidarExistenImportes");
-        return false;
-    }
+    });
 }
 
 bool F_EMI_NUEVA::booValidarBasesIgualSigno(std::string& p_strCampo) {
-    try {
-        Collection& inst = emitida();
-        const Currency cero;
-        for (const Par& p : kPares) {
-            Currency b = importe(p.base, inst), r = importe(p.re, inst);
-            if ((b > cero && r < cero) || (b < cero && r > cero)) {
-                p_strCampo = p.re;
-                return false;
-            }
-        }
-        return true;
-    } catch (const std::exception& e) {
-        caja(e, "booValidarBasesIgualSigno");
-        return false;
-    }
+    return reglaConCampo("booValidarBasesIgualSigno", p_strCampo, [](const auto& leer) {
+        return reglas::signoOpuesto(leer, reglas::paresRecargo(""));
+    });
 }
 
 bool F_EMI_NUEVA::booValidarBasesRE(std::string& p_strCampo) {
-    try {
-        Collection& inst = emitida();
-        for (const Par& p : kPares) {
-            if (absoluto(importe(p.re, inst)) > absoluto(importe(p.base, inst))) {
-                p_strCampo = p.re;
-                return false;
-            }
-        }
-        return true;
-    } catch (const std::exception& e) {
-        caja(e, "booValidarBasesRE");
-        return false;
-    }
+    return reglaConCampo("booValidarBasesRE", p_strCampo, [](const auto& leer) {
+        return reglas::recargoSobreBase(leer, reglas::paresRecargo(""));
+    });
 }
 
 bool F_EMI_NUEVA::booValidarBaseRE175(std::string& p_strCampo) {
-    try {
-        Collection& inst = emitida();
-        if (absoluto(importe("BASE_RE_4", inst)) + absoluto(importe("BASE_RE_175", inst)) >
-            absoluto(importe("BASE_IMP_16", inst))) {
-            p_strCampo = "BASE_IMP_16";
-            return false;
-        }
-        return true;
-    } catch (const std::exception& e) {
-        caja(e, "booValidarBaseRE175");
-        return false;
-    }
+    return reglaConCampo("booValidarBaseRE175", p_strCampo,
+                         [](const auto& leer) { return reglas::recargo175(leer, ""); });
 }
 
 bool F_EMI_NUEVA::booValidarTotalFacturaAgrup() {
-    try {
-        return !(importe("TOTAL", emitida()) > kLimiteAgrupada);
-    } catch (const std::exception& e) {
-        caja(e, "booValidarTotalFacturaAgrup");
-        return false;
-    }
+    return trampa::valor("booValidarTotalFacturaAgrup", false, [&] {
+        return reglas::totalAgrupadaAdmitido(importe("TOTAL", emitida()));
+    });
 }

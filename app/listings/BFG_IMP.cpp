@@ -4,21 +4,12 @@
 
 #include <exception>
 
+#include "app/core/trampa.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 
-namespace {
-
-// Runs one step; whatever it throws is dropped.
-template <class F>
-void paso(F&& f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
-
-}  // namespace
+// Whatever a step throws is dropped.
+using trampa::callado;
 
 bool ImprimirCadena(bool p_booNegrita, std::string p_strTexto, const long& p_lngTamano) {
     prn::PrinterService& impresora = prn::printer();
@@ -26,22 +17,22 @@ bool ImprimirCadena(bool p_booNegrita, std::string p_strTexto, const long& p_lng
 
     // Positions of the printer service are twips already, and its transparent text is also
     // the device's transparent background, so these two steps are one setting.
-    paso([&] { impresora.setFontTransparent(true); });
-    paso([&] { impresora.setFontName("Courier new"); });
-    paso([&] { impresora.setFontSize(tamano); });
-    paso([&] { impresora.setFontBold(p_booNegrita); });
+    callado([&] { impresora.setFontTransparent(true); });
+    callado([&] { impresora.setFontName("Courier new"); });
+    callado([&] { impresora.setFontSize(tamano); });
+    callado([&] { impresora.setFontBold(p_booNegrita); });
 
     // The device may have substituted another font: then the plain "Courier".
     bool courierNew = false;
-    paso([&] { courierNew = text::instr(text::trim(text::ucase(impresora.fontName())),
+    callado([&] { courierNew = text::instr(text::trim(text::ucase(impresora.fontName())),
                                         "COURIER NEW") == 1; });
     if (!courierNew) {
-        paso([&] { impresora.setFontSize(tamano); });
-        paso([&] { impresora.setFontName("Courier"); });
-        paso([&] { impresora.setFontBold(p_booNegrita); });
+        callado([&] { impresora.setFontSize(tamano); });
+        callado([&] { impresora.setFontName("Courier"); });
+        callado([&] { impresora.setFontBold(p_booNegrita); });
     }
 
     bool impresa = false;
-    paso([&] { impresa = impresora.printLine(p_strTexto); });
+    callado([&] { impresa = impresora.printLine(p_strTexto); });
     return impresa;
 }

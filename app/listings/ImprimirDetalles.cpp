@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/core/FuncGenerales.h"
+#include "app/core/trampa.h"
 #include "app/listings/clsLstDetallesEmitidas.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -36,7 +37,7 @@ bool booImprimirDetalleEmitidas(const CollectionPtr& p_Datos, const std::string&
             if (detalles.booFalloImpresora() || !fin) resultado = Resultado::FalloImpresora;
         }
     } catch (const std::exception& e) {
-        ui::MsgBox(e.what(), ui::Information, kTitulo);
+        trampa::mostrar(e, kTitulo);
         return false;
     }
 

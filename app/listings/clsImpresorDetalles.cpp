@@ -12,6 +12,7 @@
 #include "app/core/VELNO_MAIN.h"
 #include "app/listings/listado_comun.h"
 #include "app/listings/BFG_IMP.h"
+#include "app/core/trampa.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -27,7 +28,6 @@ constexpr long kTamanoLinea = 7;
 
 using listado::gestor;
 using listado::instancia;
-using listado::mostrarError;
 
 std::string clave(const std::string& p_strObjeto, const std::string& p_strCampo) {
     return "K_" + std::to_string(gestor().lngContador(p_strObjeto, p_strCampo));
@@ -91,7 +91,7 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
         gestor().ObtenerListaPropiedades(objeto, columnas);
         claveColumna = clave(objeto, libro_.strColumnaClave);
     } catch (const std::exception& e) {
-        mostrarError(e, titulo);
+        trampa::mostrar(e, titulo);
         fallo = true;
     }
 
@@ -103,7 +103,7 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
             try {
                 celdaClave = linea->Item(claveColumna).toString();
             } catch (const std::exception& e) {
-                mostrarError(e, titulo);
+                trampa::mostrar(e, titulo);
                 fallo = true;
             }
             if (!text::trim(celdaClave).empty() && lineas > libro_.lngLimiteLineas) {
@@ -123,7 +123,7 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
                     celda = ajustar(linea->Item(clave(objeto, campo)).toString(), objeto, campo);
                 } catch (const std::exception& e) {
                     // A cell the line lacks keeps its column blank, so the rest stays in place.
-                    mostrarError(e, titulo);
+                    trampa::mostrar(e, titulo);
                     fallo = true;
                     celda = text::space(std::max<long>(0, gestor().lngNumero(objeto, campo)));
                 }
@@ -132,7 +132,7 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
             if (!imprimir(false, texto, kTamanoLinea)) fallo = true;
             ++lineas;
         } catch (const std::exception& e) {
-            mostrarError(e, titulo);
+            trampa::mostrar(e, titulo);
             fallo = true;
         }
     }
@@ -145,7 +145,7 @@ bool clsImpresorDetalles::booGenerarNuevaPagina() {
         if (!booImprimirCabeceraGeneral()) correcto = false;
         if (!booImprimirCabeceraDetalles()) correcto = false;
     } catch (const std::exception& e) {
-        mostrarError(e, "booGenerarNuevaPagina");
+        trampa::mostrar(e, "booGenerarNuevaPagina");
         correcto = false;
     }
     return correcto;
@@ -153,15 +153,7 @@ bool clsImpresorDetalles::booGenerarNuevaPagina() {
 
 bool clsImpresorDetalles::booImprimirCabeceraGeneral() {
     static const char* const titulo = "booImprimirCabeceraGeneral";
-    bool fallo = false;
-    auto atrapar = [&](auto&& paso) {
-        try {
-            paso();
-        } catch (const std::exception& e) {
-            mostrarError(e, titulo);
-            fallo = true;
-        }
-    };
+    trampa::Pasos atrapar(titulo);
 
     // A 16-bit page counter, as the listing has always had: past 32767 it stays there.
     atrapar([&] {
@@ -189,8 +181,8 @@ bool clsImpresorDetalles::booImprimirCabeceraGeneral() {
         try {
             t = conEtiqueta(izquierda, etiqueta, valor);
         } catch (const std::exception& e) {
-            mostrarError(e, titulo);
-            fallo = true;
+            trampa::mostrar(e, titulo);
+            atrapar.fallar();
             t = izquierda + " " + etiqueta + " " + valor;
         }
         return t;
@@ -226,7 +218,7 @@ bool clsImpresorDetalles::booImprimirCabeceraGeneral() {
         const long largo = text::len(declarante);
         if (largo > kColumnaEtiqueta) {
             ui::MsgBox(vbErrorText(vberr::InvalidCall), ui::Information, titulo);
-            fallo = true;
+            atrapar.fallar();
         } else {
             declarante += text::space(kColumnaEtiqueta - largo);
         }
@@ -237,8 +229,8 @@ bool clsImpresorDetalles::booImprimirCabeceraGeneral() {
     lineas[8] = blancos;
 
     for (const std::string& l : lineas)
-        if (!imprimir(true, l, kTamanoCabecera)) fallo = true;
-    return !fallo;
+        if (!imprimir(true, l, kTamanoCabecera)) atrapar.fallar();
+    return atrapar.bien();
 }
 
 bool clsImpresorDetalles::booImprimirCabeceraDetalles() {
@@ -257,7 +249,7 @@ bool clsImpresorDetalles::booImprimirCabeceraDetalles() {
                        + " ";
         }
     } catch (const std::exception& e) {
-        mostrarError(e, titulo);
+        trampa::mostrar(e, titulo);
         fallo = true;
     }
     if (!imprimir(true, encabezado, kTamanoLinea)) fallo = true;

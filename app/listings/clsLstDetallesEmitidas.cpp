@@ -7,6 +7,7 @@
 #include "app/core/BFG_FOR.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/listings/listado_comun.h"
+#include "app/core/trampa.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -47,7 +48,6 @@ const Tramo kTramos[5] = {
 
 using listado::gestor;
 using listado::instancia;
-using listado::mostrarError;
 
 CollectionPtr parametro(const std::string& p_strNombre, const Variant& p_Valor) {
     CollectionPtr p = Collection::create();
@@ -66,14 +66,7 @@ bool clsLstDetallesEmitidas::booObtenerListadoDetalles(Collection& p_colListado)
     bool fallo = false;
     std::string nif;
     int32_t ejercicio = 0;
-    auto atrapar = [&](auto&& paso) {
-        try {
-            paso();
-        } catch (const std::exception& e) {
-            mostrarError(e, titulo);
-            fallo = true;
-        }
-    };
+    trampa::Pasos atrapar(titulo);
 
     atrapar([&] {
         gestor().RecuperarValor("DECLARANTE", "NIF", nif,
@@ -92,7 +85,7 @@ bool clsLstDetallesEmitidas::booObtenerListadoDetalles(Collection& p_colListado)
         parametros.Add(parametro("P_EJERCICIO", Variant(ejercicio)));
     });
     atrapar([&] {
-        if (!objBDEscritura) throw VbError(91, "Object variable not set");
+        if (!objBDEscritura) vbRaise(vberr::ObjectNotSet);
         // The storage interface has shown why the query failed; a listing without its rows
         // must not pass for a complete one.
         if (!objBDEscritura->booObtenerDatosQuery(strConsulta, parametros, filas))
@@ -104,7 +97,7 @@ bool clsLstDetallesEmitidas::booObtenerListadoDetalles(Collection& p_colListado)
             if (!booProcesarFacturas(filas, p_colListado)) fallo = true;
         });
     }
-    return !fallo;
+    return !fallo && atrapar.bien();
 }
 
 bool clsLstDetallesEmitidas::booProcesarFacturas(Collection& p_colFilas,
@@ -115,7 +108,7 @@ bool clsLstDetallesEmitidas::booProcesarFacturas(Collection& p_colFilas,
             if (!booInsertarFilasListado(*p_colFilas.Item(i).toCollection(), p_colListado))
                 fallo = true;
         } catch (const std::exception& e) {
-            mostrarError(e, "booProcesarFacturas");
+            trampa::mostrar(e, "booProcesarFacturas");
             fallo = true;
         }
     }
@@ -138,7 +131,7 @@ bool clsLstDetallesEmitidas::booInsertarFilasListado(Collection& p_Fila,
                 primeraLinea = false;
             }
         } catch (const std::exception& e) {
-            mostrarError(e, titulo);
+            trampa::mostrar(e, titulo);
             fallo = true;
         }
     }
@@ -147,7 +140,7 @@ bool clsLstDetallesEmitidas::booInsertarFilasListado(Collection& p_Fila,
         if (!booInsertarLineaBlanco(*blanco)) fallo = true;
         p_colListado.Add(Variant(blanco));
     } catch (const std::exception& e) {
-        mostrarError(e, titulo);
+        trampa::mostrar(e, titulo);
         fallo = true;
     }
     return !fallo;
@@ -160,14 +153,7 @@ bool clsLstDetallesEmitidas::booObtenerLineaDetalle(int16_t p_intTramo, Collecti
     static const char* const titulo = "booObtenerLineaDetalle";
     bool fallo = false;
     p_booLineaPresente = false;
-    auto atrapar = [&](auto&& paso) {
-        try {
-            paso();
-        } catch (const std::exception& e) {
-            mostrarError(e, titulo);
-            fallo = true;
-        }
-    };
+    trampa::Pasos atrapar(titulo);
     auto campo = [&](const char* nombre) {
         std::string v;
         if (nombre) atrapar([&] { v = p_Fila.Item(nombre).toString(); });
@@ -213,7 +199,7 @@ bool clsLstDetallesEmitidas::booObtenerLineaDetalle(int16_t p_intTramo, Collecti
         });
     }
     if (!celdas[14].empty()) p_booLineaPresente = true;
-    return !fallo;
+    return !fallo && atrapar.bien();
 }
 
 bool clsLstDetallesEmitidas::booInsertarLineaBlanco(Collection& p_Linea) {
@@ -223,7 +209,7 @@ bool clsLstDetallesEmitidas::booInsertarLineaBlanco(Collection& p_Linea) {
             p_Linea.Add(Variant(std::string()),
                         "K_" + std::to_string(gestor().lngContador(strObjetoLinea, columna)));
         } catch (const std::exception& e) {
-            mostrarError(e, "booInsertarLineaBlanco");
+            trampa::mostrar(e, "booInsertarLineaBlanco");
             fallo = true;
         }
     }

@@ -1,5 +1,5 @@
-// Helpers shared by the listing builders and printers: their error box, the object manager
-// and the instances of the window's Datos.
+// Helpers shared by the listing builders and printers: the object manager and the instances of
+// the window's Datos.
 #pragma once
 
 #include <exception>
@@ -10,9 +10,6 @@ class clsgestorObjetos;
 
 namespace listado {
 
-// The listing procedures' trap: the error's text in an information box titled with the
-// procedure's name.
-void mostrarError(const std::exception& e, const char* p_strTitulo);
 // The program's object manager; error 91 when start-up has not made it.
 clsgestorObjetos& gestor();
 // An instance of the window's Datos; a listing object given no Datos fails its reads.

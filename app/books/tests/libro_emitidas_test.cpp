@@ -17,7 +17,8 @@
 #include <unistd.h>
 
 #include "app/books/F_PR_FAC_EMI.h"
-#include "app/core/AdaptadorCtlTextBox.h"
+#include "app/books/registro_libros.h"
+#include "app/core/registro.h"
 #include "app/core/F_AVANCE.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
@@ -25,22 +26,16 @@
 #include "app/editors/F_EMI_NUEVA.h"
 #include "components/gestor_pantallas.h"
 #include "components/clsGestorGrid.h"
-#include "general/register.h"
-#include "messages/register.h"
-#include "objects/register.h"
 #include "components/tests/bd_prueba.h"
 #include "platform/qt/test_app.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/qt/ui_helpers.h"
-#include "storage/register.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-
 
 // Watches the progress windows that are shown, and what they say.
 class ObservadorAvance : public QObject {
@@ -71,12 +66,7 @@ class LibroEmitidas : public ::testing::Test {
 protected:
     void SetUp() override {
         testApplication();
-        registerKestroGeneral();
-        registerKestroBaseDatos();
-        registerKestroMensajes();
-        registerKestroObjetos();
-        registerComponentes();
-        registrarAdaptadorCtlTextBox();
+        registrarLibros();
         carpeta_ = fs::temp_directory_path() /
                    ("kestro_books_" + std::to_string(getpid()) + "_" + std::to_string(++n_));
         fs::remove_all(carpeta_);
@@ -116,7 +106,7 @@ protected:
     }
     void TearDown() override {
         cajas_.reset();
-        LiberarObjetos();
+        reiniciarGlobales();
         escritura_.reset();
         std::error_code ec;
         fs::remove_all(carpeta_, ec);
@@ -195,6 +185,30 @@ TEST_F(LibroEmitidas, OpensUnderTheProgressWindowWithTheYearInItsCaption) {
     EXPECT_TRUE(w->lblDat[3]->isVisibleTo(w.get()));
     EXPECT_FALSE(w->lblDat[4]->isVisibleTo(w.get()));
     EXPECT_TRUE(cajas_->shown().empty()) << cajas_->titles().front();
+}
+
+TEST_F(LibroEmitidas, ABlankEndOfTheSeriesRangeIsNoLimit) {
+    factura(1, 1, "A", 1);
+    factura(2, 2, "B", 1);
+    factura(3, 3, "C", 1);
+    factura(4, 9, "C", 2);   // outside the months
+    struct Caso {
+        const char *desde, *hasta;
+        long filas;
+    } casos[] = {{"", "", 3}, {"B", "", 2}, {"", "B", 2}, {" ", "A", 1}, {"B", "B", 1}};
+    Collection& sel = *datos_->Item("SELECCION_FACTURAS").toCollection();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.desde) + ".." + c.hasta);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "SERIE_DESDE", Variant(c.desde),
+                                       sel);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "SERIE_HASTA", Variant(c.hasta),
+                                       sel);
+        auto w = libro();
+        w->show();
+        EXPECT_EQ(w->objGestorGrid->lngNumFilas(), c.filas);
+        w->Cmd_Click(0);
+    }
+    EXPECT_TRUE(cajas_->shown().empty());
 }
 
 TEST_F(LibroEmitidas, BasqueShowsItsOwnTaxSituationLabel) {

@@ -9,20 +9,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/core/AdaptadorCtlTextBox.h"
+#include "app/core/adaptador_ctltextbox.h"
 #include "app/core/VELNO_MAIN.h"
+#include "app/core/registro.h"
 #include "general/register.h"
 #include "messages/register.h"
 #include "objects/register.h"
 #include "storage/register.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-
-
-}  // namespace
 
 bool globalesVacios() {
     return !objGestorPantallas && !objGestorObjetos && !objGeneradorSQL && !objBDLocal &&
@@ -31,12 +26,7 @@ bool globalesVacios() {
 
 void EntornoPrograma::SetUp() {
     testApplication();
-    registerKestroGeneral();
-    registerKestroBaseDatos();
-    registerKestroMensajes();
-    registerKestroObjetos();
-    registerComponentes();
-    registrarAdaptadorCtlTextBox();
+    registrarNucleo();
     std::string plantilla = (fs::temp_directory_path() / "kestro_appXXXXXX").string();
     std::vector<char> buf(plantilla.begin(), plantilla.end());
     buf.push_back('\0');
@@ -49,7 +39,7 @@ void EntornoPrograma::SetUp() {
 }
 
 void EntornoPrograma::TearDown() {
-    LiberarObjetos();
+    reiniciarGlobales();
     escritura_.reset();
     delete cajas_;
     std::error_code ec;

@@ -2,6 +2,7 @@
 // key, delete, read missing, and the declarant read.
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/clsDeclarante.h"
+#include "app/core/clsFacturaBase.h"
 #include "app/core/tests/app_fixture.h"
 
 namespace {

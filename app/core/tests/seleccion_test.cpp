@@ -20,9 +20,8 @@
 #include "app/core/placeholders.h"
 #include "platform/qt/ui_helpers.h"
 #include "app/core/tests/app_fixture.h"
-#if defined(KESTRO_CON_F_PR_FAC_EMI)
 #include "app/books/F_PR_FAC_EMI.h"
-#endif
+#include "app/books/registro_libros.h"
 
 namespace {
 
@@ -169,7 +168,10 @@ TEST_F(Seleccion, ValidacionEnOrden) {
         {"series B a A", "S", "N", "N", 2004, 1, 12, "B", "A", {13}},
         {"series 10 a 9 como texto", "S", "N", "N", 2004, 1, 12, "10", "9", {}},
         {"minúscula tras mayúscula", "S", "N", "N", 2004, 1, 12, "a", "B", {13}},
-        {"hasta vacía", "S", "N", "N", 2004, 1, 12, "A", "", {13}},
+        // A blank end of the series range is no limit.
+        {"hasta vacía", "S", "N", "N", 2004, 1, 12, "A", "", {}},
+        {"desde vacía", "S", "N", "N", 2004, 1, 12, "", "A", {}},
+        {"hasta de blancos", "S", "N", "N", 2004, 1, 12, "A", "  ", {}},
         {"series iguales", "S", "N", "N", 2004, 1, 12, "B", "B", {}},
         {"ningún libro y año fuera", "N", "N", "N", 2002, 1, 12, "", "", {10, 11}},
         {"marca n minúscula", "n", "N", "N", 2004, 1, 12, "", "", {}},
@@ -294,8 +296,8 @@ TEST_F(Seleccion, AbreElLibroModalConLosMismosDatosYVuelve) {
     }
 }
 
-#if defined(KESTRO_CON_F_PR_FAC_EMI)
 TEST_F(Seleccion, AbreElLibroDeEmitidasYVuelve) {
+    registrarLibros();
     F_SEL_FAC& w = abrir();
     hijo<ctlTextBox>("Txt_0")->Text("A");
     hijo<ctlTextBox>("Txt_1")->Text("B");
@@ -331,7 +333,6 @@ TEST_F(Seleccion, AbreElLibroDeEmitidasYVuelve) {
     EXPECT_TRUE(w.Datos->Exists("DECLARANTE"));
     EXPECT_TRUE(w.Datos->Exists("SELECCION_FACTURAS"));
 }
-#endif
 
 TEST_F(Seleccion, ImprimirRectificadasSinTodas) {
     F_SEL_FAC& w = abrir();

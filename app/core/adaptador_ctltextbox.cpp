@@ -1,5 +1,5 @@
 // The screen manager's adapter for ctlTextBox: text, focus, enabling and the format members.
-#include "app/core/AdaptadorCtlTextBox.h"
+#include "app/core/adaptador_ctltextbox.h"
 
 #include <memory>
 

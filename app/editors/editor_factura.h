@@ -1,0 +1,122 @@
+// The base of the invoice editors: the public members that a book sets and reads, and the
+// window mechanics every editor shares: input held while an invoice is being put on screen,
+// Enter as Tab, the load and the first activation run once, the control arrays built from
+// the editor's layout, screen to memory and back, the leave-a-box sequence with its hooks,
+// the known-NIF "..." button and the skeletons of the buttons and the save.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QRect>
+#include <QWidget>
+
+#include "platform/collection.h"
+
+class ctlTextBox;
+class QLabel;
+class QPushButton;
+
+class EditorFactura : public QWidget {
+    Q_OBJECT
+public:
+    // `p_strTipo` is the record type of the invoice and its key in Datos ("EMITIDAS");
+    // `p_strPantalla` the window's own name, the key of the screen manager ("F_EMI_NUEVA").
+    EditorFactura(const char* p_strTipo, const char* p_strPantalla, QWidget* parent = nullptr);
+    ~EditorFactura() override;
+
+    // Set by the book before showing the window and read after it closes.
+    CollectionPtr Datos;
+    CollectionPtr colFacturaSeleccionada;
+    std::string strIdioma = "C";
+    bool booALTA = false;
+    bool booMODIFICACION = false;   // set by the book, never read by the issued editor
+    bool booCOPIA = false;
+    bool booAceptar = false;
+
+    // Controls, by their index in the window's control arrays.
+    ctlTextBox* Txt(int i) const;
+    QLabel* lblDat(int i) const;
+    QPushButton* Cmd(int i) const;
+
+    // Handlers of the window's events (the window system calls them; tests may too).
+    virtual void Form_Load() = 0;
+    // The first showing and the return from a window that the editor opened itself.
+    virtual void Form_Activate();
+    void Cmd_Click(int p_intIndex);
+    void cmdL_Click();
+    void txt_Change(int p_intIndex);
+    void txt_LostFocus(int p_intIndex);
+
+    bool booDatosCambiados() const { return booDatosCambiados_; }
+    // The load has ended: the first invoice is on screen.
+    bool booCargado() const { return booCargado_; }
+    // An invoice is being prepared on screen (load, continuous entry, copy, new series).
+    bool booPreparando() const { return intPreparando_ > 0; }
+
+protected:
+    // Marks the preparation of an invoice on screen for as long as it lives: the window
+    // takes no input meanwhile.
+    class Preparacion {
+    public:
+        explicit Preparacion(EditorFactura& w) : w_(w) { ++w_.intPreparando_; }
+        ~Preparacion() { --w_.intPreparando_; }
+        Preparacion(const Preparacion&) = delete;
+        Preparacion& operator=(const Preparacion&) = delete;
+
+    private:
+        EditorFactura& w_;
+    };
+
+    // ---- layout: the control arrays, sized by the editor before it builds them
+    void dimensionar(int p_intCajas, int p_intDatos, int p_intBotones);
+    QLabel* etiqueta(QWidget* padre, const char* nombre, const char* titulo, QRect sitio);
+    QLabel* dato(QWidget* padre, int i, QRect sitio);
+    ctlTextBox* caja(QWidget* padre, int i, QRect sitio);
+    QPushButton* boton(QWidget* padre, int i, const char* titulo, QRect sitio);
+    // Key preview: the window sees every key before its controls do. Called once the
+    // controls are built.
+    void verTeclas();
+
+    // ---- hooks
+    // The button by index, once no invoice is being prepared; inside the "Cmd_Click" trap.
+    virtual void accionBoton(int p_intIndex) = 0;
+    // Between the screen copied to memory and memory shown again, when a changed box is left.
+    virtual void alSalirDeCaja(int p_intIndex) = 0;
+    // The save's steps: after the screen is copied (e.g. the series check), the amounts,
+    // the rules, and the writing.
+    virtual void antesDeGuardar() {}
+    virtual void Recalcular() = 0;
+    virtual bool booValidar() = 0;
+    virtual bool escribir() = 0;
+    // The property that takes the focus when the window is activated.
+    virtual std::string campoInicial() const = 0;
+
+    // ---- shared steps
+    bool booGuardar();
+    void EnfocarCampoInicial();
+    void PantallaAMemoria();
+    void MemAPantalla();
+    // Never saved without a record code, numbers or period: "ERR" 30, or "ERR" 3 on the date.
+    bool codigoYNumerosCompletos();
+    Collection& factura() const;
+    std::string caption() const;
+
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    const char* const strTipo_;
+    std::string strNombrePantalla_;
+    bool booDatosCambiados_ = false;
+    bool booCargado_ = false;
+    int intPreparando_ = 0;
+    bool booDescargada_ = false;   // set once the window is being destroyed
+    std::vector<ctlTextBox*> txt_;
+    std::vector<QLabel*> lblDat_;
+    std::vector<QPushButton*> cmd_;
+
+private:
+    bool booCargando_ = false;
+    bool booMostrada_ = false;
+    bool booEnSalidaCaja_ = false;
+};
