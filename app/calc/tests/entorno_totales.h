@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/tests/app_fixture.h"
 #include "platform/currency.h"
