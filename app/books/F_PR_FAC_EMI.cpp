@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTableView>
 
+#include "app/calc/F_RESUMEN.h"
 #include "app/core/F_AVANCE.h"
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
@@ -381,9 +382,11 @@ void F_PR_FAC_EMI::NuevaFacturaEmitidaDeCopia() {
     ::NuevaFacturaEmitidaDeCopia(vista);
 }
 
+// The issued book does not reload after its totals.
+void F_PR_FAC_EMI::TotalizarFacturas() { ::TotalizarFacturas(*this, Datos, strIdioma, 1); }
+
 // The other actions are built with their own parts of the program; the box stands in until
 // then. Those that need a selected row do nothing without one.
-void F_PR_FAC_EMI::TotalizarFacturas() { accionPendiente(); }
 void F_PR_FAC_EMI::BorrarFactura() {
     if (booHayFilaSeleccionada()) accionPendiente();
 }

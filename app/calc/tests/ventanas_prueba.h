@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "app/calc/F_RESUMEN.h"
 #include "app/calc/F_SERIES.h"
 #include "app/calc/tests/entorno_totales.h"
 
@@ -35,6 +36,13 @@ protected:
         factura("EMITIDAS", 6, 2, {{"SERIE", "D"}, {"TOTAL", cur("1")}}, "12345678Z", 2004);
     }
 
+    std::unique_ptr<F_RESUMEN> resumen(int16_t tipo, const std::string& idioma = "C") {
+        auto w = std::make_unique<F_RESUMEN>();
+        w->Datos = datos_;
+        w->strIdioma = idioma;
+        w->intTipoFacturaResumen = tipo;
+        return w;
+    }
     std::unique_ptr<F_SERIES> series(const std::string& tipo, const std::string& idioma = "C") {
         auto w = std::make_unique<F_SERIES>();
         w->Datos = datos_;
