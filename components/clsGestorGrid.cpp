@@ -324,7 +324,12 @@ Variant clsGestorGrid::booCargarGrid(Collection& p_Orden, bool) {
         std::string sql = "SELECT ";
         for (size_t i = 0; i < propiedades_.size(); ++i)
             sql += (i ? ", " : "") + citar(propiedades_[i]);
-        sql += " FROM " + citar(strTabla_);
+        // A table, or else a stored query of that name (rows summarised by the engine).
+        db::Database& bd = *bd_->Dtb;
+        if (!bd.hasTable(strTabla_) && bd.hasQuery(strTabla_))
+            sql += " FROM (" + bd.queryDef(strTabla_).sql() + ") AS " + citar(strTabla_);
+        else
+            sql += " FROM " + citar(strTabla_);
         db::Params params;
         for (size_t i = 0; i < filtros_.size(); ++i) {
             const Filtro& f = filtros_[i];

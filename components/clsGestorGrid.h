@@ -44,8 +44,9 @@ public:
     // defined take the display width of their property.
     void DefinirColumna(long p_lngColumna, long p_lngAncho, long p_lngAlineacion);
     // Binds the view to the record type of the rows. Column n shows property n of the record
-    // type; the rows come from the table named in the TAG of its properties. The screen
-    // manager and the SQL builder are accepted for the callers' sake.
+    // type; the rows come from the table (or else the stored query, without parameters)
+    // named in the TAG of its properties. The screen manager and the SQL builder are
+    // accepted for the callers' sake.
     void booVincularGrid(const std::shared_ptr<clsGestorPantallas>& p_GestorPantallas,
                          const std::shared_ptr<clsGeneradorSQL>& p_GeneradorSQL,
                          const std::shared_ptr<clsInterfazAlmacDAO36>& p_BD,

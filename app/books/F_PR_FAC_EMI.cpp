@@ -1,6 +1,7 @@
 // The book of issued invoices: its table and its actions.
 #include "app/books/F_PR_FAC_EMI.h"
 
+#include "app/calc/F_RESUMEN.h"
 #include "app/core/clsFacturaBase.h"
 #include "app/core/trampa.h"
 #include "app/editors/acciones_emitidas.h"
@@ -78,9 +79,11 @@ void F_PR_FAC_EMI::NuevaFactura() { ::NuevaFactura(*vista()); }
 void F_PR_FAC_EMI::ModificarFactura() { ::ModificarFactura(*vista()); }
 void F_PR_FAC_EMI::NuevaFacturaEmitidaDeCopia() { ::NuevaFacturaEmitidaDeCopia(*vista()); }
 
+// The issued book does not reload after its totals.
+void F_PR_FAC_EMI::TotalizarFacturas() { ::TotalizarFacturas(*this, Datos, strIdioma, 1); }
+
 // The other actions are built with their own parts of the program; the box stands in until
 // then. Those that need a selected row do nothing without one.
-void F_PR_FAC_EMI::TotalizarFacturas() { accionPendiente(); }
 void F_PR_FAC_EMI::BorrarFactura() {
     if (booHayFilaSeleccionada()) accionPendiente();
 }

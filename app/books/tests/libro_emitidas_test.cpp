@@ -19,6 +19,7 @@
 #include "app/books/F_PR_FAC_EMI.h"
 #include "app/books/registro_libros.h"
 #include "app/core/registro.h"
+#include "app/calc/F_RESUMEN.h"
 #include "app/core/F_AVANCE.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
@@ -274,11 +275,24 @@ TEST_F(LibroEmitidas, EmptyGridRowActionsDoNothingPrintAndTotalsStillRun) {
     w->grdFacturasEmitidas_DblClick();
     EXPECT_TRUE(cajas_->shown().empty());
     for (int i : {1, 2}) EXPECT_TRUE(w->Cmd[i]->isEnabled());
-    w->Cmd[2]->click();   // totals: not built yet
-    ASSERT_EQ(cajas_->shown().size(), 1u);
-    EXPECT_EQ(cajas_->texts()[0], strTextoNoDisponible("C"));
-    EXPECT_EQ(cajas_->titles()[0], w->windowTitle().toStdString());
-    cajas_->clear();
+    // Totals: the book hides while the totals window is open and does not reload after it.
+    ObservadorAvance avance;
+    bool libroOculto = false;
+    int16_t tipo = 0;
+    QTimer::singleShot(0, [&] {
+        libroOculto = !w->isVisible();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<F_RESUMEN*>(t); r && r->isVisible()) {
+                tipo = r->intTipoFacturaResumen;
+                r->Cmd_Click(0);
+            }
+    });
+    w->Cmd[2]->click();
+    EXPECT_TRUE(libroOculto);
+    EXPECT_EQ(tipo, 1);
+    EXPECT_EQ(avance.mostrados, 0);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
     w->Cmd[1]->click();   // print runs with no row selected
     EXPECT_FALSE(cajas_->shown().empty());
 }
@@ -288,7 +302,7 @@ TEST_F(LibroEmitidas, ActionsNotBuiltYetSayItInTheWindowsLanguage) {
     for (const char* idioma : {"C", "E"}) {
         auto w = libro(idioma);
         w->show();
-        for (int i : {2, 3, 4, 5}) {
+        for (int i : {3, 4, 5}) {
             cajas_->clear();
             w->Cmd[i]->click();
             ASSERT_EQ(cajas_->shown().size(), 1u) << "Cmd " << i;
