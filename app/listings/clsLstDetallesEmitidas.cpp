@@ -3,6 +3,9 @@
 #include "app/listings/clsLstDetallesEmitidas.h"
 
 #include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/core/BFG_FOR.h"
 #include "app/core/VELNO_MAIN.h"
@@ -110,10 +113,21 @@ bool clsLstDetallesEmitidas::booObtenerListadoDetalles(Collection& p_colListado)
 bool clsLstDetallesEmitidas::booProcesarFacturas(Collection& p_colFilas,
                                                  Collection& p_colListado) {
     bool fallo = false;
+    try {
+        std::vector<int32_t> contadores;
+        for (const char* columna : kColumnas)
+            contadores.push_back(gestor().lngContador(strObjetoLinea, columna));
+        diseno_ = std::make_shared<const DisenoLinea>(std::move(contadores));
+    } catch (const std::exception& e) {
+        mostrarError(e, "booProcesarFacturas");
+        return false;
+    }
     for (long i = 1; i <= p_colFilas.Count() && !fallo; ++i) {
         try {
             if (!booInsertarFilasListado(*p_colFilas.Item(i).toCollection(), p_colListado))
                 fallo = true;
+            // A listed row is not needed again: its memory goes back while the year goes on.
+            p_colFilas.Item(i) = Variant();
         } catch (const std::exception& e) {
             mostrarError(e, "booProcesarFacturas");
             fallo = true;
@@ -129,7 +143,7 @@ bool clsLstDetallesEmitidas::booInsertarFilasListado(Collection& p_Fila,
     bool primeraLinea = true;
     for (int16_t tramo = 1; tramo <= 5; ++tramo) {
         try {
-            CollectionPtr linea = Collection::create();
+            auto linea = std::make_shared<LineaListado>(diseno_);
             bool presente = false;
             if (!booObtenerLineaDetalle(tramo, p_Fila, primeraLinea, presente, *linea))
                 fallo = true;
@@ -143,7 +157,7 @@ bool clsLstDetallesEmitidas::booInsertarFilasListado(Collection& p_Fila,
         }
     }
     try {
-        CollectionPtr blanco = Collection::create();
+        auto blanco = std::make_shared<LineaListado>(diseno_);
         if (!booInsertarLineaBlanco(*blanco)) fallo = true;
         p_colListado.Add(Variant(blanco));
     } catch (const std::exception& e) {
@@ -156,7 +170,7 @@ bool clsLstDetallesEmitidas::booInsertarFilasListado(Collection& p_Fila,
 bool clsLstDetallesEmitidas::booObtenerLineaDetalle(int16_t p_intTramo, Collection& p_Fila,
                                                     bool p_booPrimeraLinea,
                                                     bool& p_booLineaPresente,
-                                                    Collection& p_Linea) {
+                                                    LineaListado& p_Linea) {
     static const char* const titulo = "booObtenerLineaDetalle";
     bool fallo = false;
     p_booLineaPresente = false;
@@ -205,23 +219,16 @@ bool clsLstDetallesEmitidas::booObtenerLineaDetalle(int16_t p_intTramo, Collecti
         celdas[12] = t.tipoRE && !text::trim(celdas[11]).empty() ? t.tipoRE : "";
     }
 
-    for (int i = 0; i < 15; ++i) {
-        atrapar([&] {
-            const std::string clave =
-                "K_" + std::to_string(gestor().lngContador(strObjetoLinea, kColumnas[i]));
-            p_Linea.Add(Variant(celdas[i]), clave);
-        });
-    }
+    for (size_t i = 0; i < 15; ++i) atrapar([&] { p_Linea.AddEn(celdas[i], i); });
     if (!celdas[14].empty()) p_booLineaPresente = true;
     return !fallo;
 }
 
-bool clsLstDetallesEmitidas::booInsertarLineaBlanco(Collection& p_Linea) {
+bool clsLstDetallesEmitidas::booInsertarLineaBlanco(LineaListado& p_Linea) {
     bool fallo = false;
-    for (const char* columna : kColumnas) {
+    for (size_t i = 0; i < 15; ++i) {
         try {
-            p_Linea.Add(Variant(std::string()),
-                        "K_" + std::to_string(gestor().lngContador(strObjetoLinea, columna)));
+            p_Linea.AddEn("", i);
         } catch (const std::exception& e) {
             mostrarError(e, "booInsertarLineaBlanco");
             fallo = true;

@@ -1,6 +1,7 @@
 // Building the issued-invoice detail listing from the stored query of the write database.
 #include <gtest/gtest.h>
 
+#include "app/listings/LineaListado.h"
 #include "app/listings/clsLstDetallesEmitidas.h"
 #include "app/listings/tests/entorno_listados.h"
 
@@ -22,10 +23,11 @@ protected:
     static std::vector<Celdas> celdas(Collection& listado) {
         std::vector<Celdas> out;
         for (const Variant& v : listado) {
-            CollectionPtr l = v.toCollection();
-            EXPECT_EQ(l->Count(), 15);
+            auto compacta = v.isObject() ? std::dynamic_pointer_cast<LineaListado>(v.toObject())
+                                         : nullptr;
+            EXPECT_EQ(compacta ? compacta->Count() : v.toCollection()->Count(), 15);
             Celdas c;
-            for (int k = 1; k <= 15; ++k) c.push_back(l->Item("K_" + std::to_string(k)).toString());
+            for (int k = 1; k <= 15; ++k) c.push_back(celdaListado(v, "K_" + std::to_string(k)));
             out.push_back(c);
         }
         return out;
