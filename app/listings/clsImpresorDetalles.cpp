@@ -67,7 +67,8 @@ std::string hora(const Date& d) {
 
 }  // namespace
 
-clsImpresorDetalles::clsImpresorDetalles(LibroDetalle p_Libro) : libro_(std::move(p_Libro)) {}
+clsImpresorDetalles::clsImpresorDetalles(LibroDetalle p_Libro)
+    : fechaHora(listado::reloj()), libro_(std::move(p_Libro)) {}
 
 bool clsImpresorDetalles::imprimir(bool p_booNegrita, const std::string& p_strTexto,
                                    long p_lngTamano) {

@@ -21,4 +21,9 @@ Collection& instancia(const CollectionPtr& p_Datos, const char* p_strNombre) {
     return *p_Datos->Item(p_strNombre).toCollection();
 }
 
+std::function<Date()>& reloj() {
+    static std::function<Date()> r = [] { return Date::now(); };
+    return r;
+}
+
 }  // namespace listado

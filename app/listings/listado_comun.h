@@ -3,8 +3,10 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 
 #include "platform/collection.h"
+#include "platform/date.h"
 
 class clsgestorObjetos;
 
@@ -17,5 +19,7 @@ void mostrarError(const std::exception& e, const char* p_strTitulo);
 clsgestorObjetos& gestor();
 // An instance of the window's Datos; a listing object given no Datos fails its reads.
 Collection& instancia(const CollectionPtr& p_Datos, const char* p_strNombre);
+// The clock that a new listing's page headers read: the machine's, unless a test fixes it.
+std::function<Date()>& reloj();
 
 }  // namespace listado

@@ -135,6 +135,21 @@ TEST_F(DetallesEmitidas, InvoicesComeInBookOrderAfterLinesAlreadyThere) {
     }
 }
 
+TEST_F(DetallesEmitidas, TheBookOrderIsSeriesFirstThenNumber) {
+    // Entered out of order, and series B numbered below series A: the number alone would
+    // list B 1 first.
+    const std::pair<const char*, const char*> entradas[] = {
+        {"B", "2"}, {"A", "6"}, {"B", "1"}, {"A", "5"}};
+    for (const auto& [serie, numero] : entradas)
+        factura({{"SERIE", serie}, {"N_INICIO", numero}, {"N_FIN", numero},
+                 {"TOTAL_LIN3", "1"}});
+    auto l = construir();
+    ASSERT_EQ(l.size(), 8u);
+    std::vector<std::string> orden;
+    for (size_t i = 0; i < l.size(); i += 2) orden.push_back(l[i][2] + l[i][3]);
+    EXPECT_EQ(orden, (std::vector<std::string>{"A5", "A6", "B1", "B2"}));
+}
+
 TEST_F(DetallesEmitidas, AFailedQueryFailsTheBuildAndListsNothing) {
     factura({{"TOTAL_LIN1", "1"}});
     escritura_->execute("DELETE FROM MSYS_CONSULTAS WHERE NOMBRE = ?",
