@@ -88,7 +88,6 @@ bool clsLstDetallesEmitidas::booObtenerListadoDetalles(Collection& p_colListado)
     });
 
     Collection parametros;
-    Collection filas;
     bool consultaFallida = false;
     atrapar([&] {
         parametros.Add(parametro("P_NIF_DEC", Variant(nif)));
@@ -96,22 +95,18 @@ bool clsLstDetallesEmitidas::booObtenerListadoDetalles(Collection& p_colListado)
     });
     atrapar([&] {
         if (!objBDEscritura) throw VbError(91, "Object variable not set");
-        // The storage interface has shown why the query failed; a listing without its rows
-        // must not pass for a complete one.
-        if (!objBDEscritura->booObtenerDatosQuery(strConsulta, parametros, filas))
-            consultaFallida = true;
+        if (!booProcesarFacturas(parametros, p_colListado, consultaFallida)) fallo = true;
     });
+    // The query's failure has been shown; a listing without its rows must not pass for a
+    // complete one.
     if (consultaFallida) fallo = true;
-    if (!consultaFallida && filas.Count() > 0) {
-        atrapar([&] {
-            if (!booProcesarFacturas(filas, p_colListado)) fallo = true;
-        });
-    }
     return !fallo;
 }
 
-bool clsLstDetallesEmitidas::booProcesarFacturas(Collection& p_colFilas,
-                                                 Collection& p_colListado) {
+bool clsLstDetallesEmitidas::booProcesarFacturas(Collection& p_colParametros,
+                                                 Collection& p_colListado,
+                                                 bool& p_booConsultaFallida) {
+    static const char* const titulo = "booProcesarFacturas";
     bool fallo = false;
     try {
         std::vector<int32_t> contadores;
@@ -119,19 +114,25 @@ bool clsLstDetallesEmitidas::booProcesarFacturas(Collection& p_colFilas,
             contadores.push_back(gestor().lngContador(strObjetoLinea, columna));
         diseno_ = std::make_shared<const DisenoLinea>(std::move(contadores));
     } catch (const std::exception& e) {
-        mostrarError(e, "booProcesarFacturas");
+        mostrarError(e, titulo);
         return false;
     }
-    for (long i = 1; i <= p_colFilas.Count() && !fallo; ++i) {
+    // The rows are listed as the query gives them, so a large year's rows are never all
+    // held; should the query fail part-way, the lines of its rows are taken back.
+    const long antes = p_colListado.Count();
+    auto fila = [&](Collection& p_Fila) {
         try {
-            if (!booInsertarFilasListado(*p_colFilas.Item(i).toCollection(), p_colListado))
-                fallo = true;
-            // A listed row is not needed again: its memory goes back while the year goes on.
-            p_colFilas.Item(i) = Variant();
+            if (!booInsertarFilasListado(p_Fila, p_colListado)) fallo = true;
         } catch (const std::exception& e) {
-            mostrarError(e, "booProcesarFacturas");
+            mostrarError(e, titulo);
             fallo = true;
         }
+        return !fallo;   // once a row has failed, the remaining ones are not listed
+    };
+    const bool leida = listado::recorrerConsulta(strConsulta, p_colParametros, fila);
+    if (!leida) {
+        p_booConsultaFallida = true;
+        while (p_colListado.Count() > antes) p_colListado.Remove(p_colListado.Count());
     }
     return !fallo;
 }

@@ -24,7 +24,10 @@ public:
     bool booObtenerListadoDetalles(Collection& p_colListado);
 
 private:
-    bool booProcesarFacturas(Collection& p_colFilas, Collection& p_colListado);
+    // Lists the query's rows as they are read, while no row has failed; a query that fails
+    // sets p_booConsultaFallida and leaves none of its rows listed.
+    bool booProcesarFacturas(Collection& p_colParametros, Collection& p_colListado,
+                             bool& p_booConsultaFallida);
     bool booInsertarFilasListado(Collection& p_Fila, Collection& p_colListado);
     bool booObtenerLineaDetalle(int16_t p_intTramo, Collection& p_Fila, bool p_booPrimeraLinea,
                                 bool& p_booLineaPresente, LineaListado& p_Linea);

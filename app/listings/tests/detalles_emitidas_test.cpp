@@ -158,6 +158,26 @@ TEST_F(DetallesEmitidas, AFailedQueryFailsTheBuildAndListsNothing) {
     ASSERT_EQ(cajas_->titles(), (std::vector<std::string>{"booObtenerDatosQuery"}));
 }
 
+TEST_F(DetallesEmitidas, AQueryFailingPartWayListsNoneOfItsRows) {
+    // The rows are listed as they are read: the second one fails in the engine, so the
+    // first one's lines are taken back and the lines already there stay.
+    for (const char* n : {"1", "2", "3"})
+        factura({{"N_INICIO", n}, {"N_FIN", n}, {"TOTAL_LIN1", n}});
+    // Unsorted, so that the engine computes each row only when it steps to it.
+    escritura_->execute(
+        "UPDATE MSYS_CONSULTAS SET SQL = replace(replace(SQL, 'FROM EMITIDAS', ', CASE WHEN"
+        " N_INICIO > 1 THEN abs(-9223372036854775807 - 1) END AS FALLO FROM EMITIDAS'),"
+        " 'ORDER BY SERIE, N_INICIO, FECHA, CODIGO', '')"
+        " WHERE NOMBRE = 'LISTADO_FACTURAS_EMITIDAS_DETALLES'");
+    clsLstDetallesEmitidas lst;
+    lst.Datos = datos();
+    Collection listado;
+    listado.Add(Variant(lineaListado(Celdas(15, "previa"))));
+    EXPECT_FALSE(lst.booObtenerListadoDetalles(listado));
+    EXPECT_EQ(celdas(listado), std::vector<Celdas>{Celdas(15, "previa")});
+    EXPECT_EQ(cajas_->titles(), (std::vector<std::string>{"booObtenerDatosQuery"}));
+}
+
 TEST_F(DetallesEmitidas, AMissingDeclarantFailsTheBuildButTheQueryStillRuns) {
     // With the empty NIF the query finds the invoices that have none.
     factura({{"NIF_DEC", ""}, {"TOTAL_LIN3", "7"}});
