@@ -2,6 +2,7 @@
 // the settings file named by the arguments.
 #include <QApplication>
 
+#include "app/bench/primer_pintado.h"
 #include "app/core/AdaptadorCtlTextBox.h"
 #include "app/core/VELNO_MAIN.h"
 #include "components/gestor_pantallas.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    MedidorPrimerPintado::instalar();
     registerKestroGeneral();
     registerKestroBaseDatos();
     registerKestroMensajes();
