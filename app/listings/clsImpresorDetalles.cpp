@@ -87,7 +87,6 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
 
     // What every line needs of its columns, asked of the object manager once per listing.
     struct Columna {
-        std::string campo;
         int32_t contador;
         std::string clave;
         int32_t ancho;
@@ -99,12 +98,12 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
         Collection lista;
         gestor().ObtenerListaPropiedades(objeto, lista);
         for (const Variant& c : lista) {
+            const std::string campo = c.toString();
             Columna col;
-            col.campo = c.toString();
-            col.contador = gestor().lngContador(objeto, col.campo);
+            col.contador = gestor().lngContador(objeto, campo);
             col.clave = "K_" + std::to_string(col.contador);
-            col.ancho = gestor().lngNumero(objeto, col.campo);
-            col.alineacion = gestor().strTipoDato(objeto, col.campo) == "TEXTO"
+            col.ancho = gestor().lngNumero(objeto, campo);
+            col.alineacion = gestor().strTipoDato(objeto, campo) == "TEXTO"
                                  ? BFG_STR::intAlineacionIzquierda
                                  : BFG_STR::intAlineacionDerecha;
             columnas.push_back(std::move(col));
@@ -153,8 +152,8 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
             texto.assign(1, ' ');
             for (const Columna& col : columnas) {
                 try {
-                    texto += BFG_STR::strJustificar(celda(coleccion.get(), compacta, col), kTipoTexto,
-                                                    col.alineacion, col.ancho);
+                    texto += BFG_STR::strJustificar(celda(coleccion.get(), compacta, col),
+                                                    kTipoTexto, col.alineacion, col.ancho);
                 } catch (const std::exception& e) {
                     // A cell the line lacks keeps its column blank, so the rest stays in place.
                     mostrarError(e, titulo);
