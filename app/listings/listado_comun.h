@@ -1,5 +1,5 @@
-// Helpers shared by the listing builders and printers: their error box, the object manager
-// and the instances of the window's Datos.
+// Helpers shared by the listing builders and printers: their error box, the object manager,
+// the instances of the window's Datos, the rows of a stored query and the headers' clock.
 #pragma once
 
 #include <exception>
