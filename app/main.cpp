@@ -3,11 +3,13 @@
 #include <QApplication>
 
 #include "app/books/registro_libros.h"
+#include "app/bench/primer_pintado.h"
 #include "app/core/VELNO_MAIN.h"
 #include "platform/qt/qt_services.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    MedidorPrimerPintado::instalar();
     registrarLibros();
     ui::installQtServices();
 

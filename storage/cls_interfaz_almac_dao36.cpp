@@ -155,6 +155,12 @@ bool clsInterfazAlmacDAO36::booObtenerDatosQuery(const std::string& p_strNombreQ
     }
 }
 
+bool clsInterfazAlmacDAO36::booRecorrerQuery(const std::string& p_strNombreQuery,
+                                             Collection& p_colParametrosQuery,
+                                             const std::function<bool(Collection&)>& p_Fila) {
+    return sgbd_->booRecorrerQuery(Dtb.get(), p_strNombreQuery, p_colParametrosQuery, p_Fila);
+}
+
 std::string clsInterfazAlmacDAO36::strConstruirWhere(Collection& p_Opciones,
                                                      const Collection& p_Tablas,
                                                      db::Params& p_Parametros,

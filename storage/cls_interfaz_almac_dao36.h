@@ -2,6 +2,7 @@
 // rows into collections, stored queries, code lists and the design check.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,10 @@ public:
     // are items {PARAMETRO, VALOR}.
     bool booObtenerDatosQuery(const std::string& p_strNombreQuery,
                               Collection& p_colParametrosQuery, Collection& p_colResultado);
+    // The same rows handed one at a time to p_Fila while it returns true, so a large result
+    // is never all held; what p_Fila raises reaches the caller.
+    bool booRecorrerQuery(const std::string& p_strNombreQuery, Collection& p_colParametrosQuery,
+                          const std::function<bool(Collection&)>& p_Fila);
 
     // Rows of a SELECT DISTINCT built from field, table, condition and order lists.
     bool booRecuperarDatos(Collection& p_Campos, Collection& p_Tablas, Collection& p_Opciones,

@@ -302,6 +302,47 @@ Variant clsSGBD::booObtenerDatosQuery(db::Database* p_Dtb, const std::string& p_
     return Variant(true);
 }
 
+bool clsSGBD::booRecorrerQuery(db::Database* p_Dtb, const std::string& p_strNombreQuery,
+                               Collection& p_colParametrosQuery,
+                               const std::function<bool(Collection&)>& p_Fila) {
+    auto motor = [](auto&& paso) {
+        try {
+            paso();
+            return true;
+        } catch (...) {
+            avisar(falloActual().descripcion, "booObtenerDatosQuery");
+            return false;
+        }
+    };
+    std::optional<db::Recordset> rs;
+    Collection fila;
+    if (!motor([&] {
+            db::QueryDef consulta = baseAbierta(p_Dtb).queryDef(p_strNombreQuery);
+            for (long i = 1; i <= p_colParametrosQuery.Count(); ++i) {
+                CollectionPtr p = p_colParametrosQuery.collectionAt(i);
+                consulta.setParameter(p->Item("PARAMETRO").toString(), p->Item("VALOR"));
+            }
+            rs.emplace(consulta.openRecordset());
+            // The row's keys are made once; each record overwrites its values.
+            for (int c = 0; c < rs->fieldCount(); ++c) fila.Add(Variant(), rs->fieldName(c));
+        }))
+        return false;
+    while (true) {
+        bool fin = false;
+        if (!motor([&] {
+                fin = rs->eof();
+                for (int c = 0; !fin && c < rs->fieldCount(); ++c) {
+                    db::FieldValue f = rs->field(c);
+                    fila.Item(static_cast<long>(c + 1)) =
+                        Variant(f.isNull ? std::string() : std::move(f.text));
+                }
+            }))
+            return false;
+        if (fin || !p_Fila(fila)) return true;
+        if (!motor([&] { rs->moveNext(); })) return false;
+    }
+}
+
 bool clsSGBD::booValidarDiseñoBaseDatos(db::Database* p_Dtb, Collection& p_Diseño) {
     bool ok = true;
     try {

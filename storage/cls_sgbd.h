@@ -2,6 +2,7 @@
 // collections, executes action statements, runs stored queries and checks a design.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,13 @@ public:
 
     Variant booObtenerDatosQuery(db::Database* p_Dtb, const std::string& p_strNombreQuery,
                                  Collection& p_colParametrosQuery, Collection& p_colResultado);
+    // The rows of a stored query handed in order to p_Fila while it returns true, one row in
+    // memory at a time (the same collection, keyed by field name, overwritten for each row).
+    // A failure of the engine is shown as booObtenerDatosQuery shows it and gives false; what
+    // p_Fila raises reaches the caller.
+    bool booRecorrerQuery(db::Database* p_Dtb, const std::string& p_strNombreQuery,
+                          Collection& p_colParametrosQuery,
+                          const std::function<bool(Collection&)>& p_Fila);
 
 private:
     // The values of one record taken at the given column positions; with p_booSobreescribir

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTableView>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include "components/clsGestorGrid.h"
@@ -107,19 +108,33 @@ void BM_LecturaSQLite(benchmark::State& state) {
 }
 BENCHMARK(BM_LecturaSQLite)->Unit(benchmark::kMillisecond);
 
+// Bytes the process has allocated and not freed (the resident size would hide what the
+// allocator reuses from earlier runs).
+double enUso() { return double(mallinfo2().uordblks); }
+
 void BM_CargaGrid(benchmark::State& state) {
     Entorno& e = entorno();
-    clsGestorGrid g;
-    prepararGrid(g, e);
     Collection o;
     o.Add(Variant("SERIE"));
     o.Add(Variant("N_INICIO"));
+    // What the first load of a fresh grid adds to the process, per row.
+    double porFila = 0;
+    {
+        const double antes = enUso();
+        clsGestorGrid primera;
+        prepararGrid(primera, e);
+        primera.booCargarGrid(o, true);
+        porFila = (enUso() - antes) / kFilas;
+    }
+    clsGestorGrid g;
+    prepararGrid(g, e);
     for (auto _ : state) {
         g.Limpiar();
         g.booCargarGrid(o, true);
         if (g.lngNumFilas() != kFilas) state.SkipWithError("unexpected row count");
     }
     state.counters["lotes"] = double(g.lngLotes());
+    state.counters["bytes_por_fila"] = porFila;
 }
 BENCHMARK(BM_CargaGrid)->Unit(benchmark::kMillisecond);
 
