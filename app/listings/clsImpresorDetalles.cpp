@@ -5,13 +5,16 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/core/BFG_STR.h"
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
-#include "app/listings/listado_comun.h"
 #include "app/listings/BFG_IMP.h"
+#include "app/listings/LineaListado.h"
+#include "app/listings/listado_comun.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -28,10 +31,6 @@ constexpr long kTamanoLinea = 7;
 using listado::gestor;
 using listado::instancia;
 using listado::mostrarError;
-
-std::string clave(const std::string& p_strObjeto, const std::string& p_strCampo) {
-    return "K_" + std::to_string(gestor().lngContador(p_strObjeto, p_strCampo));
-}
 
 // A cell or a heading fitted to its column: texts stand at the left, the rest at the right.
 std::string ajustar(const std::string& p_strValor, const std::string& p_strObjeto,
@@ -68,7 +67,8 @@ std::string hora(const Date& d) {
 
 }  // namespace
 
-clsImpresorDetalles::clsImpresorDetalles(LibroDetalle p_Libro) : libro_(std::move(p_Libro)) {}
+clsImpresorDetalles::clsImpresorDetalles(LibroDetalle p_Libro)
+    : fechaHora(listado::reloj()), libro_(std::move(p_Libro)) {}
 
 bool clsImpresorDetalles::imprimir(bool p_booNegrita, const std::string& p_strTexto,
                                    long p_lngTamano) {
@@ -85,23 +85,58 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
 
     if (!booGenerarNuevaPagina()) fallo = true;
 
-    Collection columnas;
-    std::string claveColumna;
+    // What every line needs of its columns, asked of the object manager once per listing.
+    struct Columna {
+        std::string campo;
+        int32_t contador;
+        std::string clave;
+        int32_t ancho;
+        int16_t alineacion;
+    };
+    std::vector<Columna> columnas;
+    Columna columnaClave{};
     try {
-        gestor().ObtenerListaPropiedades(objeto, columnas);
-        claveColumna = clave(objeto, libro_.strColumnaClave);
+        Collection lista;
+        gestor().ObtenerListaPropiedades(objeto, lista);
+        for (const Variant& c : lista) {
+            Columna col;
+            col.campo = c.toString();
+            col.contador = gestor().lngContador(objeto, col.campo);
+            col.clave = "K_" + std::to_string(col.contador);
+            col.ancho = gestor().lngNumero(objeto, col.campo);
+            col.alineacion = gestor().strTipoDato(objeto, col.campo) == "TEXTO"
+                                 ? BFG_STR::intAlineacionIzquierda
+                                 : BFG_STR::intAlineacionDerecha;
+            columnas.push_back(std::move(col));
+        }
+        columnaClave.contador = gestor().lngContador(objeto, libro_.strColumnaClave);
+        columnaClave.clave = "K_" + std::to_string(columnaClave.contador);
     } catch (const std::exception& e) {
         mostrarError(e, titulo);
         fallo = true;
     }
 
-    for (long i = 1; i <= p_colListado.Count(); ++i) {
+    // A compact line is read by position; a keyed collection (lines built elsewhere) by key.
+    auto celda = [](const Collection* coleccion, const LineaListado* compacta,
+                    const Columna& col) {
+        if (coleccion) return coleccion->Item(col.clave).toString();
+        std::string_view t;
+        if (!compacta->celda(col.contador, t)) vbRaise(vberr::InvalidCall);
+        return std::string(t);
+    };
+
+    std::string texto;
+    for (const Variant& linea : p_colListado) {
         try {
-            CollectionPtr linea = p_colListado.Item(i).toCollection();
+            const LineaListado* compacta = nullptr;
+            CollectionPtr coleccion;
+            if (linea.isObject())
+                compacta = dynamic_cast<const LineaListado*>(linea.get<ObjectPtr>()->get());
+            if (!compacta) coleccion = linea.toCollection();
 
             std::string celdaClave;
             try {
-                celdaClave = linea->Item(claveColumna).toString();
+                celdaClave = celda(coleccion.get(), compacta, columnaClave);
             } catch (const std::exception& e) {
                 mostrarError(e, titulo);
                 fallo = true;
@@ -115,19 +150,18 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
                 lineas = 0;
             }
 
-            std::string texto = " ";
-            for (const Variant& c : columnas) {
-                const std::string campo = c.toString();
-                std::string celda;
+            texto.assign(1, ' ');
+            for (const Columna& col : columnas) {
                 try {
-                    celda = ajustar(linea->Item(clave(objeto, campo)).toString(), objeto, campo);
+                    texto += BFG_STR::strJustificar(celda(coleccion.get(), compacta, col), kTipoTexto,
+                                                    col.alineacion, col.ancho);
                 } catch (const std::exception& e) {
                     // A cell the line lacks keeps its column blank, so the rest stays in place.
                     mostrarError(e, titulo);
                     fallo = true;
-                    celda = text::space(std::max<long>(0, gestor().lngNumero(objeto, campo)));
+                    texto.append(std::max<long>(0, col.ancho), ' ');
                 }
-                texto += celda + " ";
+                texto += ' ';
             }
             if (!imprimir(false, texto, kTamanoLinea)) fallo = true;
             ++lineas;

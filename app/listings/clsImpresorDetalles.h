@@ -28,7 +28,7 @@ public:
     CollectionPtr Datos;
     std::string strIdioma;
     // The clock that the page headers read (tests set a fixed one).
-    std::function<Date()> fechaHora = [] { return Date::now(); };
+    std::function<Date()> fechaHora;
 
     // Prints the whole listing from the first page's header on and leaves the job open;
     // the caller sets the orientation before and ends the document after. False when any

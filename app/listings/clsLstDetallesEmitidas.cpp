@@ -3,6 +3,9 @@
 #include "app/listings/clsLstDetallesEmitidas.h"
 
 #include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/core/BFG_FOR.h"
 #include "app/core/VELNO_MAIN.h"
@@ -85,7 +88,6 @@ bool clsLstDetallesEmitidas::booObtenerListadoDetalles(Collection& p_colListado)
     });
 
     Collection parametros;
-    Collection filas;
     bool consultaFallida = false;
     atrapar([&] {
         parametros.Add(parametro("P_NIF_DEC", Variant(nif)));
@@ -93,31 +95,44 @@ bool clsLstDetallesEmitidas::booObtenerListadoDetalles(Collection& p_colListado)
     });
     atrapar([&] {
         if (!objBDEscritura) throw VbError(91, "Object variable not set");
-        // The storage interface has shown why the query failed; a listing without its rows
-        // must not pass for a complete one.
-        if (!objBDEscritura->booObtenerDatosQuery(strConsulta, parametros, filas))
-            consultaFallida = true;
+        if (!booProcesarFacturas(parametros, p_colListado, consultaFallida)) fallo = true;
     });
+    // The query's failure has been shown; a listing without its rows must not pass for a
+    // complete one.
     if (consultaFallida) fallo = true;
-    if (!consultaFallida && filas.Count() > 0) {
-        atrapar([&] {
-            if (!booProcesarFacturas(filas, p_colListado)) fallo = true;
-        });
-    }
     return !fallo;
 }
 
-bool clsLstDetallesEmitidas::booProcesarFacturas(Collection& p_colFilas,
-                                                 Collection& p_colListado) {
+bool clsLstDetallesEmitidas::booProcesarFacturas(Collection& p_colParametros,
+                                                 Collection& p_colListado,
+                                                 bool& p_booConsultaFallida) {
+    static const char* const titulo = "booProcesarFacturas";
     bool fallo = false;
-    for (long i = 1; i <= p_colFilas.Count() && !fallo; ++i) {
+    try {
+        std::vector<int32_t> contadores;
+        for (const char* columna : kColumnas)
+            contadores.push_back(gestor().lngContador(strObjetoLinea, columna));
+        diseno_ = std::make_shared<const DisenoLinea>(std::move(contadores));
+    } catch (const std::exception& e) {
+        mostrarError(e, titulo);
+        return false;
+    }
+    // The rows are listed as the query gives them, so a large year's rows are never all
+    // held; should the query fail part-way, the lines of its rows are taken back.
+    const long antes = p_colListado.Count();
+    auto fila = [&](Collection& p_Fila) {
         try {
-            if (!booInsertarFilasListado(*p_colFilas.Item(i).toCollection(), p_colListado))
-                fallo = true;
+            if (!booInsertarFilasListado(p_Fila, p_colListado)) fallo = true;
         } catch (const std::exception& e) {
-            mostrarError(e, "booProcesarFacturas");
+            mostrarError(e, titulo);
             fallo = true;
         }
+        return !fallo;   // once a row has failed, the remaining ones are not listed
+    };
+    const bool leida = listado::recorrerConsulta(strConsulta, p_colParametros, fila);
+    if (!leida) {
+        p_booConsultaFallida = true;
+        while (p_colListado.Count() > antes) p_colListado.Remove(p_colListado.Count());
     }
     return !fallo;
 }
@@ -129,7 +144,7 @@ bool clsLstDetallesEmitidas::booInsertarFilasListado(Collection& p_Fila,
     bool primeraLinea = true;
     for (int16_t tramo = 1; tramo <= 5; ++tramo) {
         try {
-            CollectionPtr linea = Collection::create();
+            auto linea = std::make_shared<LineaListado>(diseno_);
             bool presente = false;
             if (!booObtenerLineaDetalle(tramo, p_Fila, primeraLinea, presente, *linea))
                 fallo = true;
@@ -143,7 +158,7 @@ bool clsLstDetallesEmitidas::booInsertarFilasListado(Collection& p_Fila,
         }
     }
     try {
-        CollectionPtr blanco = Collection::create();
+        auto blanco = std::make_shared<LineaListado>(diseno_);
         if (!booInsertarLineaBlanco(*blanco)) fallo = true;
         p_colListado.Add(Variant(blanco));
     } catch (const std::exception& e) {
@@ -156,7 +171,7 @@ bool clsLstDetallesEmitidas::booInsertarFilasListado(Collection& p_Fila,
 bool clsLstDetallesEmitidas::booObtenerLineaDetalle(int16_t p_intTramo, Collection& p_Fila,
                                                     bool p_booPrimeraLinea,
                                                     bool& p_booLineaPresente,
-                                                    Collection& p_Linea) {
+                                                    LineaListado& p_Linea) {
     static const char* const titulo = "booObtenerLineaDetalle";
     bool fallo = false;
     p_booLineaPresente = false;
@@ -205,23 +220,16 @@ bool clsLstDetallesEmitidas::booObtenerLineaDetalle(int16_t p_intTramo, Collecti
         celdas[12] = t.tipoRE && !text::trim(celdas[11]).empty() ? t.tipoRE : "";
     }
 
-    for (int i = 0; i < 15; ++i) {
-        atrapar([&] {
-            const std::string clave =
-                "K_" + std::to_string(gestor().lngContador(strObjetoLinea, kColumnas[i]));
-            p_Linea.Add(Variant(celdas[i]), clave);
-        });
-    }
+    for (size_t i = 0; i < 15; ++i) atrapar([&] { p_Linea.AddEn(celdas[i], i); });
     if (!celdas[14].empty()) p_booLineaPresente = true;
     return !fallo;
 }
 
-bool clsLstDetallesEmitidas::booInsertarLineaBlanco(Collection& p_Linea) {
+bool clsLstDetallesEmitidas::booInsertarLineaBlanco(LineaListado& p_Linea) {
     bool fallo = false;
-    for (const char* columna : kColumnas) {
+    for (size_t i = 0; i < 15; ++i) {
         try {
-            p_Linea.Add(Variant(std::string()),
-                        "K_" + std::to_string(gestor().lngContador(strObjetoLinea, columna)));
+            p_Linea.AddEn("", i);
         } catch (const std::exception& e) {
             mostrarError(e, "booInsertarLineaBlanco");
             fallo = true;

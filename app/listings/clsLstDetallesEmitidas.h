@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "app/listings/LineaListado.h"
 #include "app/listings/clsImpresorDetalles.h"
 #include "platform/collection.h"
 
@@ -22,9 +24,15 @@ public:
     bool booObtenerListadoDetalles(Collection& p_colListado);
 
 private:
-    bool booProcesarFacturas(Collection& p_colFilas, Collection& p_colListado);
+    // Lists the query's rows as they are read, while no row has failed; a query that fails
+    // sets p_booConsultaFallida and leaves none of its rows listed.
+    bool booProcesarFacturas(Collection& p_colParametros, Collection& p_colListado,
+                             bool& p_booConsultaFallida);
     bool booInsertarFilasListado(Collection& p_Fila, Collection& p_colListado);
     bool booObtenerLineaDetalle(int16_t p_intTramo, Collection& p_Fila, bool p_booPrimeraLinea,
-                                bool& p_booLineaPresente, Collection& p_Linea);
-    bool booInsertarLineaBlanco(Collection& p_Linea);
+                                bool& p_booLineaPresente, LineaListado& p_Linea);
+    bool booInsertarLineaBlanco(LineaListado& p_Linea);
+
+    // The counters of the line's columns, read once per build.
+    std::shared_ptr<const DisenoLinea> diseno_;
 };

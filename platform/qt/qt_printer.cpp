@@ -70,10 +70,17 @@ double QtPrinterService::deviceDpi() const {
 
 bool QtPrinterService::setFontName(const std::string& name) {
     if (QString::fromStdString(name).trimmed().isEmpty()) return false;
+    if (name != family_) fontReady_ = false;
     family_ = name;
+    // The listings set the same name before every line: a look-up only when the font changed.
+    const FontKey key{family_, size_, bold_};
+    if (resolved_ && key == resolvedFor_) return true;
+    resolvedFor_ = key;
+    resolved_ = true;
     QString resolved = QFontInfo(font()).family();
     // Qt adds the foundry when two share a family name ("Nimbus Mono PS [urw]").
-    resolved.remove(QRegularExpression(R"(\s*\[[^\]]*\]$)"));
+    static const QRegularExpression foundry(R"(\s*\[[^\]]*\]$)");
+    resolved.remove(foundry);
     // The metric twins of "Courier New" stand for it: the pages look the same.
     if (isCourierNew(name) && (resolved.compare("Courier New", Qt::CaseInsensitive) == 0 ||
                                resolved == "Liberation Mono" || resolved == "Cousine"))
@@ -85,11 +92,13 @@ bool QtPrinterService::setFontName(const std::string& name) {
 
 bool QtPrinterService::setFontSize(double points) {
     if (!(points > 0) || points > 1638) return false;
+    if (points != size_) fontReady_ = false;
     size_ = points;
     return true;
 }
 
 bool QtPrinterService::setFontBold(bool bold) {
+    if (bold != bold_) fontReady_ = false;
     bold_ = bold;
     return true;
 }
@@ -115,6 +124,7 @@ bool QtPrinterService::setCurrentY(long twips) {
 }
 
 long QtPrinterService::pageHeight() const {
+    if (painter_) return pageHeightTwips_;
     QPageLayout l = printer_ ? printer_->pageLayout() : layoutFor(landscape_);
     return std::lround(l.paintRect(QPageLayout::Point).height() * 20);
 }
@@ -175,7 +185,33 @@ bool QtPrinterService::openOn(const std::string& pdfPath) {
         return false;
     }
     pageHasLines_ = false;
+    fontReady_ = false;
+    backgroundSet_ = false;
+    painter_->setPen(Qt::black);
+    painter_->setBackground(Qt::white);
+    measurePage();
     return true;
+}
+
+void QtPrinterService::measurePage() {
+    pageHeightTwips_ =
+        std::lround(printer_->pageLayout().paintRect(QPageLayout::Point).height() * 20);
+}
+
+void QtPrinterService::prepareFont() {
+    if (!fontReady_) {
+        jobFont_ = font();
+        QFontMetricsF fm(jobFont_, printer_.get());
+        ascent_ = fm.ascent();
+        lineTwips_ = std::lround(fm.lineSpacing() * kTwipsPerInch / deviceDpi());
+        painter_->setFont(jobFont_);
+        fontReady_ = true;
+    }
+    if (!backgroundSet_ || backgroundTransparent_ != transparent_) {
+        painter_->setBackgroundMode(transparent_ ? Qt::TransparentMode : Qt::OpaqueMode);
+        backgroundTransparent_ = transparent_;
+        backgroundSet_ = true;
+    }
 }
 
 bool QtPrinterService::startJob() {
@@ -188,21 +224,16 @@ bool QtPrinterService::startJob() {
 
 bool QtPrinterService::printLine(const std::string& text) {
     if (!painter_ && !startJob()) return false;
-    QFont f = font();
-    QFontMetricsF fm(f, printer_.get());
+    prepareFont();
     const double dpi = deviceDpi();
-    long h = std::lround(fm.lineSpacing() * kTwipsPerInch / dpi);
-    if (y_ + h > pageHeight() && y_ > 0) {
+    const long h = lineTwips_;
+    if (y_ + h > pageHeightTwips_ && y_ > 0) {
         // The line would pass the bottom of the sheet: it opens the next page instead.
         if (pageHasLines_ && !newPage()) return false;
         x_ = 0;
         y_ = 0;
     }
-    painter_->setFont(f);
-    painter_->setPen(Qt::black);
-    painter_->setBackground(Qt::white);
-    painter_->setBackgroundMode(transparent_ ? Qt::TransparentMode : Qt::OpaqueMode);
-    QPointF at(x_ * dpi / kTwipsPerInch, y_ * dpi / kTwipsPerInch + fm.ascent());
+    QPointF at(x_ * dpi / kTwipsPerInch, y_ * dpi / kTwipsPerInch + ascent_);
     painter_->drawText(at, QString::fromStdString(text));
     pageHasLines_ = true;
     x_ = 0;
@@ -213,7 +244,10 @@ bool QtPrinterService::printLine(const std::string& text) {
 bool QtPrinterService::newPage() {
     if (!painter_ && !startJob()) return false;
     auto wanted = landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait;
-    if (printer_->pageLayout().orientation() != wanted) printer_->setPageOrientation(wanted);
+    if (printer_->pageLayout().orientation() != wanted) {
+        printer_->setPageOrientation(wanted);
+        measurePage();
+    }
     if (!printer_->newPage()) return false;
     pageHasLines_ = false;
     x_ = 0;

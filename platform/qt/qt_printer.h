@@ -9,11 +9,12 @@
 #include <memory>
 #include <string>
 
+#include <QFont>
+
 #include "platform/printer.h"
 
 class QPrinter;
 class QPainter;
-class QFont;
 
 namespace prn {
 
@@ -55,6 +56,9 @@ private:
     std::string nextPdfPath();
     QFont font() const;
     double deviceDpi() const;
+    // The job's font, metrics and painter state, redone only when the font or device changes.
+    void prepareFont();
+    void measurePage();
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
@@ -70,6 +74,24 @@ private:
     bool landscape_ = false;
     bool pageHasLines_ = false;
     long x_ = 0, y_ = 0;
+
+    // What the last name resolution was made for: the same font is not looked up again.
+    struct FontKey {
+        std::string family;
+        double size = 0;
+        bool bold = false;
+        bool operator==(const FontKey&) const = default;
+    };
+    FontKey resolvedFor_;
+    bool resolved_ = false;
+    // The open job's drawing state; fontReady_ false after any change of font or device.
+    QFont jobFont_;
+    bool fontReady_ = false;
+    double ascent_ = 0;             // device units
+    long lineTwips_ = 0;
+    long pageHeightTwips_ = 0;      // of the open job's current page layout
+    bool backgroundSet_ = false;
+    bool backgroundTransparent_ = true;
 };
 
 }  // namespace prn

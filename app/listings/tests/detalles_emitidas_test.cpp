@@ -1,6 +1,7 @@
 // Building the issued-invoice detail listing from the stored query of the write database.
 #include <gtest/gtest.h>
 
+#include "app/listings/LineaListado.h"
 #include "app/listings/clsLstDetallesEmitidas.h"
 #include "app/listings/tests/entorno_listados.h"
 
@@ -22,10 +23,11 @@ protected:
     static std::vector<Celdas> celdas(Collection& listado) {
         std::vector<Celdas> out;
         for (const Variant& v : listado) {
-            CollectionPtr l = v.toCollection();
-            EXPECT_EQ(l->Count(), 15);
+            auto compacta = v.isObject() ? std::dynamic_pointer_cast<LineaListado>(v.toObject())
+                                         : nullptr;
+            EXPECT_EQ(compacta ? compacta->Count() : v.toCollection()->Count(), 15);
             Celdas c;
-            for (int k = 1; k <= 15; ++k) c.push_back(l->Item("K_" + std::to_string(k)).toString());
+            for (int k = 1; k <= 15; ++k) c.push_back(celdaListado(v, "K_" + std::to_string(k)));
             out.push_back(c);
         }
         return out;
@@ -133,12 +135,47 @@ TEST_F(DetallesEmitidas, InvoicesComeInBookOrderAfterLinesAlreadyThere) {
     }
 }
 
+TEST_F(DetallesEmitidas, TheBookOrderIsSeriesFirstThenNumber) {
+    // Entered out of order, and series B numbered below series A: the number alone would
+    // list B 1 first.
+    const std::pair<const char*, const char*> entradas[] = {
+        {"B", "2"}, {"A", "6"}, {"B", "1"}, {"A", "5"}};
+    for (const auto& [serie, numero] : entradas)
+        factura({{"SERIE", serie}, {"N_INICIO", numero}, {"N_FIN", numero},
+                 {"TOTAL_LIN3", "1"}});
+    auto l = construir();
+    ASSERT_EQ(l.size(), 8u);
+    std::vector<std::string> orden;
+    for (size_t i = 0; i < l.size(); i += 2) orden.push_back(l[i][2] + l[i][3]);
+    EXPECT_EQ(orden, (std::vector<std::string>{"A5", "A6", "B1", "B2"}));
+}
+
 TEST_F(DetallesEmitidas, AFailedQueryFailsTheBuildAndListsNothing) {
     factura({{"TOTAL_LIN1", "1"}});
     escritura_->execute("DELETE FROM MSYS_CONSULTAS WHERE NOMBRE = ?",
                         db::positional({Variant("LISTADO_FACTURAS_EMITIDAS_DETALLES")}));
     EXPECT_TRUE(construir(false).empty());
     ASSERT_EQ(cajas_->titles(), (std::vector<std::string>{"booObtenerDatosQuery"}));
+}
+
+TEST_F(DetallesEmitidas, AQueryFailingPartWayListsNoneOfItsRows) {
+    // The rows are listed as they are read: the second one fails in the engine, so the
+    // first one's lines are taken back and the lines already there stay.
+    for (const char* n : {"1", "2", "3"})
+        factura({{"N_INICIO", n}, {"N_FIN", n}, {"TOTAL_LIN1", n}});
+    // Unsorted, so that the engine computes each row only when it steps to it.
+    escritura_->execute(
+        "UPDATE MSYS_CONSULTAS SET SQL = replace(replace(SQL, 'FROM EMITIDAS', ', CASE WHEN"
+        " N_INICIO > 1 THEN abs(-9223372036854775807 - 1) END AS FALLO FROM EMITIDAS'),"
+        " 'ORDER BY SERIE, N_INICIO, FECHA, CODIGO', '')"
+        " WHERE NOMBRE = 'LISTADO_FACTURAS_EMITIDAS_DETALLES'");
+    clsLstDetallesEmitidas lst;
+    lst.Datos = datos();
+    Collection listado;
+    listado.Add(Variant(lineaListado(Celdas(15, "previa"))));
+    EXPECT_FALSE(lst.booObtenerListadoDetalles(listado));
+    EXPECT_EQ(celdas(listado), std::vector<Celdas>{Celdas(15, "previa")});
+    EXPECT_EQ(cajas_->titles(), (std::vector<std::string>{"booObtenerDatosQuery"}));
 }
 
 TEST_F(DetallesEmitidas, AMissingDeclarantFailsTheBuildButTheQueryStillRuns) {

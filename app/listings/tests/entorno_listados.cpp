@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/core/VELNO_MAIN.h"
+#include "app/listings/listado_comun.h"
 #include "components/tests/bd_prueba.h"
 #include "platform/qt/test_app.h"
 #include "platform/currency.h"
@@ -73,9 +74,12 @@ void EntornoListados::SetUp() {
     ASSERT_TRUE(objBDEscritura->booConectar(ruta, false, false));
     cajas_ = std::make_unique<ui::ScriptedMessageBoxes>();
     impresora_ = std::make_unique<prn::RecordingPrinter>();
+    relojAnterior_ = listado::reloj();
+    listado::reloj() = &EntornoListados::ahora;
 }
 
 void EntornoListados::TearDown() {
+    listado::reloj() = relojAnterior_;
     impresora_.reset();
     cajas_.reset();
     objBDEscritura.reset();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ protected:
                         bool conSeleccion = true);
     // 06/05/2003 at the given time of day.
     static Date momento(int h, int m, int s);
+    // What the listings' clock reads during a test: no header depends on the real time.
+    static Date ahora() { return momento(10, 11, 12); }
 
     db::DatabasePtr escritura_;
     std::unique_ptr<ui::ScriptedMessageBoxes> cajas_;
@@ -43,6 +46,7 @@ protected:
 
 private:
     int codigo_ = 0;
+    std::function<Date()> relojAnterior_;
 };
 
 // A listing line with the 15 cells K_1..K_15 (missing ones are left out when marked).

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <regex>
+#include <string>
 #include <vector>
 
 #include "app/listings/ImprimirDetalles.h"
@@ -36,6 +39,11 @@ TEST_F(ImprimirDetalleEmitidas, PrintsOneLandscapeJobAndSaysWhereItWent) {
     ASSERT_EQ(job.pages.size(), 2u);
     EXPECT_EQ(job.pages[0].lines.size(), 12u + 51u);
     EXPECT_EQ(job.pages[1].lines.size(), 12u + 9u);
+    // Both headers read the listings' clock: the date and time stand after their labels.
+    for (const auto& pagina : job.pages) {
+        EXPECT_EQ(pagina.lines.at(3).text.substr(133), "Fecha: 06/05/2003");
+        EXPECT_EQ(pagina.lines.at(4).text.substr(134), "Hora: 10:11:12");
+    }
     ASSERT_EQ(cajas_->shown().size(), 1u);
     EXPECT_EQ(cajas_->shown()[0].text, "El listado se ha enviado a: recording");
     EXPECT_EQ(cajas_->shown()[0].style & 0x70, ui::Information);
@@ -104,8 +112,20 @@ std::string salidaDe(const std::string& orden) {
 }
 
 int paginasPdf(const std::string& info) {
-    const auto p = info.find("Pages:");
-    return p == std::string::npos ? -1 : std::stoi(info.substr(p + 6));
+    std::smatch m;
+    return std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))")) ? std::stoi(m[1]) : -1;
+}
+
+// The page sizes pdfinfo reports ("Page size:" or, with -f and -l, "Page N size:"), in
+// whole points, read whatever its spacing and decimals.
+std::vector<std::string> tamanosPdf(const std::string& info) {
+    static const std::regex tamano(
+        R"(Page\s+(?:\d+\s+)?size:\s+([\d.]+)\s+x\s+([\d.]+)\s+pts)");
+    std::vector<std::string> out;
+    for (std::sregex_iterator i(info.begin(), info.end(), tamano), fin; i != fin; ++i)
+        out.push_back(std::to_string(std::lround(std::stod((*i)[1].str()))) + " x " +
+                      std::to_string(std::lround(std::stod((*i)[2].str()))));
+    return out;
 }
 
 TEST_F(ImprimirDetalleEmitidas, ThePdfOfThreePagesEndToEnd) {
@@ -123,7 +143,7 @@ TEST_F(ImprimirDetalleEmitidas, ThePdfOfThreePagesEndToEnd) {
     const std::string info = salidaDe("pdfinfo '" + ruta + "'");
     EXPECT_EQ(paginasPdf(info), 3);
     // A4 landscape, and the last column of a body line is on the sheet, not cut off.
-    EXPECT_NE(info.find("842 x 595 pts (A4)"), std::string::npos) << info;
+    EXPECT_EQ(tamanosPdf(info), std::vector<std::string>{"842 x 595"}) << info;
     const std::string texto = salidaDe("pdftotext -layout '" + ruta + "' -");
     EXPECT_NE(texto.find("100,00 16%"), std::string::npos);
     EXPECT_NE(texto.find("116,00"), std::string::npos);
@@ -196,9 +216,7 @@ TEST_F(ImprimirDetalleEmitidas, ManyInvoicesOverSeveralPdfPagesLoseNothing) {
     // Every sheet A4 landscape; a sheet that the page filled would show as a fourth page.
     const std::string info = salidaDe("pdfinfo -f 1 -l 9 '" + ruta + "'");
     EXPECT_EQ(paginasPdf(info), 3) << info;
-    for (int n = 1; n <= 3; ++n)
-        EXPECT_NE(info.find("Page    " + std::to_string(n) + " size:  842 x 595 pts (A4)"),
-                  std::string::npos) << info;
+    EXPECT_EQ(tamanosPdf(info), std::vector<std::string>(3, "842 x 595")) << info;
     // The fixed-pitch font, regular and bold, is what is printed.
     const std::string fuentes = salidaDe("pdffonts '" + ruta + "'");
     EXPECT_NE(fuentes.find("LiberationMono "), std::string::npos) << fuentes;

@@ -169,6 +169,32 @@ TEST_F(QtPrinting, PositionsAndPortrait) {
     EXPECT_TRUE(p.endDoc());                         // nothing open
 }
 
+// The job keeps its font between lines: a change of size or weight must still reach the next.
+TEST_F(QtPrinting, EachLineMovesDownByItsOwnFont) {
+    prn::QtPrinterService p;
+    p.setPdfOutput(path("fonts.pdf").toStdString());
+    struct Paso {
+        double size;
+        bool bold;
+    } pasos[] = {{7, false}, {7, false}, {9, true}, {9, true}, {7, false}, {14, false}};
+    long y = 0;
+    for (const Paso& s : pasos) {
+        ASSERT_TRUE(p.setFontName("Courier New"));
+        ASSERT_TRUE(p.setFontSize(s.size));
+        ASSERT_TRUE(p.setFontBold(s.bold));
+        const long h = p.lineHeight();
+        ASSERT_TRUE(p.printLine("linea"));
+        y += h;
+        EXPECT_EQ(p.currentY(), y) << s.size;
+    }
+    ASSERT_TRUE(p.endDoc());
+    // The bold lines are drawn in the bold face.
+    QProcess fonts;
+    fonts.start("pdffonts", {path("fonts.pdf")});
+    if (fonts.waitForFinished(10000) && hasCourierTwin())
+        EXPECT_TRUE(fonts.readAllStandardOutput().contains("Bold"));
+}
+
 TEST_F(QtPrinting, FontNames) {
     prn::QtPrinterService p;
     if (!hasCourierTwin()) GTEST_SKIP() << "no metric twin of Courier New installed";
