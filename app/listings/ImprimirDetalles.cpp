@@ -1,10 +1,11 @@
-// The issued book's print command, under the hourglass pointer.
+// The books' print command, under the hourglass pointer: one for every book.
 #include "app/listings/ImprimirDetalles.h"
 
 #include <exception>
 
 #include "app/core/FuncGenerales.h"
 #include "app/listings/clsLstDetallesEmitidas.h"
+#include "app/listings/clsLstDetallesRecibidas.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/qt/ui_helpers.h"
@@ -15,14 +16,12 @@ constexpr const char* kTitulo = "ImprimirListado";
 
 enum class Resultado { Impreso, SinDatos, FalloImpresora };
 
-}  // namespace
-
-bool booImprimirDetalleEmitidas(const CollectionPtr& p_Datos, const std::string& p_strIdioma) {
+bool imprimirDetalle(clsConstructorDetalles&& detalles, const CollectionPtr& p_Datos,
+                     const std::string& p_strIdioma) {
     Resultado resultado = Resultado::Impreso;
     try {
         ui::WaitCursor reloj;
         Collection listado;
-        clsLstDetallesEmitidas detalles;
         detalles.Datos = p_Datos;
         detalles.strIdioma = p_strIdioma;
         if (!detalles.booObtenerListadoDetalles(listado)) {
@@ -54,4 +53,14 @@ bool booImprimirDetalleEmitidas(const CollectionPtr& p_Datos, const std::string&
                    prn::printer().lastDestination(),
                ui::Information, kTitulo);
     return true;
+}
+
+}  // namespace
+
+bool booImprimirDetalleEmitidas(const CollectionPtr& p_Datos, const std::string& p_strIdioma) {
+    return imprimirDetalle(clsLstDetallesEmitidas(), p_Datos, p_strIdioma);
+}
+
+bool booImprimirDetalleRecibidas(const CollectionPtr& p_Datos, const std::string& p_strIdioma) {
+    return imprimirDetalle(clsLstDetallesRecibidas(), p_Datos, p_strIdioma);
 }
