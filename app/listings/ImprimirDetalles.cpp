@@ -1,4 +1,4 @@
-// The books' print command, under the hourglass pointer: one for every book.
+// The books' print command, under the hourglass pointer: one for the three books.
 #include "app/listings/ImprimirDetalles.h"
 
 #include <exception>
@@ -6,6 +6,7 @@
 #include "app/core/FuncGenerales.h"
 #include "app/listings/clsLstDetallesEmitidas.h"
 #include "app/listings/clsLstDetallesRecibidas.h"
+#include "app/listings/clsLstDetallesRectificadas.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/qt/ui_helpers.h"
@@ -63,4 +64,9 @@ bool booImprimirDetalleEmitidas(const CollectionPtr& p_Datos, const std::string&
 
 bool booImprimirDetalleRecibidas(const CollectionPtr& p_Datos, const std::string& p_strIdioma) {
     return imprimirDetalle(clsLstDetallesRecibidas(), p_Datos, p_strIdioma);
+}
+
+bool booImprimirDetalleRectificadas(const CollectionPtr& p_Datos,
+                                    const std::string& p_strIdioma) {
+    return imprimirDetalle(clsLstDetallesRectificadas(), p_Datos, p_strIdioma);
 }

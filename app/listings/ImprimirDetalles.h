@@ -1,4 +1,4 @@
-// The print commands of the books: each builds its whole-year detail listing, prints
+// The print commands of the three books: each builds its whole-year detail listing, prints
 // it on landscape pages and tells the user where it went.
 #pragma once
 
@@ -14,3 +14,5 @@
 // printed.
 bool booImprimirDetalleEmitidas(const CollectionPtr& p_Datos, const std::string& p_strIdioma);
 bool booImprimirDetalleRecibidas(const CollectionPtr& p_Datos, const std::string& p_strIdioma);
+bool booImprimirDetalleRectificadas(const CollectionPtr& p_Datos,
+                                    const std::string& p_strIdioma);

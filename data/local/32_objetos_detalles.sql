@@ -1,4 +1,4 @@
--- Record type of the detail lines of the received book, laid out as the
+-- Record types of the detail lines of the received and the rectifying book, laid out as the
 -- issued one (30_objetos_listados.sql): a body line of 194 characters, amounts 23 wide. The
 -- rate columns are 6 wide, for an N.V. rate such as "12,35%".
 INSERT INTO "OBJETOS" ("OBJETO", "ORDEN", "CAMPO", "DES_CAS", "DES_EUS", "TIPO", "OBLIGATORIO",
@@ -38,4 +38,35 @@ INSERT INTO "OBJETOS" ("OBJETO", "ORDEN", "CAMPO", "DES_CAS", "DES_EUS", "TIPO",
     'Cuota rec. equivalencia', 'Errekargu-kuota', 'STR', 'N', NULL,
     23, NULL, 14, NULL, NULL, 'IMPORTE', 2, NULL, 0, NULL, 0, NULL, 0, NULL),
 ('LST_LIN_DETALLE_IMP_RECIBIDAS', 15, 'TOTAL_FACTURA', 'Total', 'Guztira', 'STR', 'N', NULL,
-    23, NULL, 15, NULL, NULL, 'IMPORTE', 2, NULL, 0, NULL, 0, NULL, 0, NULL);
+    23, NULL, 15, NULL, NULL, 'IMPORTE', 2, NULL, 0, NULL, 0, NULL, 0, NULL),
+-- A detail line of the whole-year listing of rectifying invoices (their new values).
+('LST_LIN_DETALLE_IMP_RECTIFICADAS', 1, 'ANULADA', 'Anu', 'Bal', 'STR', 'N', NULL,
+    3, NULL, 1, NULL, NULL, 'TEXTO', 0, NULL, 0, NULL, 0, NULL, 0, NULL),
+('LST_LIN_DETALLE_IMP_RECTIFICADAS', 2, 'RECTIFICADA', 'Rtf', 'Zuz', 'STR', 'N', NULL,
+    3, NULL, 2, NULL, NULL, 'TEXTO', 0, NULL, 0, NULL, 0, NULL, 0, NULL),
+('LST_LIN_DETALLE_IMP_RECTIFICADAS', 3, 'FACTURA', 'Rectificada', 'Zuzendutakoa', 'STR', 'N', NULL,
+    13, NULL, 3, NULL, NULL, 'TEXTO', 0, NULL, 0, NULL, 0, NULL, 0, NULL),
+('LST_LIN_DETALLE_IMP_RECTIFICADAS', 4, 'N_RECTIFICACION', 'Número', 'Zenbakia', 'STR', 'N', NULL,
+    8, NULL, 4, NULL, NULL, 'ENTERO', 0, NULL, 0, NULL, 0, NULL, 0, NULL),
+('LST_LIN_DETALLE_IMP_RECTIFICADAS', 5, 'FECHA', 'Fecha', 'Data', 'STR', 'N', NULL,
+    10, NULL, 5, NULL, NULL, 'FECHA', 0, NULL, 0, NULL, 0, NULL, 0, NULL),
+('LST_LIN_DETALLE_IMP_RECTIFICADAS', 6, 'DESC_DETALLE',
+    'Descripción', 'Deskribapena', 'STR', 'N', NULL,
+    16, NULL, 6, NULL, NULL, 'TEXTO', 0, NULL, 0, NULL, 0, NULL, 0, NULL),
+('LST_LIN_DETALLE_IMP_RECTIFICADAS', 7, 'BASE_IMPONIBLE',
+    'Base imponible', 'Zerga-oinarria', 'STR', 'N', NULL,
+    23, NULL, 7, NULL, NULL, 'IMPORTE', 2, NULL, 0, NULL, 0, NULL, 0, NULL),
+('LST_LIN_DETALLE_IMP_RECTIFICADAS', 8, 'TIPO', 'IVA', 'BEZ', 'STR', 'N', NULL,
+    6, NULL, 8, NULL, NULL, 'PORCENTAJE', 0, NULL, 0, NULL, 0, NULL, 0, NULL),
+('LST_LIN_DETALLE_IMP_RECTIFICADAS', 9, 'CUOTA', 'Cuota', 'Kuota', 'STR', 'N', NULL,
+    23, NULL, 9, NULL, NULL, 'IMPORTE', 2, NULL, 0, NULL, 0, NULL, 0, NULL),
+('LST_LIN_DETALLE_IMP_RECTIFICADAS', 10, 'BASE_RE',
+    'Base rec. equivalencia', 'Errekargu-oinarria', 'STR', 'N', NULL,
+    23, NULL, 10, NULL, NULL, 'IMPORTE', 2, NULL, 0, NULL, 0, NULL, 0, NULL),
+('LST_LIN_DETALLE_IMP_RECTIFICADAS', 11, 'TIPO_RE', 'R.E.', 'Errek', 'STR', 'N', NULL,
+    6, NULL, 11, NULL, NULL, 'PORCENTAJE', 0, NULL, 0, NULL, 0, NULL, 0, NULL),
+('LST_LIN_DETALLE_IMP_RECTIFICADAS', 12, 'CUOTA_RE',
+    'Cuota rec. equivalencia', 'Errekargu-kuota', 'STR', 'N', NULL,
+    23, NULL, 12, NULL, NULL, 'IMPORTE', 2, NULL, 0, NULL, 0, NULL, 0, NULL),
+('LST_LIN_DETALLE_IMP_RECTIFICADAS', 13, 'TOTAL_FACTURA', 'Total', 'Guztira', 'STR', 'N', NULL,
+    23, NULL, 13, NULL, NULL, 'IMPORTE', 2, NULL, 0, NULL, 0, NULL, 0, NULL);

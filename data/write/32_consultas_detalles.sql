@@ -1,4 +1,4 @@
--- Stored queries of the detail listings of the received book.
+-- Stored queries of the detail listings of the received and the rectifying book.
 
 -- Every received invoice of a declarant and fiscal year, in book order (number), with the
 -- fields of its deductible and non-deductible rate lines. The N.V. rates are texts of the
@@ -30,3 +30,21 @@ INSERT INTO MSYS_CONSULTAS (NOMBRE, SQL) VALUES ('LISTADO_FACTURAS_RECIBIDAS_DET
   WHERE NIF_DEC = :P_NIF_DEC AND EJERCICIO = :P_EJERCICIO
   ORDER BY N_INICIO, FECHA, CODIGO');
 
+-- Every rectifying invoice of a declarant and fiscal year, in book order (its number), with
+-- the fields of its new values; the N.V. rates as above.
+INSERT INTO MSYS_CONSULTAS (NOMBRE, SQL) VALUES ('LISTADO_FACTURAS_RECTIFICADAS_DETALLES',
+'SELECT CODIGO, MARCA_ANUL, MARCA_RECT, DESC_RECTIFICACION, N_RECTIFICACION, FECHA,
+        DESC_DET_4_NUE, DESC_DET_7_NUE, DESC_DET_16_NUE, DESC_DET_SIN_TIPO_NUE,
+        DESC_DET_TIPO_NV_NUE,
+        BASE_IMP_4_NUE, BASE_IMP_7_NUE, BASE_IMP_16_NUE, BASE_IMP_SIN_TIPO_NUE,
+        BASE_IMP_NV_NUE,
+        CUOTA_4_NUE, CUOTA_7_NUE, CUOTA_16_NUE, CUOTA_NV_NUE,
+        replace(CURRENCY(coalesce(TIPO_NV_NUE, 0)), ''.'', '','') AS TIPO_NV_NUE,
+        BASE_RE_05_NUE, BASE_RE_1_NUE, BASE_RE_4_NUE, BASE_RE_175_NUE, BASE_RE_NV_NUE,
+        CUOTA_RE_05_NUE, CUOTA_RE_1_NUE, CUOTA_RE_4_NUE, CUOTA_RE_175_NUE, CUOTA_RE_NV_NUE,
+        replace(CURRENCY(coalesce(TIPO_RE_NV_NUE, 0)), ''.'', '','') AS TIPO_RE_NV_NUE,
+        TOTAL_LIN1_NUE, TOTAL_LIN2_NUE, TOTAL_LIN3_NUE, TOTAL_LIN4_NUE, TOTAL_LIN5_NUE,
+        TOTAL_LIN6_NUE
+   FROM RECTIFICADAS
+  WHERE NIF_DEC = :P_NIF_DEC AND EJERCICIO = :P_EJERCICIO
+  ORDER BY N_RECTIFICACION, CODIGO');

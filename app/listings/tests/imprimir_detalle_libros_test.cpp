@@ -13,6 +13,7 @@
 
 #include "app/listings/ImprimirDetalles.h"
 #include "app/listings/clsLstDetallesRecibidas.h"
+#include "app/listings/clsLstDetallesRectificadas.h"
 #include "app/listings/tests/entorno_listados.h"
 #include "app/listings/tests/filas_libros.h"
 #include "platform/qt/qt_printer.h"
@@ -31,7 +32,8 @@ struct Libro {
     const char* consulta;
     size_t columnas;
     size_t columnaClave;        // position of the cell that starts an invoice
-    size_t columnaNumero;       // position of a number column six wide
+    size_t columnaNumero;       // position of a number column
+    const char* numero;         // a number one wider than that column
     int limite;                 // lines after which an invoice starts a new page
     std::string cabecera4;      // the title line's start
     std::string declarante;     // the declarant line's start
@@ -44,7 +46,7 @@ const std::vector<Libro>& libros() {
     static const std::vector<Libro> l = {
         {"received", &booImprimirDetalleRecibidas,
          [] { return std::make_unique<clsLstDetallesRecibidas>(); }, "RECIBIDAS",
-         "LISTADO_FACTURAS_RECIBIDAS_DETALLES", 15, 1, 2, 39,
+         "LISTADO_FACTURAS_RECIBIDAS_DETALLES", 15, 1, 2, "1234567", 39,
          " LISTADO DETALLADO DE FACTURAS RECIBIDAS ", " B12345678  TALLERES LEIZA S.L. ",
          [](int n) {
              return Campos{{"CODIGO", std::to_string(n)}, {"SERIE", "REC"},
@@ -56,6 +58,19 @@ const std::vector<Libro>& libros() {
                            {"NO_DED_TOTAL_LIN5", "56.17"}};
          },
          4},
+        {"rectifying", &booImprimirDetalleRectificadas,
+         [] { return std::make_unique<clsLstDetallesRectificadas>(); }, "RECTIFICADAS",
+         "LISTADO_FACTURAS_RECTIFICADAS_DETALLES", 13, 2, 3, "123456789", 50,
+         " LISTADO DETALLADO DE FACTURAS RECTIFICATIVAS ", " B12345678   TALLERES LEIZA S.L. ",
+         [](int n) {
+             return Campos{{"CODIGO", std::to_string(n)}, {"SERIE", "R"},
+                           {"N_RECTIFICACION", std::to_string(n)},
+                           {"DESC_RECTIFICACION", "A/" + std::to_string(n)},
+                           {"FECHA", "2003-04-01"}, {"DESC_DET_TIPO_NV_NUE", "Antiguo"},
+                           {"BASE_IMP_NV_NUE", "200"}, {"CUOTA_NV_NUE", "24.68"},
+                           {"TIPO_NV_NUE", "12.34"}, {"TOTAL_LIN5_NUE", "224.68"}};
+         },
+         2},
     };
     return l;
 }
@@ -68,6 +83,18 @@ std::string salidaDe(const std::string& orden) {
     std::array<char, 512> b{};
     while (fgets(b.data(), b.size(), f.get())) salida += b.data();
     return salida;
+}
+
+// Characters, not bytes, of a printed text.
+size_t caracteres(const std::string& t) {
+    size_t n = 0;
+    for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// Enough invoices that the last one starts a second page.
+int dosPaginas(const Libro& libro) {
+    return libro.limite / static_cast<int>(libro.lineasPorFactura) + 2;
 }
 
 class ImprimirDetalleLibros : public EntornoListados {
@@ -105,7 +132,7 @@ TEST_F(ImprimirDetalleLibros, TheHeaderNamesTheBookAndTheHeadingsFitTheLine) {
         EXPECT_EQ(lineas[5].text.substr(0, libro.declarante.size()), libro.declarante);
         EXPECT_EQ(lineas[5].text.size(), 139u);
         // Headings, dashes and body lines are as wide as a landscape sheet holds.
-        for (size_t i = 9; i < 13; ++i) EXPECT_EQ(lineas[i].text.size(), 194u) << i;
+        for (size_t i = 9; i < 13; ++i) EXPECT_EQ(caracteres(lineas[i].text), 194u) << i;
     }
     EXPECT_TRUE(cajas_->shown().empty());
 }
@@ -143,13 +170,14 @@ TEST_F(ImprimirDetalleLibros, ANumberWiderThanItsColumnIsPrintedWhole) {
         lst->Datos = datos();
         Celdas c(libro.columnas, "");
         c[libro.columnaClave] = "A";
-        c[libro.columnaNumero] = "1234567";
+        c[libro.columnaNumero] = libro.numero;
         Collection listado;
         listado.Add(Variant(lineaListado(c)));
         EXPECT_TRUE(lst->booImprimirListadoDetalles(listado));
         const std::string& texto = impresora.jobs().at(0).pages.at(0).lines.at(12).text;
-        EXPECT_NE(texto.find(" 1234567 "), std::string::npos) << texto;
-        EXPECT_EQ(texto.size(), 195u);
+        EXPECT_NE(texto.find(std::string(" ") + libro.numero + " "), std::string::npos)
+            << texto;
+        EXPECT_EQ(caracteres(texto), 195u);
     }
 }
 
@@ -159,8 +187,7 @@ TEST_F(ImprimirDetalleLibros, PrintsOneLandscapeJobAndSaysWhereItWent) {
         escritura_->execute(std::string("DELETE FROM ") + libro.tabla);
         cajas_->clear();
         prn::RecordingPrinter impresora;
-        // One invoice more than fits before the limit: the last one starts page 2.
-        const int n = libro.limite / static_cast<int>(libro.lineasPorFactura) + 2;
+        const int n = dosPaginas(libro);
         facturas(libro, n);
         EXPECT_TRUE(libro.imprimir(datos(), "C"));
         ASSERT_EQ(impresora.jobs().size(), 1u);
@@ -215,7 +242,7 @@ TEST_F(ImprimirDetalleLibros, APrinterFailureIsToldInsteadOfWhereTheListingWent)
     } casos[] = {{"a line", 20, 0, 0}, {"a new page", 0, 1, 0},
                  {"the end of the document", 0, 0, 1}, {"no printer at all", 0, 0, 0}};
     for (const Libro& libro : libros()) {
-        facturas(libro, 20);
+        facturas(libro, dosPaginas(libro));
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(libro.nombre) + ": " + c.nombre);
             cajas_->clear();
@@ -260,6 +287,31 @@ TEST_F(ImprimirDetalleLibros, ReceivedPdfEndToEnd) {
                                   std::regex(R"(Pages:\s+2\s)")));
     EXPECT_EQ(cajas_->texts(),
               (std::vector<std::string>{"El listado se ha enviado a: " + ruta}));
+}
+
+TEST_F(ImprimirDetalleLibros, RectifyingPdfEndToEnd) {
+    const Libro& libro = libros()[1];
+    facturas(libro, 27);   // 54 lines: the 27th rectification starts page 2
+    const std::string ruta = carpeta_ + "/rectificadas.pdf";
+    {
+        prn::QtPrinterService qt;
+        qt.setPdfOutput(ruta);
+        prn::PrinterService* anterior = prn::setPrinterService(&qt);
+        EXPECT_TRUE(booImprimirDetalleRectificadas(datos(), "E"));
+        prn::setPrinterService(anterior);
+    }
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+    const std::string texto = salidaDe("pdftotext -layout '" + ruta + "' -");
+    // pdftotext gives runs of blanks as one.
+    for (const char* t : {"FAKTURA ZUZENTZAILEEN ZERRENDA XEHATUA", "B12345678   TALLERES",
+                          "Orrialdea: 2", "Zuzendutakoa", "Zenbakia"})
+        EXPECT_NE(texto.find(t), std::string::npos) << t;
+    EXPECT_TRUE(std::regex_search(
+        texto, std::regex(R"(A/27 +27 +01/04/2003 +Antiguo +200,00 +12,34% +24,68 +224,68)")))
+        << texto;
+    EXPECT_TRUE(std::regex_search(salidaDe("pdfinfo '" + ruta + "'"),
+                                  std::regex(R"(Pages:\s+2\s)")));
+    EXPECT_EQ(cajas_->texts(), (std::vector<std::string>{"Zerrenda hona bidali da: " + ruta}));
 }
 
 }  // namespace
