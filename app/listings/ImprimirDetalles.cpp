@@ -1,4 +1,4 @@
-// The issued book's print command, under the hourglass pointer.
+// The books' print command, under the hourglass pointer: one for the three books.
 #include "app/listings/ImprimirDetalles.h"
 
 #include <exception>
@@ -6,6 +6,8 @@
 #include "app/core/FuncGenerales.h"
 #include "app/core/trampa.h"
 #include "app/listings/clsLstDetallesEmitidas.h"
+#include "app/listings/clsLstDetallesRecibidas.h"
+#include "app/listings/clsLstDetallesRectificadas.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/qt/ui_helpers.h"
@@ -16,14 +18,12 @@ constexpr const char* kTitulo = "ImprimirListado";
 
 enum class Resultado { Impreso, SinDatos, FalloImpresora };
 
-}  // namespace
-
-bool booImprimirDetalleEmitidas(const CollectionPtr& p_Datos, const std::string& p_strIdioma) {
+bool imprimirDetalle(clsConstructorDetalles&& detalles, const CollectionPtr& p_Datos,
+                     const std::string& p_strIdioma) {
     Resultado resultado = Resultado::Impreso;
     try {
         ui::WaitCursor reloj;
         Collection listado;
-        clsLstDetallesEmitidas detalles;
         detalles.Datos = p_Datos;
         detalles.strIdioma = p_strIdioma;
         if (!detalles.booObtenerListadoDetalles(listado)) {
@@ -55,4 +55,19 @@ bool booImprimirDetalleEmitidas(const CollectionPtr& p_Datos, const std::string&
                    prn::printer().lastDestination(),
                ui::Information, kTitulo);
     return true;
+}
+
+}  // namespace
+
+bool booImprimirDetalleEmitidas(const CollectionPtr& p_Datos, const std::string& p_strIdioma) {
+    return imprimirDetalle(clsLstDetallesEmitidas(), p_Datos, p_strIdioma);
+}
+
+bool booImprimirDetalleRecibidas(const CollectionPtr& p_Datos, const std::string& p_strIdioma) {
+    return imprimirDetalle(clsLstDetallesRecibidas(), p_Datos, p_strIdioma);
+}
+
+bool booImprimirDetalleRectificadas(const CollectionPtr& p_Datos,
+                                    const std::string& p_strIdioma) {
+    return imprimirDetalle(clsLstDetallesRectificadas(), p_Datos, p_strIdioma);
 }

@@ -1,0 +1,50 @@
+-- Stored queries of the detail listings of the received and the rectifying book.
+
+-- Every received invoice of a declarant and fiscal year, in book order (number), with the
+-- fields of its deductible and non-deductible rate lines. The N.V. rates are texts of the
+-- listing ("12,35", "0" when unset): the amount's text with a decimal comma; the other
+-- amounts are stored columns, so none is wrapped.
+INSERT INTO MSYS_CONSULTAS (NOMBRE, SQL) VALUES ('LISTADO_FACTURAS_RECIBIDAS_DETALLES',
+'SELECT CODIGO, MARCA_ANUL, SERIE, N_INICIO, N_FIN, FECHA, MOTIVO_ANUL,
+        DED_DESC_DET_4, DED_DESC_DET_7, DED_DESC_DET_16, DED_DESC_DET_SIN_TIPO,
+        DED_DESC_DET_NV,
+        DED_BASE_IMP_4, DED_BASE_IMP_7, DED_BASE_IMP_16, DED_BASE_IMP_SIN_TIPO,
+        DED_BASE_IMP_NV,
+        DED_CUOTA_4, DED_CUOTA_7, DED_CUOTA_16, DED_CUOTA_NV,
+        replace(CURRENCY(coalesce(DED_TIPO_NV, 0)), ''.'', '','') AS DED_TIPO_NV,
+        DED_TOTAL_LIN1, DED_TOTAL_LIN2, DED_TOTAL_LIN3, DED_TOTAL_LIN4, DED_TOTAL_LIN5,
+        NO_DED_DESC_DET_4, NO_DED_DESC_DET_7, NO_DED_DESC_DET_16, NO_DED_DESC_DET_SIN_TIPO,
+        NO_DED_DESC_DET_NV,
+        NO_DED_BASE_IMP_4, NO_DED_BASE_IMP_7, NO_DED_BASE_IMP_16, NO_DED_BASE_IMP_SIN_TIPO,
+        NO_DED_BASE_IMP_NV,
+        NO_DED_CUOTA_4, NO_DED_CUOTA_7, NO_DED_CUOTA_16, NO_DED_CUOTA_NV,
+        replace(CURRENCY(coalesce(NO_DED_TIPO_NV, 0)), ''.'', '','') AS NO_DED_TIPO_NV,
+        NO_DED_BASE_RE_05, NO_DED_BASE_RE_1, NO_DED_BASE_RE_4, NO_DED_BASE_RE_175,
+        NO_DED_BASE_RE_NV,
+        NO_DED_CUOTA_RE_05, NO_DED_CUOTA_RE_1, NO_DED_CUOTA_RE_4, NO_DED_CUOTA_RE_175,
+        NO_DED_CUOTA_RE_NV,
+        replace(CURRENCY(coalesce(NO_DED_TIPO_RE_NV, 0)), ''.'', '','') AS NO_DED_TIPO_RE_NV,
+        NO_DED_TOTAL_LIN1, NO_DED_TOTAL_LIN2, NO_DED_TOTAL_LIN3, NO_DED_TOTAL_LIN4,
+        NO_DED_TOTAL_LIN5, NO_DED_TOTAL_LIN6
+   FROM RECIBIDAS
+  WHERE NIF_DEC = :P_NIF_DEC AND EJERCICIO = :P_EJERCICIO
+  ORDER BY N_INICIO, FECHA, CODIGO');
+
+-- Every rectifying invoice of a declarant and fiscal year, in book order (its number), with
+-- the fields of its new values; the N.V. rates as above.
+INSERT INTO MSYS_CONSULTAS (NOMBRE, SQL) VALUES ('LISTADO_FACTURAS_RECTIFICADAS_DETALLES',
+'SELECT CODIGO, MARCA_ANUL, MARCA_RECT, DESC_RECTIFICACION, N_RECTIFICACION, FECHA,
+        DESC_DET_4_NUE, DESC_DET_7_NUE, DESC_DET_16_NUE, DESC_DET_SIN_TIPO_NUE,
+        DESC_DET_TIPO_NV_NUE,
+        BASE_IMP_4_NUE, BASE_IMP_7_NUE, BASE_IMP_16_NUE, BASE_IMP_SIN_TIPO_NUE,
+        BASE_IMP_NV_NUE,
+        CUOTA_4_NUE, CUOTA_7_NUE, CUOTA_16_NUE, CUOTA_NV_NUE,
+        replace(CURRENCY(coalesce(TIPO_NV_NUE, 0)), ''.'', '','') AS TIPO_NV_NUE,
+        BASE_RE_05_NUE, BASE_RE_1_NUE, BASE_RE_4_NUE, BASE_RE_175_NUE, BASE_RE_NV_NUE,
+        CUOTA_RE_05_NUE, CUOTA_RE_1_NUE, CUOTA_RE_4_NUE, CUOTA_RE_175_NUE, CUOTA_RE_NV_NUE,
+        replace(CURRENCY(coalesce(TIPO_RE_NV_NUE, 0)), ''.'', '','') AS TIPO_RE_NV_NUE,
+        TOTAL_LIN1_NUE, TOTAL_LIN2_NUE, TOTAL_LIN3_NUE, TOTAL_LIN4_NUE, TOTAL_LIN5_NUE,
+        TOTAL_LIN6_NUE
+   FROM RECTIFICADAS
+  WHERE NIF_DEC = :P_NIF_DEC AND EJERCICIO = :P_EJERCICIO
+  ORDER BY N_RECTIFICACION, CODIGO');
