@@ -543,6 +543,42 @@ TEST_F(StoredQueryTest, FailuresShowTheirBoxAndGiveNoRows) {
     }
 }
 
+TEST_F(StoredQueryTest, RowsHandedOneAtATimeStopWhenAskedAndFailuresAreShown) {
+    bd.Dtb->saveQuery("TODOS", "SELECT N FROM NUMEROS WHERE N <= 2 ORDER BY N");
+    Collection p;
+    std::vector<std::string> vistos;
+    ASSERT_TRUE(bd.booRecorrerQuery("TODOS", p, [&](Collection& fila) {
+        vistos.push_back(fila.Item("n").toString());
+        return true;
+    }));
+    EXPECT_EQ(vistos, (std::vector<std::string>{"1", "2"}));
+
+    // The reader stops the walk; that is no failure.
+    vistos.clear();
+    ASSERT_TRUE(bd.booRecorrerQuery("TODOS", p, [&](Collection& fila) {
+        vistos.push_back(fila.Item("N").toString());
+        return false;
+    }));
+    EXPECT_EQ(vistos.size(), 1u);
+    EXPECT_TRUE(boxes.shown().empty());
+
+    // A query failing part-way has handed its first rows, then says so once.
+    vistos.clear();
+    EXPECT_FALSE(bd.booRecorrerQuery("FALLA_A_MEDIAS", p, [&](Collection& fila) {
+        vistos.push_back(fila.Item("V").toString());
+        return true;
+    }));
+    EXPECT_EQ(vistos, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(boxes.titles(), std::vector<std::string>{"booObtenerDatosQuery"});
+
+    // What the reader raises is the reader's, not the engine's.
+    boxes.clear();
+    EXPECT_THROW(bd.booRecorrerQuery("TODOS", p,
+                                     [](Collection&) -> bool { throw VbError(5, "fila"); }),
+                 VbError);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 // ---- code lists -----------------------------------------------------------------------
 
 TEST_F(StorageTest, CodeListIsLoadedInCodeOrderWithNormalisedCodes) {
