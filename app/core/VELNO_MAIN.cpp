@@ -6,6 +6,7 @@
 #include "general/general.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
+#include "platform/qt/qt_services.h"
 #include "platform/registry.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -86,6 +87,7 @@ bool booInicializarObjetos() {
     try {
         strIdiomaAplicacion =
             text::ucase(General::instance()->INI_strLeerString(ruta, "OPCIONES", "IDIOMA", ""));
+        ui::setProgramLanguage(strIdiomaAplicacion);
     } catch (const std::exception& e) { errorEnCaja(e, "booInicializarObjetos"); ok = false; }
     try {
         // A path keeps its case; "\" written on other systems is "/".

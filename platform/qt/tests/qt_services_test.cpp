@@ -18,7 +18,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "platform/qt/qt_msgbox.h"
 #include "platform/qt/qt_printer.h"
@@ -263,6 +265,44 @@ TEST(QtMessageBoxes, EscapeGivesCancelAndInstalledServiceAnswers) {
     ui::uninstallQtServices();
     EXPECT_EQ(dynamic_cast<ui::QtMessageBoxService*>(&ui::messageBoxes()), nullptr);
     EXPECT_EQ(ui::qtPrinterService(), nullptr);
+}
+
+TEST(QtMessageBoxes, ButtonsInTheLanguageOfTheWindowOrTheProgram) {
+    struct Case {
+        int style;
+        const char* programLanguage;
+        const char* windowLanguage;   // nullptr: the window names none
+        std::vector<QString> texts;
+    };
+    const Case cases[] = {
+        {ui::YesNo, "C", nullptr, {"Sí", "No"}},
+        {ui::YesNo, "E", nullptr, {"Bai", "Ez"}},
+        {ui::OKOnly, "E", nullptr, {"Ados"}},
+        {ui::OKCancel, "C", nullptr, {"Aceptar", "Cancelar"}},
+        {ui::RetryCancel, "E", nullptr, {"Berriro saiatu", "Utzi"}},
+        {ui::RetryCancel, "C", nullptr, {"Reintentar", "Cancelar"}},
+        {ui::YesNoCancel, "C", "E", {"Bai", "Ez", "Utzi"}},   // the window's language first
+        {ui::OKCancel, "E", "C", {"Aceptar", "Cancelar"}},
+    };
+    for (const Case& c : cases) {
+        ui::QtMessageBoxService service;
+        service.setLanguage(c.programLanguage);
+        QWidget window;
+        if (c.windowLanguage) window.setProperty("kestroIdioma", c.windowLanguage);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        std::vector<QString> seen;
+        auto box = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+        whenReady([&] { return box() != nullptr; }, [&] {
+            for (QAbstractButton* b : box()->buttons()) seen.push_back(b->text());
+            box()->buttons().front()->click();
+        });
+        service.show("?", c.style, "t");
+        std::sort(seen.begin(), seen.end());
+        std::vector<QString> want = c.texts;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(seen, want) << c.style << " " << c.programLanguage;
+    }
 }
 
 // ---- window helpers -------------------------------------------------------------------
