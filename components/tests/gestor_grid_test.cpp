@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <QFontMetrics>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 #include "components/clsGestorGrid.h"
 #include "components/tests/bd_prueba.h"
@@ -348,9 +350,17 @@ TEST_F(GestorGrid, ALoadShowsTheRowsOnceWhatHappensMeanwhile) {
     EXPECT_EQ(g.lngNumFilas(), 3000);
     EXPECT_EQ(grid_->model()->rowCount(), 3000);
 
-    // An action that reads the rows while the load runs.
+    // An action that reads the rows while the load runs: posted when the first batch
+    // reaches the view, so it runs at the pump that follows it.
+    const auto trasPrimerLote = [&](std::function<void()> accion) {
+        auto c = std::make_shared<QMetaObject::Connection>();
+        *c = QObject::connect(grid_->model(), &QAbstractItemModel::rowsInserted, [c, accion] {
+            QObject::disconnect(*c);
+            QMetaObject::invokeMethod(qApp, accion, Qt::QueuedConnection);
+        });
+    };
     long vistas = -1;
-    QTimer::singleShot(0, [&] { vistas = g.colFilas()->Count(); });
+    trasPrimerLote([&] { vistas = g.colFilas()->Count(); });
     g.Limpiar();
     g.booCargarGrid(o, true);
     EXPECT_GT(vistas, 0);
@@ -359,7 +369,7 @@ TEST_F(GestorGrid, ALoadShowsTheRowsOnceWhatHappensMeanwhile) {
 
     // A reload started while the load runs: the rows of one load only, each once.
     bool recargado = false;
-    QTimer::singleShot(0, [&] {
+    trasPrimerLote([&] {
         g.Limpiar();
         g.booCargarGrid(o, true);
         recargado = true;

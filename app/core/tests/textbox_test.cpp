@@ -51,6 +51,14 @@ protected:
 
 void numero(ctlTextBox& b) { b.strFormato("NUMERO"); }
 
+// Processes events until the condition holds (bounded); returns whether it holds.
+bool hasta(const std::function<bool()>& cond)
+{
+    for (int i = 0; i < 200 && !cond(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return cond();
+}
+
 }  // namespace
 
 TEST_F(TextBox, KeyFilterByFormat)
@@ -574,8 +582,8 @@ TEST_F(TextBox, OnlyTheBoxWithTheFocusShowsTheColours)
     EXPECT_TRUE(blue(c));
     // Shown, the focus moves by the keyboard; then the program moves it again.
     window.show();
-    window.activateWindow();
-    QTRY_VERIFY(c.txt()->hasFocus() || !QGuiApplication::focusWindow());
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(hasta([&] { return c.txt()->hasFocus(); }));
     a.Enfocar();
     EXPECT_TRUE(blue(a));
     EXPECT_FALSE(blue(c));
@@ -604,8 +612,9 @@ TEST_F(TextBox, DestroyedWithTheFocusRunsNoStepOfTheGoingBox)
     int lost = 0;
     QObject::connect(b, &ctlTextBox::LostFocus, [&lost] { ++lost; });
     window->show();
+    QApplication::setActiveWindow(window);
     b->Enfocar();
-    QTRY_VERIFY(b->txt()->hasFocus() || !QGuiApplication::focusWindow());
+    ASSERT_TRUE(hasta([&] { return b->txt()->hasFocus(); }));
     delete window;
     EXPECT_EQ(lost, 0);
 }
