@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "app/core/FuncGenerales.h"
+#include "app/core/VELNO_MAIN.h"
+#include "components/gestor_pantallas.h"
 #include "app/listings/clsLstDetallesEmitidas.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -14,6 +16,18 @@ namespace {
 constexpr const char* kTitulo = "ImprimirListado";
 
 enum class Resultado { Impreso, SinDatos, FalloImpresora };
+
+// The issued book's caption in the language, for the box that says where the listing went.
+std::string tituloLibro(const std::string& idioma) {
+    PantallaPtr p;
+    try {
+        if (objGestorPantallas) p = objGestorPantallas->Pantalla("F_PR_FAC_EMI");
+    } catch (const std::exception&) {
+    }
+    if (!p) return kTitulo;
+    const std::string& t = controles::esBasque(idioma) ? p->strTituloEus : p->strTituloCas;
+    return t.empty() ? kTitulo : t;
+}
 
 }  // namespace
 
@@ -52,6 +66,6 @@ bool booImprimirDetalleEmitidas(const CollectionPtr& p_Datos, const std::string&
     }
     ui::MsgBox(strObtenerMensaje("LST", 50, p_strIdioma) + " " +
                    prn::printer().lastDestination(),
-               ui::Information, kTitulo);
+               ui::Information, tituloLibro(p_strIdioma));
     return true;
 }

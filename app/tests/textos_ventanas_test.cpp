@@ -24,7 +24,10 @@
 #include "app/core/F_SEL_FAC.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/editors/tests/editor_fixture.h"
+#include "app/listings/ImprimirDetalles.h"
 #include "components/clsGestorGrid.h"
+#include "components/gestor_pantallas.h"
+#include "platform/printer.h"
 #include "platform/qt/window_font.h"
 
 namespace {
@@ -178,6 +181,19 @@ TEST_P(TextosVentanas, ProgressWindow)
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(cut(w), std::vector<std::string>{}) << idioma();
+}
+
+TEST_P(TextosVentanas, WhereTheListingWentIsTitledWithTheBooksCaption)
+{
+    prn::RecordingPrinter impresora;
+    cajas_->clear();
+    EXPECT_TRUE(booImprimirDetalleEmitidas(datos_, idioma()));
+    const PantallaPtr libro = objGestorPantallas->Pantalla("F_PR_FAC_EMI");
+    const std::string caption = idioma() == "E" ? libro->strTituloEus : libro->strTituloCas;
+    ASSERT_FALSE(caption.empty());
+    ASSERT_EQ(cajas_->shown().size(), 1u) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(cajas_->shown()[0].title, caption);
+    EXPECT_NE(cajas_->shown()[0].text.find("recording"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, TextosVentanas, ::testing::Values("C", "E"));
