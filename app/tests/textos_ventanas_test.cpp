@@ -196,6 +196,36 @@ TEST_P(TextosVentanas, WhereTheListingWentIsTitledWithTheBooksCaption)
     EXPECT_NE(cajas_->shown()[0].text.find("recording"), std::string::npos);
 }
 
+TEST_P(TextosVentanas, DialogsHaveAFixedBorderAndNoWindowButtons)
+{
+    F_PR_FAC_EMI libro;
+    libro.Datos = datos_;
+    libro.strIdioma = idioma();
+    libro.lngEjercicio = 2003;
+    libro.lngPeriodoInicio = 1;
+    libro.lngPeriodoFin = 12;
+    F_EMI_NUEVA editor;
+    editor.Datos = datos_;
+    editor.strIdioma = idioma();
+    editor.booALTA = true;
+    F_AVANCE avance;
+    for (QWidget* w : {static_cast<QWidget*>(&libro), static_cast<QWidget*>(&editor),
+                       static_cast<QWidget*>(&avance)}) {
+        w->show();
+        QApplication::processEvents();
+        const Qt::WindowFlags f = w->windowFlags();
+        const std::string n = w->objectName().toStdString();
+        EXPECT_TRUE(f & Qt::CustomizeWindowHint) << n;
+        EXPECT_TRUE(f & Qt::WindowTitleHint) << n;
+        EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint) << n;
+        EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint) << n;
+        EXPECT_FALSE(f & Qt::WindowCloseButtonHint) << n;   // none of them has a close box
+        EXPECT_FALSE(f & Qt::WindowSystemMenuHint) << n;
+        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << n;   // a fixed border
+        w->hide();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Idiomas, TextosVentanas, ::testing::Values("C", "E"));
 
 }  // namespace

@@ -201,16 +201,6 @@ bool showsWholeText(const QWidget& w) {
     return need.width() <= w.width() && need.height() <= w.height();
 }
 
-void dialogDecorations(QWidget& dialog, bool closeBox) {
-    Qt::WindowFlags f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::MSWindowsFixedSizeDialogHint;
-    if (closeBox) f |= Qt::WindowCloseButtonHint;
-    const bool shown = dialog.isVisible();
-    dialog.setWindowFlags(f);
-    dialog.setFixedSize(dialog.size());
-    if (shown) dialog.show();
-}
-
 WaitCursor::WaitCursor() : applied_(qApp != nullptr) {
     ++waitDepth;
     if (applied_) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));

@@ -39,8 +39,4 @@ void keepTextsWhole(QWidget& window);
 // widget counts as whole). For tests that walk the windows.
 bool showsWholeText(const QWidget& w);
 
-// A dialog's decorations: a fixed border and no minimise or maximise button; with
-// closeBox false, no close box either.
-void dialogDecorations(QWidget& dialog, bool closeBox = true);
-
 }  // namespace ui
