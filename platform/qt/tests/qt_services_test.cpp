@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -303,6 +304,40 @@ TEST(QtMessageBoxes, ButtonsInTheLanguageOfTheWindowOrTheProgram) {
         std::sort(want.begin(), want.end());
         EXPECT_EQ(seen, want) << c.style << " " << c.programLanguage;
     }
+}
+
+TEST(QtWindowHelpers, CaptionsStayWholeNowAndWhenTheyChange) {
+    QWidget window;
+    window.resize(400, 200);
+    auto* left = new QLabel("Situación tributaria:", &window);
+    left->setGeometry(10, 10, 30, 15);
+    auto* right = new QLabel("Noiz arte:", &window);
+    right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    right->setGeometry(200, 40, 20, 15);
+    auto* button = new QPushButton("Guardar    y    Hacer Copia", &window);
+    button->setGeometry(10, 80, 60, 25);
+    auto* wide = new QLabel("ab", &window);
+    wide->setGeometry(10, 120, 200, 15);
+    ui::keepTextsWhole(window);
+    window.show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(button->text(), "Guardar y Hacer Copia");
+    for (QWidget* w : std::initializer_list<QWidget*>{left, right, button, wide})
+        EXPECT_TRUE(ui::showsWholeText(*w)) << w->width();
+    EXPECT_GT(left->width(), left->fontMetrics().horizontalAdvance(left->text()));
+    EXPECT_EQ(left->x(), 10);
+    EXPECT_EQ(right->geometry().right(), 219);   // a right-aligned label keeps its right edge
+    EXPECT_EQ(wide->geometry(), QRect(10, 120, 200, 15));   // room enough: as designed
+
+    // A caption set later by the window's code is fitted as well, and a shorter one gives
+    // the designed size back.
+    left->setText("Zerga egoera eta beste testu luze bat:");
+    for (int i = 0; i < 50 && !ui::showsWholeText(*left); ++i) QApplication::processEvents();
+    EXPECT_TRUE(ui::showsWholeText(*left));
+    left->setText("a");
+    for (int i = 0; i < 50 && left->width() != 30; ++i) QApplication::processEvents();
+    EXPECT_EQ(left->width(), 30);
 }
 
 // ---- window helpers -------------------------------------------------------------------
