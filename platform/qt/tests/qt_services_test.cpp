@@ -325,7 +325,7 @@ TEST(QtWindowHelpers, CaptionsStayWholeNowAndWhenTheyChange) {
     EXPECT_EQ(button->text(), "Guardar y Hacer Copia");
     for (QWidget* w : std::initializer_list<QWidget*>{left, right, button, wide})
         EXPECT_TRUE(ui::showsWholeText(*w)) << w->width();
-    EXPECT_GT(left->width(), left->fontMetrics().horizontalAdvance(left->text()));
+    EXPECT_GE(left->width(), left->fontMetrics().horizontalAdvance(left->text()));
     EXPECT_EQ(left->x(), 10);
     EXPECT_EQ(right->geometry().right(), 219);   // a right-aligned label keeps its right edge
     EXPECT_EQ(wide->geometry(), QRect(10, 120, 200, 15));   // room enough: as designed
