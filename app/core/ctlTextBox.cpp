@@ -147,16 +147,19 @@ class TextBoxRule : public QValidator {
 public:
     explicit TextBoxRule(ctlTextBox* owner) : QValidator(owner), owner_(owner) {}
     void accepted(const QString& t) { last_ = t; }
+    // While the program sets the text: taken as it is given.
+    void programSets(bool on) { programSets_ = on; }
     State validate(QString& input, int&) const override;
 
 private:
     ctlTextBox* owner_;
     QString last_;
+    bool programSets_ = false;
 };
 
 QValidator::State TextBoxRule::validate(QString& input, int&) const
 {
-    if (input == last_)
+    if (programSets_ || input == last_)
         return Acceptable;
     int head = 0;
     while (head < input.size() && head < last_.size() && input[head] == last_[head])
@@ -342,7 +345,10 @@ std::string ctlTextBox::Text() const { return text::trim(txt_->text().toStdStrin
 
 void ctlTextBox::Text(const std::string& p_strValor)
 {
+    auto* rule = static_cast<TextBoxRule*>(const_cast<QValidator*>(txt_->validator()));
+    rule->programSets(true);
     txt_->setText(toQt(text::trim(p_strValor)));
+    rule->programSets(false);
 }
 
 void ctlTextBox::lngMaxLength(int32_t p_lngValor)

@@ -207,9 +207,13 @@ TEST_F(TextBox, MaximumLength)
     box.txt()->setSelection(1, 2);
     type("X");
     EXPECT_EQ(box.txt()->text(), "aXde");
-    // Text set by the program is not cut.
+    // Text set by the program is not cut, nor upper-cased, nor refused.
     box.Text("abcdefgh");
     EXPECT_EQ(box.Text(), "abcdefgh");
+    box.booMayusculas(true);
+    box.Text("a*b");
+    EXPECT_EQ(box.Text(), "a*b");
+    box.booMayusculas(false);
     // A paste that does not fit is refused whole; one that fits goes in.
     box.Text("abc");
     box.txt()->end(false);
