@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 
 #include <charconv>
@@ -74,19 +75,22 @@ std::string importeEnGrid(const Currency& c, int decimales) {
     return res;
 }
 
+// The horizontal part of a grid alignment code; rows hold one line, so every cell is
+// vertically centred (texts and numbers alike).
 Qt::Alignment alineacionDe(long codigo) {
     switch (codigo) {
-    case 0: return Qt::AlignLeft | Qt::AlignTop;
-    case 1: return Qt::AlignLeft | Qt::AlignVCenter;
-    case 2: return Qt::AlignLeft | Qt::AlignBottom;
-    case 3: return Qt::AlignHCenter | Qt::AlignTop;
-    case 4: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case 5: return Qt::AlignHCenter | Qt::AlignBottom;
-    case 6: return Qt::AlignRight | Qt::AlignTop;
-    case 7: return Qt::AlignRight | Qt::AlignVCenter;
-    case 8: return Qt::AlignRight | Qt::AlignBottom;
+    case 3: case 4: case 5: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case 6: case 7: case 8: return Qt::AlignRight | Qt::AlignVCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
     }
+}
+
+// Room around a cell's or a heading's text, in pixels.
+int margenCelda(const QWidget& w) {
+    return 2 * (w.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &w) + 1) + 6;
+}
+int margenTitulo(const QHeaderView& h) {
+    return 2 * h.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &h) + 8;
 }
 
 }  // namespace
@@ -100,6 +104,7 @@ public:
         bool fecha = false;
         QString titulo;
         Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter;
+        int ancho = 0;   // as defined, pixels
     };
     using Fila = std::vector<Variant>;
 
@@ -262,8 +267,33 @@ void clsGestorGrid::aplicarColumnas() {
             px = n * fm.averageCharWidth() + 8;
         }
         grid_->setColumnHidden(int(i), px == 0);
-        if (px > 0) grid_->setColumnWidth(int(i), int(px));
         if (c.alineacion >= 0) modelo_->cols[i].alineacion = alineacionDe(c.alineacion);
+        modelo_->cols[i].ancho = int(px);
+        if (px > 0) grid_->setColumnWidth(int(i), std::max(int(px), anchoTitulo(i)));
+    }
+}
+
+int clsGestorGrid::anchoTitulo(size_t columna) const {
+    if (!grid_ || !modelo_ || columna >= modelo_->cols.size()) return 0;
+    const QHeaderView& h = *grid_->horizontalHeader();
+    return h.fontMetrics().horizontalAdvance(modelo_->cols[columna].titulo) + margenTitulo(h);
+}
+
+void clsGestorGrid::ensancharColumnas(long desde, long hasta) {
+    // Never narrower than the heading or than the texts of the rows given: a column only
+    // grows, so the widths stay as the first screen shows them.
+    if (!grid_ || !modelo_) return;
+    QFontMetrics fm(grid_->font());
+    const int margen = margenCelda(*grid_);
+    for (size_t c = 0; c < modelo_->cols.size(); ++c) {
+        if (grid_->isColumnHidden(int(c))) continue;
+        int ancho = std::max(modelo_->cols[c].ancho, anchoTitulo(c));
+        for (long f = desde; f < hasta && f < lngNumFilas(); ++f) {
+            const QString t = modelo_->data(modelo_->index(int(f), int(c)), Qt::DisplayRole)
+                                  .toString();
+            ancho = std::max(ancho, fm.horizontalAdvance(t) + margen);
+        }
+        if (ancho > grid_->columnWidth(int(c))) grid_->setColumnWidth(int(c), ancho);
     }
 }
 
@@ -283,6 +313,7 @@ void clsGestorGrid::EstablecerIdioma(const std::string& p_strIdioma) {
         modelo_->cols[i].titulo = qs(gestor_->strDescripcion(strObjeto_, propiedades_[i],
                                                              strIdioma_));
     modelo_->titulosCambiados();
+    if (grid_) ensancharColumnas(0, 0);
 }
 
 void clsGestorGrid::SeleccionarFila(Variant& p_varCodigo) {
@@ -352,7 +383,9 @@ Variant clsGestorGrid::booCargarGrid(Collection& p_Orden, bool) {
         bool primero = true;
         lngLotes_ = 0;
         auto entregar = [&] {
+            const long antes = lngNumFilas();
             modelo_->anadir(lote);
+            if (primero) ensancharColumnas(antes, lngNumFilas());
             ++lngLotes_;
             if (QCoreApplication::instance()) QCoreApplication::processEvents();
             reloj.restart();
@@ -394,12 +427,14 @@ Variant clsGestorGrid::booCargarGrid(Collection& p_Orden, bool) {
             rs.moveNext();
             if (primero ? lote.size() >= kPrimerLote
                         : (lote.size() % 256 == 0 && reloj.elapsed() >= kMsEntreLotes)) {
-                primero = false;
                 entregar();
+                primero = false;
                 if (carga != lngCarga_) return Variant(false);
             }
         }
+        const long antes = lngNumFilas();
         modelo_->anadir(lote);
+        if (primero) ensancharColumnas(antes, lngNumFilas());   // a load of one batch
         seleccionarEnVista();
         return Variant(true);
     } catch (const VbError& e) {

@@ -39,9 +39,10 @@ public:
     // "_HASTA" ending ("PERIODO_DESDE" -> PERIODO). The last argument is not used.
     void AgregarFiltro(const std::string& p_strCampo, const std::string& p_strOperador,
                        const Variant& p_varValor, std::string& p_strTexto);
-    // Width in twips (0 hides the column) and alignment code (0 left-top, 1 left-centre,
-    // 3 centre-top, 7 right-centre; 2, 4, 5, 6 and 8 as the grid codes go). Columns not
-    // defined take the display width of their property.
+    // Width in twips (0 hides the column) and alignment code (0-2 left, 3-5 centre, 6-8
+    // right; every cell vertically centred). Columns not defined take the display width of
+    // their property; a shown column is never narrower than its heading or the texts of the
+    // first rows loaded.
     void DefinirColumna(long p_lngColumna, long p_lngAncho, long p_lngAlineacion);
     // Binds the view to the record type of the rows. Column n shows property n of the record
     // type; the rows come from the table (or else the stored query, without parameters)
@@ -100,6 +101,8 @@ private:
     };
     std::string columnaDe(const std::string& campo) const;
     void aplicarColumnas();
+    int anchoTitulo(size_t columna) const;
+    void ensancharColumnas(long desde, long hasta);
     void seleccionarEnVista();
 
     std::shared_ptr<clsInterfazAlmacDAO36> bd_;

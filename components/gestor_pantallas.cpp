@@ -27,6 +27,7 @@
 #include "components/generador_sql.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
+#include "platform/qt/ui_helpers.h"
 #include "platform/registry.h"
 #include "platform/text.h"
 
@@ -325,6 +326,9 @@ bool clsPantalla::booInicializarPantalla(QWidget& p_Ventana, const std::string& 
             ponerTitulo(o, titulo);
         }
     }
+    // Message boxes over this window speak its language; its captions stay whole.
+    p_Ventana.setProperty("kestroIdioma", qs(eus ? "E" : "C"));
+    ui::keepTextsWhole(p_Ventana);
     return true;
 }
 

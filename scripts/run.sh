@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the program, makes the demo settings file and write database, and starts the program.
+# Builds the program, makes the demo settings file and write database when they do not exist
+# yet (a second run keeps the invoices entered), and starts the program.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh
@@ -7,5 +8,7 @@ BUILD=${BUILD:-build}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
 DEMO="$PWD/$BUILD/demo"
-"$BUILD/bin/kestro_newdb" --demo "$DEMO"
+if [ ! -f "$DEMO/KESTRO.INI" ] || [ ! -f "$DEMO/ESCRITURA.MDB" ]; then
+    "$BUILD/bin/kestro_newdb" --demo "$DEMO"
+fi
 exec "$BUILD/bin/KESTRO" "$DEMO/KESTRO.INI"

@@ -187,6 +187,19 @@ void F_SEL_FAC::crearControles() {
     connect(Cmd_[1], &QPushButton::clicked, this, [this] { booAceptar(); });
     connect(Cmd_[2], &QPushButton::clicked, this, [this] { booImprimirListados(); });
 
+    // The group titles sit on their frame line, the controls inside the frame;
+    // the series boxes are framed as the lists are.
+    for (QGroupBox* g : {fra_[0], fra_[1], fra_[2], fraEjercicio_})
+        g->setStyleSheet("QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
+                         " margin-top: 7px; }"
+                         "QGroupBox::title { subcontrol-origin: margin; left: 7px;"
+                         " padding: 0 2px; }");
+    for (ctlTextBox* t : Txt_) {
+        t->setGeometry(t->x(), px(210), t->width(), px(315));
+        t->txt()->setFrame(true);
+        t->txt()->move(0, 0);
+    }
+
     QWidget* orden[] = {opt_[0], opt_[1], opt_[2], cbo_[0], cbo_[1], cbo_[2], Txt_[0]->txt(),
                         Txt_[1]->txt(), Cmd_[2], chk_0_, Cmd_[1], Cmd_[0]};
     for (size_t i = 1; i < std::size(orden); ++i) setTabOrder(orden[i - 1], orden[i]);
@@ -229,6 +242,12 @@ void F_SEL_FAC::Form_Load() {
     });
     // Captions set by the screen manager: the labels take their text's size.
     for (QLabel* l : lbl_) l->adjustSize();
+    // ...centred on the row of the control they name.
+    const std::pair<QLabel*, QWidget*> filas[] = {{lbl_[3], cbo_[0]}, {lbl_[4], cbo_[1]},
+                                                  {lbl_[5], cbo_[2]}, {lbl_[6], Txt_[0]},
+                                                  {lbl_[7], Txt_[1]}};
+    for (const auto& [etiqueta, control] : filas)
+        etiqueta->move(etiqueta->x(), control->y() + (control->height() - etiqueta->height()) / 2);
     paso([&] { booInicializarControles(); });
     paso([&] { objDeclarante->booBAS_MEM(*declarante, strNifDeclarante_); });
     paso([&] { objGestorObjetos->booCrearObjeto("SELECCION_FACTURAS", *seleccion); });

@@ -8,6 +8,7 @@
 #include "messages/textos_motor.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
+#include "platform/qt/qt_services.h"
 #include "platform/registry.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -61,6 +62,7 @@ bool booInicializarObjetos() {
     lectura([&] {
         strIdiomaAplicacion =
             text::ucase(General::instance()->INI_strLeerString(ruta, "OPCIONES", "IDIOMA", ""));
+        ui::setProgramLanguage(strIdiomaAplicacion);
     });
     lectura([&] {
         // A path keeps its case; "\" written on other systems is "/".

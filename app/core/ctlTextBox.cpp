@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QValidator>
 
 #include "app/core/BFG_FOR.h"
 #include "app/core/FuncConversionYColecciones.h"
@@ -39,6 +40,8 @@ int significantIntegerDigits(const QString& s)
 class TextBoxEdit : public QLineEdit {
 public:
     TextBoxEdit(ctlTextBox* owner) : QLineEdit(owner), owner_(owner) {}
+    // The owner is being destroyed: no more calls into it.
+    void detach() { owner_ = nullptr; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -48,7 +51,6 @@ protected:
 private:
     QString withSelectionReplacedBy(const QString& s) const;
     QString afterErase(bool forward) const;
-    void pasteWithinLength();
 
     ctlTextBox* owner_;
     // The window lost activation while the box held the focus: no focus steps either way.
@@ -76,40 +78,37 @@ QString TextBoxEdit::afterErase(bool forward) const
     return t;
 }
 
-void TextBoxEdit::pasteWithinLength()
-{
-    QString clip = QApplication::clipboard()->text();
-    const int room = owner_->lngMaxLength_ - (text().length() - selectedText().length());
-    if (room <= 0)
-        return;
-    clip.truncate(room);
-    if (owner_->keepsIntegerBudget(withSelectionReplacedBy(clip)))
-        insert(clip);
-}
-
 void TextBoxEdit::keyPressEvent(QKeyEvent* e)
 {
+    if (!owner_) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
     const int k = e->key();
     const Qt::KeyboardModifiers mods = e->modifiers();
+    if (k == Qt::Key_Escape) {
+        // A window key, as Enter is; the box never takes it.
+        e->ignore();
+        return;
+    }
+    // Editing keys (Ctrl+A/C/X/V/Z, Shift+Insert ...) are the desktop's: the filter judges
+    // only characters, and whatever they put in passes the box's one rule (its validator).
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
     char32_t code = 0;
     if (k == Qt::Key_Backspace) {
         code = 8;
     } else if (k == Qt::Key_Return || k == Qt::Key_Enter) {
         code = 13;
-    } else if (k == Qt::Key_Escape) {
-        // A window key, as Enter is; the box never takes it.
-        e->ignore();
-        return;
-    } else if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && k >= Qt::Key_A
-               && k <= Qt::Key_Z) {
-        code = static_cast<char32_t>(k - Qt::Key_A + 1);
     } else if (!e->text().isEmpty()) {
         const QList<uint> ucs = e->text().toUcs4();
         code = ucs.isEmpty() ? 0 : ucs.front();
     }
 
-    if (code == 0) {
-        // Not a character key (arrows, Home, Delete ...).
+    if (code == 0 || (code < 32 && code != 8 && code != 13)) {
+        // Not a character key (arrows, Home, Delete, Tab ...).
         if (k == Qt::Key_Delete && !owner_->keepsIntegerBudget(afterErase(true))) {
             e->accept();
             return;
@@ -134,24 +133,65 @@ void TextBoxEdit::keyPressEvent(QKeyEvent* e)
             e->accept();
         return;
     }
-    if (key < 32) {
-        if (key == 22 && owner_->lngMaxLength_ > 0) {
-            pasteWithinLength();
-            e->accept();
-            return;
-        }
-        QLineEdit::keyPressEvent(e);
-        return;
-    }
     const QString s = QString::fromUcs4(&key, 1);
     if (owner_->keepsIntegerBudget(withSelectionReplacedBy(s)))
         insert(s);
     e->accept();
 }
 
+// The one rule for every way text enters the box (keys, any paste, drop): the inserted
+// characters pass the key filter's character steps, and the result keeps the maximum length
+// and the digit budget. A text that does not fit is refused whole. Program code sets the
+// text directly (it is shown as given, never cut).
+class TextBoxRule : public QValidator {
+public:
+    explicit TextBoxRule(ctlTextBox* owner) : QValidator(owner), owner_(owner) {}
+    void accepted(const QString& t) { last_ = t; }
+    // While the program sets the text: taken as it is given.
+    void programSets(bool on) { programSets_ = on; }
+    State validate(QString& input, int&) const override;
+
+private:
+    ctlTextBox* owner_;
+    QString last_;
+    bool programSets_ = false;
+};
+
+QValidator::State TextBoxRule::validate(QString& input, int&) const
+{
+    if (programSets_ || input == last_)
+        return Acceptable;
+    int head = 0;
+    while (head < input.size() && head < last_.size() && input[head] == last_[head])
+        ++head;
+    int tail = 0;
+    while (tail < input.size() - head && tail < last_.size() - head
+           && input[input.size() - 1 - tail] == last_[last_.size() - 1 - tail])
+        ++tail;
+    QString inserted = input.mid(head, input.size() - head - tail);
+    const QList<uint> codes = inserted.toUcs4();
+    QString mapped;
+    for (uint c : codes) {
+        char32_t key = c;
+        if (!owner_->acceptsCharacter(key))
+            return Invalid;
+        mapped += QString::fromUcs4(&key, 1);
+    }
+    const QString after = input.left(head) + mapped + input.right(tail);
+    const int max = owner_->lngMaxLength_;
+    if (max > 0 && after.size() > max && after.size() > last_.size())
+        return Invalid;
+    if (!owner_->keepsIntegerBudget(after, last_))
+        return Invalid;
+    input = after;
+    return Acceptable;
+}
+
 void TextBoxEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
+    if (!owner_)
+        return;
     if (e->reason() == Qt::PopupFocusReason)
         return;
     if (e->reason() == Qt::ActiveWindowFocusReason && awayWithWindow_) {
@@ -166,6 +206,8 @@ void TextBoxEdit::focusInEvent(QFocusEvent* e)
 void TextBoxEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
+    if (!owner_)
+        return;
     if (e->reason() == Qt::PopupFocusReason)
         return;
     if (e->reason() == Qt::ActiveWindowFocusReason) {
@@ -186,8 +228,15 @@ ctlTextBox::ctlTextBox(QWidget* parent) : QWidget(parent), txt_(new TextBoxEdit(
     txt_->setGeometry(0, twips(-15), twips(2685), twips(285));
     setFocusProxy(txt_);
     setColours(Qt::white, Qt::black);
-    connect(txt_, &QLineEdit::textChanged, this, [this] { emit Change(); });
+    auto* rule = new TextBoxRule(this);
+    txt_->setValidator(rule);
+    connect(txt_, &QLineEdit::textChanged, this, [this, rule](const QString& t) {
+        rule->accepted(t);
+        emit Change();
+    });
 }
+
+ctlTextBox::~ctlTextBox() { static_cast<TextBoxEdit*>(txt_)->detach(); }
 
 void ctlTextBox::resizeEvent(QResizeEvent* event)
 {
@@ -224,12 +273,17 @@ bool ctlTextBox::txt_KeyPress(char32_t& key) const
 {
     if (key == 8 || key == 9)
         return true;
+    if (lngMaxLength_ > 0 && txt_->text().length() >= lngMaxLength_ && !txt_->hasSelectedText())
+        return false;
+    return acceptsCharacter(key);
+}
+
+bool ctlTextBox::acceptsCharacter(char32_t& key) const
+{
     static const std::u32string forbidden = U"<>[]'\"|*\n\r";
     if (key < 127 && forbidden.find(key) != std::u32string::npos)
         return false;
     if (key >= 127 && key != U'ñ' && key != U'Ñ')
-        return false;
-    if (lngMaxLength_ > 0 && txt_->text().length() >= lngMaxLength_ && !txt_->hasSelectedText())
         return false;
     if (strFormato_ == "TEXTO" && booMayusculas_) {
         if (key >= 'a' && key <= 'z')
@@ -248,19 +302,31 @@ bool ctlTextBox::txt_KeyPress(char32_t& key) const
 
 bool ctlTextBox::keepsIntegerBudget(const QString& after) const
 {
+    return keepsIntegerBudget(after, txt_->text());
+}
+
+bool ctlTextBox::keepsIntegerBudget(const QString& after, const QString& before) const
+{
     if (!isNumberFormat(strFormato_))
         return true;
     const int budget = lngNumeroMaximoDigitos - lngDecimales;
     if (budget <= 0)
         return true;
     const int digits = significantIntegerDigits(after);
-    return digits <= budget || digits <= significantIntegerDigits(txt_->text());
+    return digits <= budget || digits <= significantIntegerDigits(before);
 }
 
 void ctlTextBox::Enfocar()
 {
     txt_->setFocus(Qt::OtherFocusReason);
-    txt_GotFocus();
+    // Only the box that holds its window's focus shows the colours, also while the window
+    // is hidden or loading (no focus event comes then).
+    if (txt_->hasFocus() || window()->focusWidget() == txt_) {
+        txt_GotFocus();
+    } else {
+        strValorGotFocus = txt_->text().toStdString();
+        txt_->selectAll();
+    }
     QCoreApplication::processEvents();
 }
 
@@ -279,7 +345,10 @@ std::string ctlTextBox::Text() const { return text::trim(txt_->text().toStdStrin
 
 void ctlTextBox::Text(const std::string& p_strValor)
 {
+    auto* rule = static_cast<TextBoxRule*>(const_cast<QValidator*>(txt_->validator()));
+    rule->programSets(true);
     txt_->setText(toQt(text::trim(p_strValor)));
+    rule->programSets(false);
 }
 
 void ctlTextBox::lngMaxLength(int32_t p_lngValor)
@@ -310,8 +379,10 @@ bool ctlTextBox::Enabled() const { return txt_->isEnabled(); }
 void ctlTextBox::Enabled(bool p_boovalor)
 {
     txt_->setEnabled(p_boovalor);
+    // White while enabled; a disabled box keeps the desktop's disabled look.
     QPalette p = txt_->palette();
-    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Active, QPalette::Base, Qt::white);
+    p.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
     txt_->setPalette(p);
 }
 
@@ -326,8 +397,9 @@ void ctlTextBox::lngBackColor(int32_t p_lngValor)
     if (p_lngValor < 0 || p_lngValor > 0xFFFFFF)
         return;
     QPalette p = txt_->palette();
-    p.setColor(QPalette::Base,
-               QColor(p_lngValor & 0xFF, (p_lngValor >> 8) & 0xFF, (p_lngValor >> 16) & 0xFF));
+    const QColor c(p_lngValor & 0xFF, (p_lngValor >> 8) & 0xFF, (p_lngValor >> 16) & 0xFF);
+    p.setColor(QPalette::Active, QPalette::Base, c);
+    p.setColor(QPalette::Inactive, QPalette::Base, c);
     txt_->setPalette(p);
 }
 
@@ -342,8 +414,11 @@ void ctlTextBox::strFormato(const std::string& p_strValor)
 
 void ctlTextBox::setColours(const QColor& back, const QColor& fore)
 {
+    // The disabled group is left to the desktop, so that a disabled box looks disabled.
     QPalette p = txt_->palette();
-    p.setColor(QPalette::Base, back);
+    p.setColor(QPalette::Active, QPalette::Base, back);
+    p.setColor(QPalette::Inactive, QPalette::Base, back);
+    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Disabled, QPalette::Window));
     p.setColor(QPalette::Active, QPalette::Text, fore);
     p.setColor(QPalette::Inactive, QPalette::Text, fore);
     txt_->setPalette(p);
@@ -354,6 +429,15 @@ void ctlTextBox::txt_GotFocus()
     strValorGotFocus = txt_->text().toStdString();
     txt_->selectAll();
     setColours(QColor(0, 0, 255), Qt::white);
+    // A box that took the focus while no event came (hidden window) gives up the colours.
+    for (ctlTextBox* other : window()->findChildren<ctlTextBox*>())
+        if (other != this && other->showsFocusColours())
+            other->setColours(Qt::white, Qt::black);
+}
+
+bool ctlTextBox::showsFocusColours() const
+{
+    return txt_->palette().color(QPalette::Active, QPalette::Base) == QColor(0, 0, 255);
 }
 
 void ctlTextBox::txt_LostFocus()

@@ -15,6 +15,8 @@ class ctlTextBox : public QWidget {
 
 public:
     explicit ctlTextBox(QWidget* parent = nullptr);
+    // Detaches the inner box first: Qt moves the focus out of it while this object is going.
+    ~ctlTextBox() override;
 
     // Alignment codes of intAlineacion.
     enum : int16_t { AlineacionIzquierda = 0, AlineacionDerecha = 1, AlineacionCentrada = 2 };
@@ -73,10 +75,15 @@ protected:
 
 private:
     friend class TextBoxEdit;
+    friend class TextBoxRule;
     // Returns whether the key goes on; `key` may come back replaced (upper case).
     bool txt_KeyPress(char32_t& key) const;
+    // The filter's character steps alone (no length): for typed keys and inserted text.
+    bool acceptsCharacter(char32_t& key) const;
     // Whether an edit that turns the text into `after` keeps the integer digit budget.
     bool keepsIntegerBudget(const QString& after) const;
+    bool keepsIntegerBudget(const QString& after, const QString& before) const;
+    bool showsFocusColours() const;
     void txt_GotFocus();
     void txt_LostFocus();
     void aplicarPresupuestoDigitos();

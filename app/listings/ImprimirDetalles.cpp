@@ -5,6 +5,8 @@
 
 #include "app/core/FuncGenerales.h"
 #include "app/core/trampa.h"
+#include "app/core/VELNO_MAIN.h"
+#include "components/gestor_pantallas.h"
 #include "app/listings/clsLstDetallesEmitidas.h"
 #include "app/listings/clsLstDetallesRecibidas.h"
 #include "app/listings/clsLstDetallesRectificadas.h"
@@ -18,8 +20,19 @@ constexpr const char* kTitulo = "ImprimirListado";
 
 enum class Resultado { Impreso, SinDatos, FalloImpresora };
 
-bool imprimirDetalle(clsConstructorDetalles&& detalles, const CollectionPtr& p_Datos,
-                     const std::string& p_strIdioma) {
+// The book's caption in the language, for the box that says where the listing went.
+std::string tituloLibro(const char* p_strPantalla, const std::string& idioma) {
+    PantallaPtr p;
+    trampa::callado([&] {
+        if (objGestorPantallas) p = objGestorPantallas->Pantalla(p_strPantalla);
+    });
+    if (!p) return kTitulo;
+    const std::string& t = controles::esBasque(idioma) ? p->strTituloEus : p->strTituloCas;
+    return t.empty() ? kTitulo : t;
+}
+
+bool imprimirDetalle(clsConstructorDetalles&& detalles, const char* p_strPantalla,
+                     const CollectionPtr& p_Datos, const std::string& p_strIdioma) {
     Resultado resultado = Resultado::Impreso;
     try {
         ui::WaitCursor reloj;
@@ -53,21 +66,21 @@ bool imprimirDetalle(clsConstructorDetalles&& detalles, const CollectionPtr& p_D
     }
     ui::MsgBox(strObtenerMensaje("LST", 50, p_strIdioma) + " " +
                    prn::printer().lastDestination(),
-               ui::Information, kTitulo);
+               ui::Information, tituloLibro(p_strPantalla, p_strIdioma));
     return true;
 }
 
 }  // namespace
 
 bool booImprimirDetalleEmitidas(const CollectionPtr& p_Datos, const std::string& p_strIdioma) {
-    return imprimirDetalle(clsLstDetallesEmitidas(), p_Datos, p_strIdioma);
+    return imprimirDetalle(clsLstDetallesEmitidas(), "F_PR_FAC_EMI", p_Datos, p_strIdioma);
 }
 
 bool booImprimirDetalleRecibidas(const CollectionPtr& p_Datos, const std::string& p_strIdioma) {
-    return imprimirDetalle(clsLstDetallesRecibidas(), p_Datos, p_strIdioma);
+    return imprimirDetalle(clsLstDetallesRecibidas(), "F_PR_FAC_REC", p_Datos, p_strIdioma);
 }
 
 bool booImprimirDetalleRectificadas(const CollectionPtr& p_Datos,
                                     const std::string& p_strIdioma) {
-    return imprimirDetalle(clsLstDetallesRectificadas(), p_Datos, p_strIdioma);
+    return imprimirDetalle(clsLstDetallesRectificadas(), "F_PR_FAC_RTF", p_Datos, p_strIdioma);
 }

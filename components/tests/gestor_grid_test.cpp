@@ -6,7 +6,10 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
+#include <QFontMetrics>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 #include "components/clsGestorGrid.h"
 #include "components/tests/bd_prueba.h"
@@ -222,8 +225,8 @@ TEST_F(GestorGrid, ColumnsTakeWidthsAlignmentsAndHeadingsByLanguage) {
     vincular(g, "E");
     auto* m = grid_->model();
     EXPECT_TRUE(grid_->isColumnHidden(0));
-    EXPECT_EQ(grid_->columnWidth(3), 1450 / 15);
-    EXPECT_EQ(grid_->columnWidth(4), 900 / 15);
+    EXPECT_GE(grid_->columnWidth(3), 1450 / 15);
+    EXPECT_GE(grid_->columnWidth(4), 900 / 15);
     // Not defined: the display width of the property, never measured from the rows.
     EXPECT_FALSE(grid_->isColumnHidden(8));
     EXPECT_GT(grid_->columnWidth(8), grid_->columnWidth(1));
@@ -232,10 +235,11 @@ TEST_F(GestorGrid, ColumnsTakeWidthsAlignmentsAndHeadingsByLanguage) {
     g.booCargarGrid(o, true);
     EXPECT_EQ(m->data(m->index(0, 4), Qt::TextAlignmentRole).value<Qt::Alignment>(),
               Qt::AlignRight | Qt::AlignVCenter);
+    // Every cell vertically centred, whatever the code's vertical part.
     EXPECT_EQ(m->data(m->index(0, 6), Qt::TextAlignmentRole).value<Qt::Alignment>(),
-              Qt::AlignHCenter | Qt::AlignTop);
+              Qt::AlignHCenter | Qt::AlignVCenter);
     EXPECT_EQ(m->data(m->index(0, 3), Qt::TextAlignmentRole).value<Qt::Alignment>(),
-              Qt::AlignLeft | Qt::AlignTop);
+              Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_EQ(m->headerData(8, Qt::Horizontal).toString(), QString("Izena"));
     g.EstablecerIdioma("C");
     EXPECT_EQ(m->headerData(8, Qt::Horizontal).toString(), QString("Nombre"));
@@ -247,14 +251,87 @@ TEST_F(GestorGrid, FirstRowsReachTheViewBeforeTheLastIsRead) {
     escritura_->commitTrans();
     clsGestorGrid g;
     vincular(g);
-    int vistas = -1;
-    // Runs at the first turn of the message pump inside the load.
-    QTimer::singleShot(0, [&] { vistas = grid_->model()->rowCount(); });
+    // What the view holds each time rows reach it (no timer: the insertions themselves).
+    std::vector<int> vistas;
+    QObject::connect(grid_->model(), &QAbstractItemModel::rowsInserted,
+                     [&] { vistas.push_back(grid_->verticalHeader()->count()); });
     Collection o = orden({"N_INICIO"});
     g.booCargarGrid(o, true);
-    EXPECT_GT(vistas, 0);
-    EXPECT_LT(vistas, 3000);
+    ASSERT_GE(vistas.size(), 2u);
+    EXPECT_GT(vistas.front(), 0);
+    EXPECT_LT(vistas.front(), 3000);
+    // Every later batch reaches the view as well, up to the last row.
+    EXPECT_EQ(vistas.back(), 3000);
+    EXPECT_EQ(grid_->verticalHeader()->count(), 3000);
     EXPECT_EQ(g.lngNumFilas(), 3000);
+    ventana_().resize(600, 300);
+    grid_->resize(600, 300);
+    ventana_().show();
+    grid_->scrollToBottom();
+    QApplication::processEvents();
+    const int ultima = grid_->rowAt(grid_->viewport()->height() - 2);
+    EXPECT_EQ(ultima, 2999);
+    EXPECT_EQ(grid_->model()->data(grid_->model()->index(2999, 4)).toString(), "3000");
+}
+
+TEST_F(GestorGrid, ColumnsAreWideEnoughForHeadingsAndCells) {
+    clsGestorGrid g;
+    // Designed far too narrow for the date, the NIF and the name.
+    g.DefinirColumna(8, 150, 1);
+    g.DefinirColumna(9, 150, 1);
+    g.DefinirColumna(10, 150, 1);
+    for (const char* idioma : {"C", "E"}) {
+        vincular(g, idioma);
+        factura(1, "12345678Z", 2003, 1, "SERIE-LARGA", 123456, "2003-03-15");
+        Collection o;
+        g.booCargarGrid(o, true);
+        auto* m = grid_->model();
+        QFontMetrics fm(grid_->font());
+        QFontMetrics fh(grid_->horizontalHeader()->font());
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (grid_->isColumnHidden(c)) continue;
+            const QString cell = m->data(m->index(0, c)).toString();
+            const QString head = m->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GT(grid_->columnWidth(c), fm.horizontalAdvance(cell)) << c << " " << idioma;
+            EXPECT_GT(grid_->columnWidth(c), fh.horizontalAdvance(head)) << c << " " << idioma;
+        }
+        escritura_->execute("DELETE FROM EMITIDAS", {});
+    }
+}
+
+TEST_F(GestorGrid, OnlyTheKnownOperatorsReachTheStatement) {
+    factura(1, "X", 2003, 1, "A", 1);
+    factura(2, "X", 2003, 1, "B", 2);
+    struct Case {
+        const char* operador;
+        bool valido;
+        long filas;
+    };
+    const Case cases[] = {
+        {"=", true, 1},           {">=", true, 2},
+        {"<=", true, 1},          {"<>", false, 0},
+        {"LIKE", false, 0},       {"= 'A' OR 1=1 --", false, 0},
+        {"", false, 0},           {"=;", false, 0},
+    };
+    for (const Case& c : cases) {
+        cajas_.clear();
+        clsGestorGrid g;
+        vincular(g);
+        std::string vacio;
+        g.AgregarFiltro("SERIE", c.operador, Variant("A"), vacio);
+        Collection o;
+        EXPECT_EQ(g.booCargarGrid(o, true).toBool(), c.valido) << c.operador;
+        EXPECT_EQ(g.lngNumFilas(), c.filas) << c.operador;
+        if (!c.valido) {
+            EXPECT_EQ(cajas_.titles(), std::vector<std::string>{"booCargarGrid"}) << c.operador;
+            EXPECT_EQ(g.strUltimaSentencia().find(c.operador + std::string(" :")),
+                      std::string::npos) << c.operador;
+        } else {
+            EXPECT_NE(g.strUltimaSentencia().find(std::string("\"SERIE\" ") + c.operador +
+                                                  " :F1"),
+                      std::string::npos) << g.strUltimaSentencia();
+        }
+    }
 }
 
 // The message pump runs inside a load: what the window does meanwhile must not leave the grid
@@ -273,9 +350,17 @@ TEST_F(GestorGrid, ALoadShowsTheRowsOnceWhatHappensMeanwhile) {
     EXPECT_EQ(g.lngNumFilas(), 3000);
     EXPECT_EQ(grid_->model()->rowCount(), 3000);
 
-    // An action that reads the rows while the load runs.
+    // An action that reads the rows while the load runs: posted when the first batch
+    // reaches the view, so it runs at the pump that follows it.
+    const auto trasPrimerLote = [&](std::function<void()> accion) {
+        auto c = std::make_shared<QMetaObject::Connection>();
+        *c = QObject::connect(grid_->model(), &QAbstractItemModel::rowsInserted, [c, accion] {
+            QObject::disconnect(*c);
+            QMetaObject::invokeMethod(qApp, accion, Qt::QueuedConnection);
+        });
+    };
     long vistas = -1;
-    QTimer::singleShot(0, [&] { vistas = g.colFilas()->Count(); });
+    trasPrimerLote([&] { vistas = g.colFilas()->Count(); });
     g.Limpiar();
     g.booCargarGrid(o, true);
     EXPECT_GT(vistas, 0);
@@ -284,7 +369,7 @@ TEST_F(GestorGrid, ALoadShowsTheRowsOnceWhatHappensMeanwhile) {
 
     // A reload started while the load runs: the rows of one load only, each once.
     bool recargado = false;
-    QTimer::singleShot(0, [&] {
+    trasPrimerLote([&] {
         g.Limpiar();
         g.booCargarGrid(o, true);
         recargado = true;
@@ -312,16 +397,32 @@ TEST_F(GestorGrid, UnknownFieldFailsInABox) {
     EXPECT_EQ(g.lngNumFilas(), 0);
 }
 
-TEST_F(GestorGrid, RegisteredButtonsAreNeverDisabled) {
+TEST_F(GestorGrid, RegisteredButtonsKeepTheStateTheWindowGaveThem) {
+    // The window decides the enabling of its row buttons; loads, empty or not, and clears
+    // leave it as it stands, both ways.
     QPushButton* imprimir = new QPushButton("Imprimir", &ventana_());
     imprimir->setObjectName("Cmd_1");
+    QPushButton* borrar = new QPushButton("Borrar", &ventana_());
+    borrar->setObjectName("Cmd_2");
+    borrar->setEnabled(false);
+    ventana_().show();
     clsGestorGrid g;
     g.AgregarBotonFila("Cmd", 1);
+    g.AgregarBotonFila("Cmd", 2);
     vincular(g);
     Collection o;
+    const auto estados = [&] { return std::pair{imprimir->isEnabled(), borrar->isEnabled()}; };
     g.booCargarGrid(o, true);
     EXPECT_EQ(g.lngNumFilas(), 0);
-    EXPECT_TRUE(imprimir->isEnabled());
+    EXPECT_EQ(estados(), std::pair(true, false));
+    factura(1, "X", 2003, 1, "A", 1);
+    g.booCargarGrid(o, true);
+    EXPECT_EQ(g.lngNumFilas(), 1);
+    EXPECT_EQ(estados(), std::pair(true, false));
+    g.Limpiar();
+    EXPECT_EQ(estados(), std::pair(true, false));
+    g.CambioSeleccion(*grid_, 0);
+    EXPECT_EQ(estados(), std::pair(true, false));
 }
 
 }  // namespace

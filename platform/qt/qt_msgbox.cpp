@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVariant>
 #include <vector>
 
 namespace ui {
@@ -38,7 +39,36 @@ QMessageBox::Icon iconFor(int style) {
     }
 }
 
+bool isBasque(const std::string& code) {
+    std::string c;
+    for (char ch : code)
+        if (ch != ' ') c += static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
+    return c == "E";
+}
+
 }  // namespace
+
+const char* buttonText(Answer a, const std::string& language) {
+    const bool eu = isBasque(language);
+    switch (a) {
+    case OK: return eu ? "Ados" : "Aceptar";
+    case Cancel: return eu ? "Utzi" : "Cancelar";
+    case Abort: return eu ? "Eten" : "Anular";
+    case Retry: return eu ? "Berriro saiatu" : "Reintentar";
+    case Ignore: return eu ? "Ez ikusi" : "Omitir";
+    case Yes: return eu ? "Bai" : "Sí";
+    case No: return eu ? "Ez" : "No";
+    }
+    return "";
+}
+
+std::string languageOfWindow(const QWidget* w, const std::string& fallback) {
+    for (; w; w = w->parentWidget()) {
+        const QVariant v = w->property("kestroIdioma");
+        if (v.isValid() && !v.toString().isEmpty()) return v.toString().toStdString();
+    }
+    return fallback;
+}
 
 Answer QtMessageBoxService::show(const std::string& text, int style, const std::string& title) {
     QMessageBox box(QApplication::activeWindow());
@@ -52,6 +82,9 @@ Answer QtMessageBoxService::show(const std::string& text, int style, const std::
     QMessageBox::StandardButtons all;
     for (const auto& b : buttons) all |= b.qt;
     box.setStandardButtons(all);
+    const std::string language = languageOfWindow(QApplication::activeWindow(), language_);
+    for (const auto& b : buttons)
+        box.button(b.qt)->setText(QString::fromUtf8(buttonText(b.answer, language)));
     Answer def = defaultAnswer(style);
     bool hasCancel = false;
     for (const auto& b : buttons) {

@@ -5,6 +5,7 @@
 
 #include "platform/qt/qt_msgbox.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/window_font.h"
 
 namespace ui {
 namespace {
@@ -18,6 +19,7 @@ prn::PrinterService* previousPrinter = nullptr;
 
 void installQtServices() {
     if (boxes) return;
+    applyWindowFont();
     boxes = std::make_unique<QtMessageBoxService>();
     printer = std::make_unique<prn::QtPrinterService>();
     previousBoxes = setMessageBoxService(boxes.get());
@@ -33,5 +35,9 @@ void uninstallQtServices() {
 }
 
 prn::QtPrinterService* qtPrinterService() { return printer.get(); }
+
+void setProgramLanguage(const std::string& code) {
+    if (boxes) boxes->setLanguage(code);
+}
 
 }  // namespace ui

@@ -1,5 +1,7 @@
-// Installs the Qt message boxes and the Qt printer as the program's services.
+// Installs the window font, the Qt message boxes and the Qt printer as the program's services.
 #pragma once
+
+#include <string>
 
 namespace prn { class QtPrinterService; }
 
@@ -11,5 +13,8 @@ void installQtServices();
 void uninstallQtServices();
 // The installed printer (for the settings: setPdfOutput); nullptr when not installed.
 prn::QtPrinterService* qtPrinterService();
+// The language the program runs in ("E" Basque, otherwise Spanish): the boxes' buttons use it
+// where the active window names none.
+void setProgramLanguage(const std::string& code);
 
 }  // namespace ui

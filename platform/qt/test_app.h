@@ -4,12 +4,16 @@
 
 #include <QApplication>
 
+#include "platform/qt/window_font.h"
+
 inline QApplication& testApplication()
 {
     static int argc = 1;
     static char name[] = "kestro_test";
     static char* argv[] = {name, nullptr};
-    if (!QApplication::instance())
+    if (!QApplication::instance()) {
         new QApplication(argc, argv);
+        ui::applyWindowFont();   // the windows as the program shows them
+    }
     return *qApp;
 }

@@ -29,4 +29,14 @@ int showModal(QWidget* child, QWidget* caller = nullptr);
 // the next control in tab order ("Enter acts as Tab"). False when there is no widget.
 bool sendTab(QWidget* target = nullptr);
 
+// Every caption of the window's labels, buttons and group boxes is shown whole, now and
+// whenever it changes later: runs of blanks (drawn to break a caption on a narrow button)
+// become one blank, and a control grows from its designed size where its text still does
+// not fit (a right-aligned label keeps its right edge, a centred one its centre).
+void keepTextsWhole(QWidget& window);
+
+// Whether the control shows its whole caption (labels, buttons, group-box titles; any other
+// widget counts as whole). For tests that walk the windows.
+bool showsWholeText(const QWidget& w);
+
 }  // namespace ui

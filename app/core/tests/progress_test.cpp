@@ -108,32 +108,24 @@ TEST_F(ProgressWindow, AutoIncrementCyclesWithTheBooksSettings)
     ASSERT_TRUE(w.Timer()->isActive());
     EXPECT_EQ(w.Timer()->interval(), 1);
 
-    std::vector<int32_t> seen;
-    QElapsedTimer clock;
-    clock.start();
-    while (seen.size() < 45 && clock.elapsed() < 10000) {
-        const int32_t before = w.lngValor();
-        QTest::qWait(1);
-        if (w.lngValor() != before)
-            seen.push_back(w.lngValor());
+    // Ticks are given here one by one; a step lets events run, so the real 1 ms timer may
+    // add ticks of its own: every tick is counted, and the bar must stand where that many
+    // steps lead. No wait on the clock.
+    int ticks = 0;
+    QObject::connect(w.Timer(), &QTimer::timeout, [&] { ++ticks; });
+    const auto tick = [&] { QMetaObject::invokeMethod(w.Timer(), "timeout"); };
+    // 2, 3, ... 40, 2, 3 ...: the bar never rests on the minimum.
+    const auto after = [](int n) { return int32_t(2 + (n - 1) % 39); };
+    while (ticks < 45) {
+        tick();
+        ASSERT_EQ(w.lngValor(), after(ticks)) << "after " << ticks << " ticks";
     }
-    ASSERT_GE(seen.size(), 45u);
-    // 2, 3, ... 40, 2, 3 ...: the bar never rests on the minimum. A busy machine may let the
-    // timer fire more than once between two looks, so a look may skip values, never go back
-    // except by wrapping from 40 to 2.
-    bool wrapped = false;
-    for (size_t i = 1; i < seen.size(); ++i) {
-        EXPECT_GE(seen[i], 2) << "after " << seen[i - 1];
-        EXPECT_LE(seen[i], 40) << "after " << seen[i - 1];
-        if (seen[i] < seen[i - 1])
-            wrapped = true;
-    }
-    EXPECT_TRUE(wrapped);
-
     // Clearing the flag stops the steps but not the timer.
     w.booAutoIncremento = false;
     const int32_t stopped = w.lngValor();
-    QTest::qWait(30);
+    const int before = ticks;
+    while (ticks < before + 5)
+        tick();
     EXPECT_EQ(w.lngValor(), stopped);
     EXPECT_TRUE(w.Timer()->isActive());
 }

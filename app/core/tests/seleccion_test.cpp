@@ -370,8 +370,12 @@ TEST_F(Seleccion, ImprimirValidaYPreguntaElPeriodo) {
 
 TEST_F(Seleccion, EnterPasaAlControlSiguiente) {
     F_SEL_FAC& w = abrir();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // Activation set directly and events processed until it holds: offscreen windows give
+    // no activation of their own to wait for.
+    QApplication::setActiveWindow(&w);
+    for (int i = 0; i < 200 && QApplication::activeWindow() != &w; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(QApplication::activeWindow(), &w);
     auto txt0 = hijo<ctlTextBox>("Txt_0");
     auto txt1 = hijo<ctlTextBox>("Txt_1");
     txt0->Enfocar();

@@ -7,7 +7,9 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -48,6 +50,14 @@ protected:
 };
 
 void numero(ctlTextBox& b) { b.strFormato("NUMERO"); }
+
+// Processes events until the condition holds (bounded); returns whether it holds.
+bool hasta(const std::function<bool()>& cond)
+{
+    for (int i = 0; i < 200 && !cond(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return cond();
+}
 
 }  // namespace
 
@@ -145,9 +155,13 @@ TEST_F(TextBox, ControlKeysFollowTheFormat)
     // Ctrl+V passes where any character is accepted...
     press(Qt::Key_V, "", Qt::ControlModifier);
     EXPECT_EQ(box.txt()->text(), "99");
-    // ...and is refused where the accepted characters are restricted.
+    // ...and where the pasted characters are the format's; others are refused whole.
     box.Text("");
     box.strFormato("NUMERO");
+    press(Qt::Key_V, "", Qt::ControlModifier);
+    EXPECT_EQ(box.txt()->text(), "99");
+    box.Text("");
+    QApplication::clipboard()->setText("9a");
     press(Qt::Key_V, "", Qt::ControlModifier);
     EXPECT_EQ(box.txt()->text(), "");
     // Backspace is always accepted.
@@ -193,13 +207,20 @@ TEST_F(TextBox, MaximumLength)
     box.txt()->setSelection(1, 2);
     type("X");
     EXPECT_EQ(box.txt()->text(), "aXde");
-    // Text set by the program is not cut.
+    // Text set by the program is not cut, nor upper-cased, nor refused.
     box.Text("abcdefgh");
     EXPECT_EQ(box.Text(), "abcdefgh");
-    // A paste fills only what is left.
+    box.booMayusculas(true);
+    box.Text("a*b");
+    EXPECT_EQ(box.Text(), "a*b");
+    box.booMayusculas(false);
+    // A paste that does not fit is refused whole; one that fits goes in.
     box.Text("abc");
     box.txt()->end(false);
     QApplication::clipboard()->setText("12345");
+    press(Qt::Key_V, "", Qt::ControlModifier);
+    EXPECT_EQ(box.txt()->text(), "abc");
+    QApplication::clipboard()->setText("12");
     press(Qt::Key_V, "", Qt::ControlModifier);
     EXPECT_EQ(box.txt()->text(), "abc12");
 }
@@ -394,7 +415,8 @@ TEST_F(TextBox, Properties)
     box.Enabled(false);
     EXPECT_FALSE(box.Enabled());
     EXPECT_EQ(box.lngBackColor(), 0xFFFFFF);
-    EXPECT_EQ(box.txt()->palette().color(QPalette::Disabled, QPalette::Base), QColor(Qt::white));
+    // A disabled box looks disabled: not the white of an editable one.
+    EXPECT_NE(box.txt()->palette().color(QPalette::Disabled, QPalette::Base), QColor(Qt::white));
     box.Enabled(true);
     EXPECT_TRUE(box.Enabled());
 
@@ -437,4 +459,166 @@ TEST_F(TextBox, Layout)
     EXPECT_EQ(box.txt()->geometry(), QRect(0, -1, 300, 40));
     EXPECT_EQ(base(), QColor(Qt::white));
     EXPECT_EQ(fore(), QColor(Qt::black));
+}
+
+namespace {
+
+// Every road by which text enters a box, beyond typed keys.
+enum class Road { CtrlV, ShiftInsert, MenuPaste, Drop };
+
+void enter(ctlTextBox& b, Road road, const QString& s)
+{
+    QApplication::clipboard()->setText(s);
+    QLineEdit* t = b.txt();
+    switch (road) {
+    case Road::CtrlV: {
+        QKeyEvent ev(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(t, &ev);
+        break;
+    }
+    case Road::ShiftInsert: {
+        QKeyEvent ev(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+        QApplication::sendEvent(t, &ev);
+        break;
+    }
+    case Road::MenuPaste:
+        t->paste();   // what the box's own context menu runs
+        break;
+    case Road::Drop: {
+        QMimeData data;
+        data.setText(s);
+        const QPoint at(t->width() - 1, t->height() / 2);
+        QDragEnterEvent enterEv(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(t, &enterEv);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(t, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(t, &drop);
+        break;
+    }
+    }
+}
+
+}  // namespace
+
+TEST_F(TextBox, EveryRoadKeepsLengthCharactersAndBudget)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ctlTextBox&)> setUp;
+        QString entered;
+        QString kept;
+    };
+    const auto number6 = [](ctlTextBox& b) {
+        b.strFormato("NUMERO");
+        b.lngMaxLength(6);
+    };
+    const auto amount = [](ctlTextBox& b) {
+        b.strFormato("IMPORTE");
+        b.lngNumeroMaximoDigitos = 12;
+        b.lngDecimales = 2;
+    };
+    const Case cases[] = {
+        {"too long for the box", number6, "1234567", ""},
+        {"fits the box", number6, "123456", "123456"},
+        {"letters in a number", number6, "12a", ""},
+        {"beyond the digit budget", amount, "12.345.678.901,50", ""},
+        {"within the digit budget", amount, "2.345.678.901,50", "2.345.678.901,50"},
+        {"forbidden character", [](ctlTextBox&) {}, "a*b", ""},
+        {"upper-cased", [](ctlTextBox& b) { b.booMayusculas(true); }, "añb", "AÑB"},
+    };
+    for (Road road : {Road::CtrlV, Road::ShiftInsert, Road::MenuPaste, Road::Drop}) {
+        for (const Case& c : cases) {
+            ctlTextBox b;
+            b.resize(300, 30);
+            c.setUp(b);
+            enter(b, road, c.entered);
+            EXPECT_EQ(b.txt()->text(), c.kept) << c.what << " road " << static_cast<int>(road);
+            // Leaving the box keeps what went in: nothing turns into another number.
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(b.txt(), &out);
+            EXPECT_EQ(b.txt()->text(), c.kept) << c.what << " road " << static_cast<int>(road);
+        }
+    }
+}
+
+TEST_F(TextBox, DesktopEditingKeysWorkInEveryFormat)
+{
+    for (const char* format : {"TEXTO", "NUMERO", "IMPORTE", "CODIGO", "FECHA"}) {
+        ctlTextBox b;
+        b.strFormato(format);
+        b.lngMaxLength(4);
+        b.Text("1234");   // full: the length limit must not block the editing keys
+        b.txt()->setCursorPosition(0);
+        QTest::keyClick(b.txt(), Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(b.txt()->selectedText(), "1234") << format;
+        QTest::keyClick(b.txt(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), "1234") << format;
+        QTest::keyClicks(b.txt(), "56");   // typed over the whole selection
+        EXPECT_EQ(b.txt()->text(), "56") << format;
+        QTest::keyClick(b.txt(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(b.txt(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(b.txt()->text(), "1234") << format;
+        QTest::keyClick(b.txt(), Qt::Key_End);
+        QTest::keyClick(b.txt(), Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(b.txt(), Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(b.txt()->text(), "123") << format;
+        EXPECT_EQ(QApplication::clipboard()->text(), "4") << format;
+        QTest::keyClick(b.txt(), Qt::Key_Home);
+        QTest::keyClick(b.txt(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(b.txt()->text(), "4123") << format;
+    }
+}
+
+TEST_F(TextBox, OnlyTheBoxWithTheFocusShowsTheColours)
+{
+    // The program moves the focus while the window is hidden (loading): no focus events come.
+    QWidget window;
+    ctlTextBox a(&window), b(&window), c(&window);
+    const auto blue = [](ctlTextBox& x) {
+        return x.txt()->palette().color(QPalette::Active, QPalette::Base) == QColor(0, 0, 255);
+    };
+    a.Enfocar();
+    b.Enfocar();
+    c.Enfocar();
+    EXPECT_FALSE(blue(a));
+    EXPECT_FALSE(blue(b));
+    EXPECT_TRUE(blue(c));
+    // Shown, the focus moves by the keyboard; then the program moves it again.
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(hasta([&] { return c.txt()->hasFocus(); }));
+    a.Enfocar();
+    EXPECT_TRUE(blue(a));
+    EXPECT_FALSE(blue(c));
+    b.Enfocar();
+    EXPECT_TRUE(blue(b));
+    EXPECT_FALSE(blue(a));
+}
+
+TEST_F(TextBox, DisabledBoxLooksDisabled)
+{
+    QWidget window;
+    ctlTextBox b(&window);
+    b.Enabled(false);
+    QImage shot = b.txt()->grab().toImage();
+    EXPECT_NE(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::white));
+    b.Enabled(true);
+    shot = b.txt()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::white));
+}
+
+TEST_F(TextBox, DestroyedWithTheFocusRunsNoStepOfTheGoingBox)
+{
+    // A window closing while one of its boxes holds the focus: the box is destroyed focused.
+    auto* window = new QWidget;
+    auto* b = new ctlTextBox(window);
+    int lost = 0;
+    QObject::connect(b, &ctlTextBox::LostFocus, [&lost] { ++lost; });
+    window->show();
+    QApplication::setActiveWindow(window);
+    b->Enfocar();
+    ASSERT_TRUE(hasta([&] { return b->txt()->hasFocus(); }));
+    delete window;
+    EXPECT_EQ(lost, 0);
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -18,7 +19,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "platform/qt/qt_msgbox.h"
 #include "platform/qt/qt_printer.h"
@@ -289,6 +292,78 @@ TEST(QtMessageBoxes, EscapeGivesCancelAndInstalledServiceAnswers) {
     ui::uninstallQtServices();
     EXPECT_EQ(dynamic_cast<ui::QtMessageBoxService*>(&ui::messageBoxes()), nullptr);
     EXPECT_EQ(ui::qtPrinterService(), nullptr);
+}
+
+TEST(QtMessageBoxes, ButtonsInTheLanguageOfTheWindowOrTheProgram) {
+    struct Case {
+        int style;
+        const char* programLanguage;
+        const char* windowLanguage;   // nullptr: the window names none
+        std::vector<QString> texts;
+    };
+    const Case cases[] = {
+        {ui::YesNo, "C", nullptr, {"Sí", "No"}},
+        {ui::YesNo, "E", nullptr, {"Bai", "Ez"}},
+        {ui::OKOnly, "E", nullptr, {"Ados"}},
+        {ui::OKCancel, "C", nullptr, {"Aceptar", "Cancelar"}},
+        {ui::RetryCancel, "E", nullptr, {"Berriro saiatu", "Utzi"}},
+        {ui::RetryCancel, "C", nullptr, {"Reintentar", "Cancelar"}},
+        {ui::YesNoCancel, "C", "E", {"Bai", "Ez", "Utzi"}},   // the window's language first
+        {ui::OKCancel, "E", "C", {"Aceptar", "Cancelar"}},
+    };
+    for (const Case& c : cases) {
+        ui::QtMessageBoxService service;
+        service.setLanguage(c.programLanguage);
+        QWidget window;
+        if (c.windowLanguage) window.setProperty("kestroIdioma", c.windowLanguage);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        std::vector<QString> seen;
+        auto box = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+        whenReady([&] { return box() != nullptr; }, [&] {
+            for (QAbstractButton* b : box()->buttons()) seen.push_back(b->text());
+            box()->buttons().front()->click();
+        });
+        service.show("?", c.style, "t");
+        std::sort(seen.begin(), seen.end());
+        std::vector<QString> want = c.texts;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(seen, want) << c.style << " " << c.programLanguage;
+    }
+}
+
+TEST(QtWindowHelpers, CaptionsStayWholeNowAndWhenTheyChange) {
+    QWidget window;
+    window.resize(400, 200);
+    auto* left = new QLabel("Situación tributaria:", &window);
+    left->setGeometry(10, 10, 30, 15);
+    auto* right = new QLabel("Noiz arte:", &window);
+    right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    right->setGeometry(200, 40, 20, 15);
+    auto* button = new QPushButton("Guardar    y    Hacer Copia", &window);
+    button->setGeometry(10, 80, 60, 25);
+    auto* wide = new QLabel("ab", &window);
+    wide->setGeometry(10, 120, 200, 15);
+    ui::keepTextsWhole(window);
+    window.show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(button->text(), "Guardar y Hacer Copia");
+    for (QWidget* w : std::initializer_list<QWidget*>{left, right, button, wide})
+        EXPECT_TRUE(ui::showsWholeText(*w)) << w->width();
+    EXPECT_GE(left->width(), left->fontMetrics().horizontalAdvance(left->text()));
+    EXPECT_EQ(left->x(), 10);
+    EXPECT_EQ(right->geometry().right(), 219);   // a right-aligned label keeps its right edge
+    EXPECT_EQ(wide->geometry(), QRect(10, 120, 200, 15));   // room enough: as designed
+
+    // A caption set later by the window's code is fitted as well, and a shorter one gives
+    // the designed size back.
+    left->setText("Zerga egoera eta beste testu luze bat:");
+    for (int i = 0; i < 50 && !ui::showsWholeText(*left); ++i) QApplication::processEvents();
+    EXPECT_TRUE(ui::showsWholeText(*left));
+    left->setText("a");
+    for (int i = 0; i < 50 && left->width() != 30; ++i) QApplication::processEvents();
+    EXPECT_EQ(left->width(), 30);
 }
 
 // ---- window helpers -------------------------------------------------------------------
