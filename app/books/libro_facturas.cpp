@@ -10,7 +10,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 
 #include "app/core/F_AVANCE.h"
@@ -141,7 +140,7 @@ void LibroFacturas::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (booCargado_) return;
     booCargado_ = true;
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    ui::centreOnScreen(*this);
     Form_Load();
 }
 

@@ -94,6 +94,7 @@ void EditorFactura::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!booCargado_ && !booCargando_) {
         booCargando_ = true;
+        ui::centreOnScreen(*this);
         {
             Preparacion preparando(*this);
             Form_Load();

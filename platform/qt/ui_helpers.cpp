@@ -21,6 +21,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 namespace ui {
@@ -242,6 +243,11 @@ int showModal(QWidget* child, QWidget* caller) {
     if (guard) guard->setProperty(kInModal, false);
     if (back) back->show();
     return result;
+}
+
+void centreOnScreen(QWidget& window) {
+    if (QScreen* s = window.screen())
+        window.move(s->availableGeometry().center() - window.rect().center());
 }
 
 bool sendTab(QWidget* target) {

@@ -29,6 +29,9 @@ int showModal(QWidget* child, QWidget* caller = nullptr);
 // the next control in tab order ("Enter acts as Tab"). False when there is no widget.
 bool sendTab(QWidget* target = nullptr);
 
+// Centres a window on its screen (the designs centre their dialogs there).
+void centreOnScreen(QWidget& window);
+
 // Every caption of the window's labels, buttons and group boxes is shown whole, now and
 // whenever it changes later: runs of blanks (drawn to break a caption on a narrow button)
 // become one blank, and a control grows from its designed size where its text still does
