@@ -4,6 +4,7 @@
 
 #include "app/core/AdaptadorCtlTextBox.h"
 #include "app/core/VELNO_MAIN.h"
+#include "app/listings/registro_libros_iva.h"
 #include "components/gestor_pantallas.h"
 #include "general/register.h"
 #include "messages/register.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     registerKestroObjetos();
     registerComponentes();
     registrarAdaptadorCtlTextBox();
+    registrarLibrosIVA();
     ui::installQtServices();
 
     // The settings file's path is the arguments joined by blanks, as received.

@@ -23,6 +23,7 @@
 #include "app/core/ValidPantallas.h"
 #include "app/core/clsDeclarante.h"
 #include "app/core/ctlTextBox.h"
+#include "app/core/impresion_libros.h"
 #include "app/core/lecturas.h"
 #include "app/core/placeholders.h"
 #include "platform/error.h"
@@ -518,13 +519,8 @@ bool F_SEL_FAC::booAceptar() {
 bool F_SEL_FAC::booImprimirEmitidasRectificadas(const std::string& p_strTipo,
                                                 int32_t p_lngPeriodo, int32_t p_lngPagina) {
     try {
-        clsLstEmitidasRectificadas lst;
-        lst.strIdioma = strIdioma_;
-        lst.Datos = Datos;
-        lst.lngPagina = p_lngPagina;
-        lst.strTipoListado = p_strTipo;
-        lst.lngPeriodo = p_lngPeriodo;
-        return lst.booImprimirLstEmitidasRectificadas();
+        return impresion_libros::imprimirEmitidasRectificadas(
+            {strIdioma_, Datos, p_lngPagina, p_strTipo, p_lngPeriodo});
     } catch (const std::exception& e) {
         caja(e, "booImprimirListados");
         return false;
@@ -534,13 +530,8 @@ bool F_SEL_FAC::booImprimirEmitidasRectificadas(const std::string& p_strTipo,
 bool F_SEL_FAC::booImprimirRecibidas(const std::string& p_strTipo, int32_t p_lngPeriodo,
                                      int32_t p_lngPagina) {
     try {
-        clsLstRecibidas lst;
-        lst.strIdioma = strIdioma_;
-        lst.Datos = Datos;
-        lst.lngPagina = p_lngPagina;
-        lst.strTipoListado = p_strTipo;
-        lst.lngPeriodo = p_lngPeriodo;
-        return lst.booImprimirLstRecibidas();
+        return impresion_libros::imprimirRecibidas(
+            {strIdioma_, Datos, p_lngPagina, p_strTipo, p_lngPeriodo});
     } catch (const std::exception& e) {
         caja(e, "booImprimirListados");
         return false;
@@ -593,15 +584,12 @@ bool F_SEL_FAC::booImprimirListados() {
     int32_t periodo = 0, pagina = 0;
     if (!fallo && imprimir) {
         paso([&] {
-            auto dlg = std::make_unique<F_SEL_PERIODO>(this);
-            dlg->Datos = Datos;
-            dlg->strIdioma = strIdioma_;
-            dlg->strTipoListado = tipo;
             // Over this window, which stays visible.
-            ui::showModal(dlg.get());
-            if (dlg->booAceptar) {
-                periodo = dlg->lngPeriodo;
-                pagina = dlg->lngPagina;
+            const impresion_libros::Periodo dlg =
+                impresion_libros::elegirPeriodo(this, Datos, strIdioma_, tipo);
+            if (dlg.booAceptar) {
+                periodo = dlg.lngPeriodo;
+                pagina = dlg.lngPagina;
             } else {
                 imprimir = false;   // cancelled: nothing printed, no failure
             }

@@ -44,12 +44,13 @@ public:
     }
     bool fallo() const { return fallo_; }
     bool bien() const { return !fallo_; }
-
-private:
+    // The answer of a step that shows its own boxes: false marks the procedure failed.
     bool anotar(bool ok) {
         if (!ok) fallo_ = true;
         return ok;
     }
+
+private:
     std::string titulo_;
     bool fallo_ = false;
 };

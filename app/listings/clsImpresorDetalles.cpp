@@ -7,7 +7,6 @@
 #include <exception>
 #include <utility>
 
-#include "app/core/BFG_STR.h"
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/listings/listado_comun.h"
@@ -19,29 +18,16 @@
 
 namespace {
 
-constexpr int16_t kTipoTexto = 31;          // a text column filled with blanks
 constexpr long kAnchoCabecera = 151;         // header rules and blank lines
 constexpr long kColumnaEtiqueta = 139;       // where the right-hand labels end
 constexpr long kTamanoCabecera = 9;
 constexpr long kTamanoLinea = 7;
 
+using listado::ajustar;
+using listado::clave;
 using listado::gestor;
 using listado::instancia;
 using listado::mostrarError;
-
-std::string clave(const std::string& p_strObjeto, const std::string& p_strCampo) {
-    return "K_" + std::to_string(gestor().lngContador(p_strObjeto, p_strCampo));
-}
-
-// A cell or a heading fitted to its column: texts stand at the left, the rest at the right.
-std::string ajustar(const std::string& p_strValor, const std::string& p_strObjeto,
-                    const std::string& p_strCampo) {
-    const int16_t alineacion = gestor().strTipoDato(p_strObjeto, p_strCampo) == "TEXTO"
-                                   ? BFG_STR::intAlineacionIzquierda
-                                   : BFG_STR::intAlineacionDerecha;
-    return BFG_STR::strJustificar(p_strValor, kTipoTexto, alineacion,
-                                  gestor().lngNumero(p_strObjeto, p_strCampo));
-}
 
 // Left part, blanks up to the label's end in column 139, the label, one blank and the value.
 std::string conEtiqueta(const std::string& p_strIzquierda, const std::string& p_strEtiqueta,

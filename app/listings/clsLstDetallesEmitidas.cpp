@@ -48,13 +48,7 @@ const Tramo kTramos[5] = {
 using listado::gestor;
 using listado::instancia;
 using listado::mostrarError;
-
-CollectionPtr parametro(const std::string& p_strNombre, const Variant& p_Valor) {
-    CollectionPtr p = Collection::create();
-    p->Add(Variant(p_strNombre), "PARAMETRO");
-    p->Add(p_Valor, "VALOR");
-    return p;
-}
+using listado::parametro;
 
 }  // namespace
 

@@ -1,8 +1,12 @@
-// Helpers shared by the listing builders and printers: their error box, the object manager
-// and the instances of the window's Datos.
+// Helpers shared by the listing builders and printers: their error box, the object manager,
+// the instances of the window's Datos, the cells of a listing line and stored-query
+// parameters.
 #pragma once
 
+#include <cstdint>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "platform/collection.h"
 
@@ -17,5 +21,26 @@ void mostrarError(const std::exception& e, const char* p_strTitulo);
 clsgestorObjetos& gestor();
 // An instance of the window's Datos; a listing object given no Datos fails its reads.
 Collection& instancia(const CollectionPtr& p_Datos, const char* p_strNombre);
+
+// One column of a line layout, as its definition gives it.
+struct Columna {
+    std::string campo;
+    std::string clave;       // of its cell in a line: "K_" and the column's counter
+    int32_t ancho = 0;
+    int16_t alineacion = 0;  // texts stand at the left, the rest at the right
+};
+Columna columna(const std::string& p_strObjeto, const std::string& p_strCampo);
+// Every column of a layout, in definition order.
+std::vector<Columna> columnas(const std::string& p_strObjeto);
+
+// The key of a column's cell in a listing line.
+std::string clave(const std::string& p_strObjeto, const std::string& p_strCampo);
+// A cell or a heading fitted to its column (a number wider than the column stays whole).
+std::string ajustar(const std::string& p_strValor, const Columna& p_Columna);
+std::string ajustar(const std::string& p_strValor, const std::string& p_strObjeto,
+                    const std::string& p_strCampo);
+
+// A stored-query parameter {PARAMETRO, VALOR}.
+CollectionPtr parametro(const std::string& p_strNombre, const Variant& p_Valor);
 
 }  // namespace listado

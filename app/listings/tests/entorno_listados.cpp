@@ -36,7 +36,7 @@ const std::set<std::string>& camposImporte() {
         "BASE_IMP_4", "BASE_IMP_7", "BASE_IMP_16", "BASE_IMP_SIN_TIPO", "CUOTA_4", "CUOTA_7",
         "CUOTA_16", "BASE_RE_05", "BASE_RE_1", "BASE_RE_4", "BASE_RE_175", "CUOTA_RE_05",
         "CUOTA_RE_1", "CUOTA_RE_4", "CUOTA_RE_175", "TOTAL_LIN1", "TOTAL_LIN2", "TOTAL_LIN3",
-        "TOTAL_LIN4", "TOTAL_LIN6", "TOTAL"};
+        "TOTAL_LIN4", "TOTAL_LIN6", "TOTAL", "TOTAL_CUOTAS", "TOTAL_CUOTAS_RE"};
     return s;
 }
 
@@ -54,11 +54,20 @@ void EntornoListados::SetUpTestSuite() {
     ASSERT_TRUE(objGestorObjetos->booCargarGestorObjetos(*bdLocal));
     objGestorMensajes = std::make_shared<clsGestorMensajes>();
     ASSERT_TRUE(objGestorMensajes->booInicializar(local, "CON", "CON").toBool());
+    // The code lists and the screen definitions, for the VAT books and their dialog.
+    objBDLocal = bdLocal;
+    colListas = Collection::create();
+    ASSERT_TRUE(booCargarListas());
+    objGestorPantallas = std::make_shared<clsGestorPantallas>();
+    ASSERT_TRUE(objGestorPantallas->booCargarGestorPantallas(*bdLocal));
 }
 
 void EntornoListados::TearDownTestSuite() {
     objGestorObjetos.reset();
     objGestorMensajes.reset();
+    objGestorPantallas.reset();
+    colListas.reset();
+    objBDLocal.reset();
     bdLocal.reset();
     std::error_code ec;
     fs::remove_all(carpetaSuite, ec);

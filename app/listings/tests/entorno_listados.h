@@ -1,6 +1,6 @@
 // Fixture of the listing tests: a local database built from data/local, a write database
-// from data/write, the program's global services on them, a Datos of one declarant and year,
-// scripted message boxes and a recording printer.
+// from data/write, the program's global services on them (code lists and screens included),
+// a Datos of one declarant and year, scripted message boxes and a recording printer.
 #pragma once
 
 #include <gtest/gtest.h>
