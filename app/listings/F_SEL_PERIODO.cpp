@@ -93,8 +93,19 @@ void F_SEL_PERIODO::Form_Load() {
     trampa::paso("Form_Load", [&] {
         objGestorPantallas->booPrepararPantalla(*this, objGestorObjetos, strNombre_, strIdioma);
     });
-    // Captions set by the screen manager: the labels take their text's size.
-    for (QLabel* l : lbl_) l->adjustSize();
+    // Captions set by the screen manager: the labels take their text's size, and one too
+    // long for the room before its control wraps onto a second line beside it.
+    QWidget* controlDe[2] = {cbo_, txt_};
+    for (int i = 0; i < 2; ++i) {
+        QLabel* l = lbl_[i];
+        l->adjustSize();
+        const int sitio = controlDe[i]->x() - l->x() - px(90);
+        if (l->width() > sitio && sitio > 0) {
+            l->setWordWrap(true);
+            l->resize(sitio, l->heightForWidth(sitio));
+            l->move(l->x(), controlDe[i]->geometry().center().y() - l->height() / 2);
+        }
+    }
     trampa::paso("Form_Load", [&] { booInicializarControles(); });
     // Centred on the screen.
     if (const QScreen* pantalla = screen())
