@@ -47,3 +47,13 @@ private:
 
 // A listing line with the 15 cells K_1..K_15 (missing ones are left out when marked).
 CollectionPtr lineaListado(const std::vector<std::string>& celdas);
+
+// The output of a shell command (its errors dropped), the page count pdfinfo gives, and the
+// words of each page of a PDF with their boxes in points, as pdftotext -bbox gives them.
+std::string salidaDe(const std::string& orden);
+int paginasPdf(const std::string& info);
+struct Palabra {
+    std::string texto;
+    double xMax, yMax;
+};
+std::vector<std::vector<Palabra>> palabrasPorPagina(const std::string& ruta);

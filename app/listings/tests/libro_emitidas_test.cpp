@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "app/listings/clsLstEmitidasRectificadas.h"
 #include "app/listings/tests/entorno_listados.h"
 #include "platform/currency.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/text.h"
 
 namespace {
@@ -477,6 +480,81 @@ TEST_F(LibroEmitidas, UnaHojaLlenaSigueEnOtra) {
         for (const auto& l : h.lines) EXPECT_LE(l.y + std::lround(l.size * 20 * 1.15), 4000);
     }
     EXPECT_EQ(total, kCabecera + 50 + 6);   // no total line: the invoices have no TOTAL
+}
+
+
+// A whole year into PDF files, one per print job: every invoice's total is printed once,
+// every page is A4 landscape and no word passes the right margin.
+TEST_F(LibroEmitidas, UnAnioEnteroEnPdf) {
+    int n = 0;
+    for (int mes : {1, 1, 4, 9, 12}) {
+        ++n;
+        const std::string base = std::to_string(1000 * n + 11) + ".11";
+        const std::string total = std::to_string(1000 * n + 11) + ".12";
+        factura({{"PERIODO", std::to_string(mes)}, {"N_INICIO", std::to_string(n)},
+                 {"BASE_IMP_SIN_TIPO", base}, {"TOTAL_LIN4", total}, {"TOTAL", total}});
+    }
+    for (int i = 1; i <= 60; ++i)   // March: two pages
+        factura({{"PERIODO", "3"}, {"N_INICIO", std::to_string(100 + i)}, {"BASE_IMP_16", "1"},
+                 {"CUOTA_16", "0.16"}, {"TOTAL_LIN3", "1.16"}, {"TOTAL", "1.16"}});
+    rectificacion({{"PERIODO", "4"}, {"BASE_IMP_16_ANT", "100"}, {"TOTAL_LIN3_ANT", "100"},
+                   {"BASE_IMP_16_NUE", "7777.77"}, {"TOTAL_LIN3_NUE", "7777.77"}});
+    const std::string ruta = carpeta_ + "/libro.pdf";
+    {
+        prn::QtPrinterService qt;
+        qt.setPdfOutput(ruta);
+        prn::PrinterService* anterior = prn::setPrinterService(&qt);
+        EXPECT_TRUE(imprimir("MENSUAL", 13)) << ::testing::PrintToString(cajas_->texts());
+        prn::setPrinterService(anterior);
+    }
+    // January, March, April (issued and rectifications), September, December, the year.
+    std::vector<std::string> pdfs = {ruta};
+    for (int j = 2; j <= 7; ++j) pdfs.push_back(carpeta_ + "/libro-" + std::to_string(j) + ".pdf");
+    std::string todo;
+    for (const std::string& pdf : pdfs) {
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+        const std::string info = salidaDe("pdfinfo '" + pdf + "'");
+        EXPECT_NE(info.find("842 x 595 pts (A4)"), std::string::npos) << info;
+        todo += salidaDe("pdftotext -layout '" + pdf + "' -");
+        for (const auto& pagina : palabrasPorPagina(pdf))
+            for (const Palabra& w : pagina) EXPECT_LE(w.xMax, 842 - 9) << w.texto << " " << pdf;
+    }
+    EXPECT_EQ(paginasPdf(salidaDe("pdfinfo '" + pdfs[1] + "'")), 3);   // March
+    // Each invoice's line once, across sheets and jobs; amounts alone in their line once.
+    std::vector<std::string> lineas;
+    for (size_t p = 0, q; p < todo.size(); p = q + 1) {
+        q = todo.find('\n', p);
+        if (q == std::string::npos) q = todo.size();
+        lineas.push_back(todo.substr(p, q - p));
+    }
+    auto empiezan = [&](const std::string& t) {
+        return std::count_if(lineas.begin(), lineas.end(),
+                             [&](const std::string& l) { return l.rfind(t, 0) == 0; });
+    };
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(empiezan("A " + std::to_string(i) + " "), 1) << i;
+    for (int i = 101; i <= 160; ++i) EXPECT_EQ(empiezan("A " + std::to_string(i) + " "), 1) << i;
+    auto veces = [&](const std::string& t) {
+        size_t c = 0;
+        for (size_t p = todo.find(t); p != std::string::npos; p = todo.find(t, p + 1)) {
+            const char d = p + t.size() < todo.size() ? todo[p + t.size()] : '\n';
+            if (todo[p - 1] == ' ' && (d == ' ' || d == '\n')) ++c;
+        }
+        return c;
+    };
+    EXPECT_EQ(veces("1.011,12"), 1u);
+    EXPECT_EQ(veces("2.011,12"), 1u);
+    EXPECT_EQ(veces("3.022,24"), 2u);   // January's rate row and total row
+    EXPECT_EQ(veces("Página: 9"), 1u);   // the annual page, the last one
+    EXPECT_EQ(veces("Página: 10"), 0u);
+    // The year: 15.055,60 without rate, 60 times 1,16, the rectification's 16 % change.
+    const auto total = std::find_if(lineas.begin(), lineas.end(), [](const std::string& l) {
+        return l.find("Total ejercicio") != std::string::npos;
+    });
+    ASSERT_NE(total, lineas.end());
+    EXPECT_NE(total->find(" 15.125,20"), std::string::npos) << *total;
+    EXPECT_EQ(veces("7.737,77"), 1u);   // the year's 16 % row: base and line total
+    EXPECT_EQ(veces("7.747,37"), 1u);
+    EXPECT_EQ(veces("TOTALES EJERCICIO"), 1u);
 }
 
 }  // namespace
