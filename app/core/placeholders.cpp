@@ -1,4 +1,4 @@
-// Stand-ins for the book windows and the received VAT-book printer.
+// Stand-ins for the book windows.
 #include "app/core/placeholders.h"
 
 #include <QTimer>
@@ -50,9 +50,3 @@ F_PR_FAC_REC::F_PR_FAC_REC(QWidget* padre)
 F_PR_FAC_RTF::F_PR_FAC_RTF(QWidget* padre)
     : VentanaLibroPendiente("F_PR_FAC_RTF", "Libro de facturas rectificativas",
                             "Faktura zuzentzaileen liburua", padre) {}
-
-bool clsLstRecibidas::booImprimirLstRecibidas() {
-    avisar(strIdioma, titulo(strIdioma, "Libro de IVA de facturas recibidas",
-                             "Jasotako fakturen BEZ liburua"));
-    return false;
-}

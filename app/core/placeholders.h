@@ -1,5 +1,5 @@
-// Book windows and the received VAT-book printer that the selection window opens while
-// their own parts of the program are not built yet: each has the members its callers
+// Book windows that the selection window opens while their own parts of the program are
+// not built yet: each has the members its callers
 // set and read, says in a box that it is not available yet and closes.
 #pragma once
 
@@ -44,15 +44,4 @@ class F_PR_FAC_RTF : public VentanaLibroPendiente {
     Q_OBJECT
 public:
     explicit F_PR_FAC_RTF(QWidget* padre = nullptr);
-};
-
-// The received VAT-book printer: it prints nothing and reports it as a failure.
-class clsLstRecibidas {
-public:
-    std::string strIdioma;
-    CollectionPtr Datos;
-    int32_t lngPagina = 0;
-    std::string strTipoListado;
-    int32_t lngPeriodo = 0;
-    bool booImprimirLstRecibidas();
 };

@@ -2,9 +2,9 @@
 #include "app/listings/registro_libros_iva.h"
 
 #include "app/core/impresion_libros.h"
-#include "app/core/placeholders.h"
 #include "app/listings/F_SEL_PERIODO.h"
 #include "app/listings/clsLstEmitidasRectificadas.h"
+#include "app/listings/clsLstRecibidas.h"
 #include "platform/qt/ui_helpers.h"
 
 namespace {
