@@ -182,11 +182,12 @@ std::string clsLibroIVA::componer(const Collection& p_Linea,
     texto.reserve(200);
     for (const listado::Columna& c : p_Columnas) {
         // A cell the line lacks keeps its column blank, so the rest stays in place.
-        if (!p_Linea.Exists(c.clave)) {
+        const long i = p_Linea.IndexOf(c.clave);
+        if (i == 0) {
             p_booFalta = true;
             texto += text::space(std::max<int32_t>(0, c.ancho));
         } else {
-            texto += listado::ajustar(p_Linea.Item(c.clave).toString(), c);
+            texto += listado::ajustar(p_Linea.Item(i).toString(), c);
         }
         texto += ' ';
     }
@@ -210,8 +211,8 @@ bool clsLibroIVA::booImprimirListado(int32_t p_lngPeriodo, const std::string& p_
     for (const Variant& v : p_colListado) {
         pasos([&] {
             const Collection& linea = *v.toCollection();
-            if (linea.Exists(claveFactura) &&
-                !text::trim(linea.Item(claveFactura).toString()).empty() &&
+            const long factura = linea.IndexOf(claveFactura);
+            if (factura > 0 && !text::trim(linea.Item(factura).toString()).empty() &&
                 lineas > kLineasPorPagina) {
                 if (!impresora.newPage()) booFalloImpresora_ = true;
                 lineas = 0;
