@@ -239,22 +239,7 @@ bool clsLstRecibidasPeriodo::booInsertarLineaBlanco(Collection& p_Linea) {
 }
 
 bool clsLstRecibidasPeriodo::booIncrementarTotalesPeriodo(Collection& p_Fila,
-                                                          Collection& p_Totales) {
-    trampa::Pasos pasos("booIncrementarTotalesPeriodo");
-    Collection nombres;
-    pasos([&] { listado::gestor().ObtenerListaPropiedades(strObjetoTotales, nombres); });
-    for (const Variant& n : nombres) {
-        if (pasos.fallo()) break;   // what was added before the failure stays
-        pasos([&] {
-            const std::string propiedad = n.toString();
-            if (!listado::booExistePropiedad(propiedad, p_Fila)) return;
-            Currency actual;
-            listado::gestor().RecuperarValor(strObjetoTotales, propiedad, actual, p_Totales);
-            const Currency suma =
-                BFG_FOR::curBAS_VAL(p_Fila.Item(propiedad).toString(), "E") + actual;
-            listado::gestor().AsignarValor(strObjetoTotales, propiedad, Variant(suma),
-                                           p_Totales);
-        });
-    }
-    return pasos.bien();
+                                                         Collection& p_Totales) {
+    return listado::booSumarCampos(strObjetoTotales, p_Fila, p_Totales,
+                                   "booIncrementarTotalesPeriodo");
 }

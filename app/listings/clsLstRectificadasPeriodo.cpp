@@ -313,7 +313,8 @@ bool clsLstRectificadasPeriodo::booIncrementarTotalesPeriodo(Collection& p_Fila,
                 !listado::booExistePropiedad(p + "_NUE", p_Fila))
                 return;
             Currency cambio = BFG_FOR::curBAS_VAL(p_Fila.Item(p + "_NUE").toString(), "E");
-            if (!rappel) cambio = cambio - BFG_FOR::curBAS_VAL(p_Fila.Item(p + "_ANT").toString(), "E");
+            if (!rappel)
+                cambio = cambio - BFG_FOR::curBAS_VAL(p_Fila.Item(p + "_ANT").toString(), "E");
             Currency actual;
             listado::gestor().RecuperarValor(strObjetoTotales, p, actual, p_Totales);
             listado::gestor().AsignarValor(strObjetoTotales, p, Variant(cambio + actual),

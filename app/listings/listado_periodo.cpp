@@ -1,7 +1,9 @@
 // The shared steps of the period row builders.
 #include "app/listings/listado_periodo.h"
 
+#include "app/core/BFG_FOR.h"
 #include "app/core/VELNO_MAIN.h"
+#include "app/core/trampa.h"
 #include "app/listings/listado_comun.h"
 #include "platform/error.h"
 
@@ -40,6 +42,26 @@ bool booConsultarPeriodo(const char* p_strConsulta, const std::string& p_strTipo
 
 bool booExistePropiedad(const std::string& p_strCampo, const Collection& p_Fila) {
     return p_Fila.Exists(p_strCampo);
+}
+
+bool booSumarCampos(const char* p_strObjetoTotales, Collection& p_Fila, Collection& p_Totales,
+                    const char* p_strTitulo) {
+    trampa::Pasos pasos(p_strTitulo);
+    Collection nombres;
+    pasos([&] { gestor().ObtenerListaPropiedades(p_strObjetoTotales, nombres); });
+    for (const Variant& n : nombres) {
+        if (pasos.fallo()) break;
+        pasos([&] {
+            const std::string propiedad = n.toString();
+            if (!booExistePropiedad(propiedad, p_Fila)) return;
+            Currency actual;
+            gestor().RecuperarValor(p_strObjetoTotales, propiedad, actual, p_Totales);
+            const Currency suma =
+                BFG_FOR::curBAS_VAL(p_Fila.Item(propiedad).toString(), "E") + actual;
+            gestor().AsignarValor(p_strObjetoTotales, propiedad, Variant(suma), p_Totales);
+        });
+    }
+    return pasos.bien();
 }
 
 }  // namespace listado

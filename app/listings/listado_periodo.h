@@ -1,5 +1,5 @@
 // What the period row builders of the VAT books share: the months of a period, the run of a
-// period's stored query and the look-up of a row's field.
+// period's stored query, the look-up of a row's field and the adding of a row into totals.
 #pragma once
 
 #include <cstdint>
@@ -23,5 +23,11 @@ bool booConsultarPeriodo(const char* p_strConsulta, const std::string& p_strTipo
 
 // True when the row has a field of that name.
 bool booExistePropiedad(const std::string& p_strCampo, const Collection& p_Fila);
+
+// Adds into the totals instance every field of the row named like one of its properties
+// (an empty text is 0). Failures show a box titled p_strTitulo; false after one, with what
+// was added before it kept.
+bool booSumarCampos(const char* p_strObjetoTotales, Collection& p_Fila, Collection& p_Totales,
+                    const char* p_strTitulo);
 
 }  // namespace listado

@@ -175,8 +175,8 @@ int main(int argc, char** argv) {
 
     const double tDesnudo = segundos([&] { desnudo(pdf.lineas, carpeta.fichero("desnudo.pdf")); });
 
-    std::printf("lines printed: %ld (%s, %zu boxes)\n", pdf.lineas, okPdf && okNulo ? "ok" : "FAILED",
-                cajas.shown().size());
+    std::printf("lines printed: %ld (%s, %zu boxes)\n", pdf.lineas,
+                okPdf && okNulo ? "ok" : "FAILED", cajas.shown().size());
     std::printf("book to PDF:                %8.2f s\n", tLibro);
     std::printf("book, printer drawing none: %8.2f s (queries, rows, lines, composing)\n", tNulo);
     std::printf("bare QPainter to PDF:       %8.2f s\n", tDesnudo);

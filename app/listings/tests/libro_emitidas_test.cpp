@@ -377,9 +377,9 @@ TEST_F(LibroEmitidas, SaltosDePaginaAlrededorDeCincuentaLineas) {
         TearDown();   // a fresh write database for each case
         SetUp();
         for (int i = 1; i <= caso.facturas; ++i) {
-            std::map<std::string, std::string> f = {{"PERIODO", "1"}, {"N_INICIO", std::to_string(i)},
-                                                    {"BASE_IMP_16", "1"}, {"CUOTA_16", "0.16"},
-                                                    {"TOTAL_LIN3", "1.16"}, {"TOTAL", "1.16"}};
+            std::map<std::string, std::string> f = {
+                {"PERIODO", "1"}, {"N_INICIO", std::to_string(i)}, {"BASE_IMP_16", "1"},
+                {"CUOTA_16", "0.16"}, {"TOTAL_LIN3", "1.16"}, {"TOTAL", "1.16"}};
             if (i == caso.largaEn)
                 for (auto t : {"TOTAL_LIN1", "TOTAL_LIN2", "TOTAL_LIN4", "TOTAL_LIN6"})
                     f[t] = "1";
@@ -406,8 +406,9 @@ TEST_F(LibroEmitidas, UnaConsultaFallidaDetieneElLibroYLoDice) {
     // January only: February failed, March and the annual page never came.
     ASSERT_EQ(impresora_->jobs().size(), 1u);
     EXPECT_NE(impresora_->jobs()[0].pages[0].lines[5].text.find("Enero"), std::string::npos);
-    ASSERT_EQ(cajas_->titles(), (std::vector<std::string>{
-                                    "booObtenerDatosQuery", "booImprimirLstEmitidasRectificadas"}));
+    ASSERT_EQ(cajas_->titles(),
+              (std::vector<std::string>{"booObtenerDatosQuery",
+                                        "booImprimirLstEmitidasRectificadas"}));
     EXPECT_EQ(cajas_->texts()[1], strObtenerMensaje("LST", 53, "C"));
 
     // A single period whose issued query fails prints nothing at all.
