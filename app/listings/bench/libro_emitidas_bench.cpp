@@ -1,6 +1,7 @@
-// The whole-year VAT book of 100,000 issued invoices and 5,000 rectifications printed to
-// PDF, against a bare QPainter program drawing as many 7-point lines into a PDF in the same
-// run; and the same book on a printer that draws nothing, to show where the time goes.
+// The whole-year VAT book of 100,000 issued invoices and 5,000 rectifications, and the one
+// of 100,000 received invoices, printed to PDF, each against a bare QPainter program drawing
+// as many 7-point lines into a PDF in the same run; and each book on a printer that draws
+// nothing, to show where the time goes.
 // Run by hand: QT_QPA_PLATFORM=offscreen bin/listings_libro_emitidas_bench
 #include <QApplication>
 #include <QFont>
@@ -15,6 +16,7 @@
 
 #include "app/core/VELNO_MAIN.h"
 #include "app/listings/clsLstEmitidasRectificadas.h"
+#include "app/listings/clsLstRecibidas.h"
 #include "components/tests/bd_prueba.h"
 #include "platform/msgbox.h"
 #include "platform/qt/qt_printer.h"
@@ -76,14 +78,16 @@ CollectionPtr datos() {
     return d;
 }
 
-bool libro(prn::PrinterService& impresora) {
+template <class Libro>
+bool libro(prn::PrinterService& impresora, bool (Libro::*imprimir)()) {
     prn::PrinterService* anterior = prn::setPrinterService(&impresora);
-    clsLstEmitidasRectificadas lst;
-    lst.strIdioma = "C";
+    static const std::string idioma = "C";
+    Libro lst;
+    lst.strIdioma = idioma;
     lst.Datos = datos();
     lst.strTipoListado = "MENSUAL";
     lst.lngPeriodo = 13;
-    const bool ok = lst.booImprimirLstEmitidasRectificadas();
+    const bool ok = (lst.*imprimir)();
     prn::setPrinterService(anterior);
     return ok;
 }
@@ -150,6 +154,18 @@ int main(int argc, char** argv) {
             " 1000000, 160000, 1160000, 900000, 144000, 1044000)",
             db::positional({int32_t(i), int32_t(1 + (i - 1) * 12 / kRectificaciones), int32_t(i),
                             int32_t(i)}));
+    for (int i = 1; i <= kFacturas; ++i)
+        escritura->execute(
+            "INSERT INTO RECIBIDAS (CODIGO, NIF_DEC, EJERCICIO, PERIODO, SERIE, N_INICIO, N_FIN,"
+            " FECHA, NIF, DED_BASE_IMP_16, DED_CUOTA_16, DED_TOTAL_LIN3, DED_TOTAL_CUOTAS,"
+            " DED_TOTAL) VALUES (?, 'B12345678', 2003, ?, 'REC', ?, ?, '2003-05-17',"
+            " '11111111H', ?, ?, ?, ?, ?)",
+            db::positional({int32_t(i), int32_t(1 + (i - 1) * 12 / kFacturas), int32_t(i),
+                            int32_t(i), Currency::fromRaw(int64_t(i) * 10000),
+                            Currency::fromRaw(int64_t(i) * 1600),
+                            Currency::fromRaw(int64_t(i) * 11600),
+                            Currency::fromRaw(int64_t(i) * 1600),
+                            Currency::fromRaw(int64_t(i) * 11600)}));
     escritura->commitTrans();
 
     objBDLocal = std::make_shared<clsInterfazAlmacDAO36>();
@@ -163,28 +179,34 @@ int main(int argc, char** argv) {
     objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
     objBDEscritura->booConectar(carpeta.fichero("Libros.mdb"), false, false);
 
-    Contador nulo(nullptr);
-    bool okNulo = false;
-    const double tNulo = segundos([&] { okNulo = libro(nulo); });
-
-    prn::QtPrinterService qt;
-    qt.setPdfOutput(carpeta.fichero("libro.pdf"));
-    Contador pdf(&qt);
-    bool okPdf = false;
-    const double tLibro = segundos([&] { okPdf = libro(pdf); });
-
-    const double tDesnudo = segundos([&] { desnudo(pdf.lineas, carpeta.fichero("desnudo.pdf")); });
-
-    std::printf("lines printed: %ld (%s, %zu boxes)\n", pdf.lineas,
-                okPdf && okNulo ? "ok" : "FAILED", cajas.shown().size());
-    std::printf("book to PDF:                %8.2f s\n", tLibro);
-    std::printf("book, printer drawing none: %8.2f s (queries, rows, lines, composing)\n", tNulo);
-    std::printf("bare QPainter to PDF:       %8.2f s\n", tDesnudo);
-    std::printf("ratio book / bare:          %8.2f\n", tLibro / tDesnudo);
+    bool ok = true;
+    auto medir = [&](const char* nombre, auto imprimir, const char* pdf) {
+        Contador nulo(nullptr);
+        bool okNulo = false;
+        const double tNulo = segundos([&] { okNulo = libro(nulo, imprimir); });
+        prn::QtPrinterService qt;
+        qt.setPdfOutput(carpeta.fichero(pdf));
+        Contador impreso(&qt);
+        bool okPdf = false;
+        const double tLibro = segundos([&] { okPdf = libro(impreso, imprimir); });
+        const double tDesnudo =
+            segundos([&] { desnudo(impreso.lineas, carpeta.fichero("desnudo.pdf")); });
+        ok = ok && okPdf && okNulo;
+        std::printf("%s: %ld lines (%s, %zu boxes)\n", nombre, impreso.lineas,
+                    okPdf && okNulo ? "ok" : "FAILED", cajas.shown().size());
+        std::printf("  book to PDF:                %8.2f s\n", tLibro);
+        std::printf("  book, printer drawing none: %8.2f s (queries, rows, lines, composing)\n",
+                    tNulo);
+        std::printf("  bare QPainter to PDF:       %8.2f s\n", tDesnudo);
+        std::printf("  ratio book / bare:          %8.2f\n", tLibro / tDesnudo);
+    };
+    medir("issued and rectifying book",
+          &clsLstEmitidasRectificadas::booImprimirLstEmitidasRectificadas, "emitidas.pdf");
+    medir("received book", &clsLstRecibidas::booImprimirLstRecibidas, "recibidas.pdf");
     objBDEscritura.reset();
     objGestorMensajes.reset();
     objGestorObjetos.reset();
     objBDLocal.reset();
     colListas.reset();
-    return okPdf ? 0 : 1;
+    return ok ? 0 : 1;
 }
