@@ -23,6 +23,7 @@
 #include "app/core/ValidPantallas.h"
 #include "app/core/clsDeclarante.h"
 #include "app/core/ctlTextBox.h"
+#include "app/core/impresion_libros.h"
 #include "app/core/lecturas.h"
 #include "app/core/placeholders.h"
 #include "app/core/trampa.h"
@@ -458,36 +459,20 @@ bool F_SEL_FAC::booAceptar() {
     return paso.bien();
 }
 
-namespace {
-
-// One VAT book printed with the selection's choices; its failures are trapped.
-template <class Libro>
-bool imprimirLibroIva(bool (Libro::*p_Imprimir)(), const CollectionPtr& p_Datos,
-                      const std::string& p_strIdioma, const std::string& p_strTipo,
-                      int32_t p_lngPeriodo, int32_t p_lngPagina) {
-    return trampa::valor("booImprimirListados", false, [&] {
-        Libro lst;
-        lst.strIdioma = p_strIdioma;
-        lst.Datos = p_Datos;
-        lst.lngPagina = p_lngPagina;
-        lst.strTipoListado = p_strTipo;
-        lst.lngPeriodo = p_lngPeriodo;
-        return (lst.*p_Imprimir)();
-    });
-}
-
-}  // namespace
-
 bool F_SEL_FAC::booImprimirEmitidasRectificadas(const std::string& p_strTipo,
                                                 int32_t p_lngPeriodo, int32_t p_lngPagina) {
-    return imprimirLibroIva(&clsLstEmitidasRectificadas::booImprimirLstEmitidasRectificadas,
-                            Datos, strIdioma_, p_strTipo, p_lngPeriodo, p_lngPagina);
+    return trampa::valor("booImprimirListados", false, [&] {
+        return impresion_libros::imprimirEmitidasRectificadas(
+            {strIdioma_, Datos, p_lngPagina, p_strTipo, p_lngPeriodo});
+    });
 }
 
 bool F_SEL_FAC::booImprimirRecibidas(const std::string& p_strTipo, int32_t p_lngPeriodo,
                                      int32_t p_lngPagina) {
-    return imprimirLibroIva(&clsLstRecibidas::booImprimirLstRecibidas, Datos, strIdioma_,
-                            p_strTipo, p_lngPeriodo, p_lngPagina);
+    return trampa::valor("booImprimirListados", false, [&] {
+        return impresion_libros::imprimirRecibidas(
+            {strIdioma_, Datos, p_lngPagina, p_strTipo, p_lngPeriodo});
+    });
 }
 
 bool F_SEL_FAC::booImprimirListados() {
@@ -528,15 +513,12 @@ bool F_SEL_FAC::booImprimirListados() {
     int32_t periodo = 0, pagina = 0;
     if (paso.bien() && imprimir) {
         paso([&] {
-            auto dlg = std::make_unique<F_SEL_PERIODO>(this);
-            dlg->Datos = Datos;
-            dlg->strIdioma = strIdioma_;
-            dlg->strTipoListado = tipo;
             // Over this window, which stays visible.
-            ui::showModal(dlg.get());
-            if (dlg->booAceptar) {
-                periodo = dlg->lngPeriodo;
-                pagina = dlg->lngPagina;
+            const impresion_libros::Periodo dlg =
+                impresion_libros::elegirPeriodo(this, Datos, strIdioma_, tipo);
+            if (dlg.booAceptar) {
+                periodo = dlg.lngPeriodo;
+                pagina = dlg.lngPagina;
             } else {
                 imprimir = false;   // cancelled: nothing printed, no failure
             }

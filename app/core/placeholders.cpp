@@ -1,4 +1,4 @@
-// Stand-ins for the book windows, the period dialog and the VAT-book printers.
+// Stand-ins for the book windows.
 #include "app/core/placeholders.h"
 
 #include <QTimer>
@@ -50,31 +50,3 @@ F_PR_FAC_REC::F_PR_FAC_REC(QWidget* padre)
 F_PR_FAC_RTF::F_PR_FAC_RTF(QWidget* padre)
     : VentanaLibroPendiente("F_PR_FAC_RTF", "Libro de facturas rectificativas",
                             "Faktura zuzentzaileen liburua", padre) {}
-
-F_SEL_PERIODO::F_SEL_PERIODO(QWidget* padre) : QDialog(padre) {
-    setObjectName("F_SEL_PERIODO");
-    setModal(true);
-    resize(300, 120);
-}
-
-void F_SEL_PERIODO::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    setWindowTitle(titulo(strIdioma, "Período", "Aldia"));
-    QTimer::singleShot(0, this, [this] {
-        avisar(strIdioma, windowTitle().toStdString());
-        booAceptar = false;
-        reject();
-    });
-}
-
-bool clsLstEmitidasRectificadas::booImprimirLstEmitidasRectificadas() {
-    avisar(strIdioma, titulo(strIdioma, "Libro de IVA de facturas emitidas y rectificativas",
-                             "Igorritako eta zuzentzaile fakturen BEZ liburua"));
-    return false;
-}
-
-bool clsLstRecibidas::booImprimirLstRecibidas() {
-    avisar(strIdioma, titulo(strIdioma, "Libro de IVA de facturas recibidas",
-                             "Jasotako fakturen BEZ liburua"));
-    return false;
-}

@@ -66,20 +66,21 @@ template <class F> bool callado(F&& f) {
 class Pasos {
 public:
     explicit Pasos(std::string titulo) : titulo_(std::move(titulo)) {}
-    template <class F> bool operator()(F&& f) { return marcar(paso(titulo_, std::forward<F>(f))); }
+    template <class F> bool operator()(F&& f) { return anotar(paso(titulo_, std::forward<F>(f))); }
     template <class F> bool operator()(const std::string& titulo, F&& f) {
-        return marcar(paso(titulo, std::forward<F>(f)));
+        return anotar(paso(titulo, std::forward<F>(f)));
     }
     // Marks the procedure failed without a box (a step that answered false).
     void fallar() { fallo_ = true; }
     bool fallo() const { return fallo_; }
     bool bien() const { return !fallo_; }
-
-private:
-    bool marcar(bool ok) {
+    // The answer of a step that shows its own boxes: false marks the procedure failed.
+    bool anotar(bool ok) {
         if (!ok) fallo_ = true;
         return ok;
     }
+
+private:
     std::string titulo_;
     bool fallo_ = false;
 };

@@ -1,10 +1,13 @@
 // Helpers shared by the listing builders and printers: the object manager, the instances of
-// the window's Datos, the rows of a stored query and the headers' clock.
+// the window's Datos, the cells of a listing line, stored-query parameters and rows, and the
+// headers' clock.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/collection.h"
 #include "platform/date.h"
@@ -26,5 +29,26 @@ bool recorrerConsulta(const std::string& p_strConsulta, Collection& p_colParamet
                       const std::function<bool(Collection&)>& p_Fila);
 // The clock that a new listing's page headers read: the machine's, unless a test fixes it.
 std::function<Date()>& reloj();
+
+// One column of a line layout, as its definition gives it.
+struct Columna {
+    std::string campo;
+    std::string clave;       // of its cell in a line: "K_" and the column's counter
+    int32_t ancho = 0;
+    int16_t alineacion = 0;  // texts stand at the left, the rest at the right
+};
+Columna columna(const std::string& p_strObjeto, const std::string& p_strCampo);
+// Every column of a layout, in definition order.
+std::vector<Columna> columnas(const std::string& p_strObjeto);
+
+// The key of a column's cell in a listing line.
+std::string clave(const std::string& p_strObjeto, const std::string& p_strCampo);
+// A cell or a heading fitted to its column (a number wider than the column stays whole).
+std::string ajustar(const std::string& p_strValor, const Columna& p_Columna);
+std::string ajustar(const std::string& p_strValor, const std::string& p_strObjeto,
+                    const std::string& p_strCampo);
+
+// A stored-query parameter {PARAMETRO, VALOR}.
+CollectionPtr parametro(const std::string& p_strNombre, const Variant& p_Valor);
 
 }  // namespace listado

@@ -17,6 +17,7 @@
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ValidPantallas.h"
 #include "app/core/ctlTextBox.h"
+#include "app/core/impresion_libros.h"
 #include "app/core/placeholders.h"
 #include "platform/qt/ui_helpers.h"
 #include "app/core/tests/app_fixture.h"
@@ -24,6 +25,38 @@
 #include "app/books/registro_libros.h"
 
 namespace {
+
+// The period dialog and the book printers, answering as told and noting their calls.
+struct LibrosSimulados {
+    struct Dialogo {
+        CollectionPtr Datos;
+        std::string strIdioma, strTipoListado;
+    };
+    std::vector<Dialogo> dialogos;
+    std::vector<std::pair<std::string, impresion_libros::Peticion>> impresos;
+    impresion_libros::Periodo respuesta;   // cancelled
+    bool emitidasBien = true;
+    impresion_libros::Servicios anteriores;
+
+    LibrosSimulados() {
+        impresion_libros::Servicios s;
+        s.elegirPeriodo = [this](QWidget*, const CollectionPtr& d, const std::string& i,
+                                 const std::string& t) {
+            dialogos.push_back({d, i, t});
+            return respuesta;
+        };
+        s.imprimirEmitidasRectificadas = [this](const impresion_libros::Peticion& p) {
+            impresos.emplace_back("emitidas", p);
+            return emitidasBien;
+        };
+        s.imprimirRecibidas = [this](const impresion_libros::Peticion& p) {
+            impresos.emplace_back("recibidas", p);
+            return true;
+        };
+        anteriores = impresion_libros::registrar(std::move(s));
+    }
+    ~LibrosSimulados() { impresion_libros::registrar(anteriores); }
+};
 
 const char* kDeclarante =
     "INSERT INTO DECLARANTE (NIF, NOMBRE, SIT_TRIB_RES, SIT_TRIB_SIMP) "
@@ -361,11 +394,49 @@ TEST_F(Seleccion, ImprimirValidaYPreguntaElPeriodo) {
     // failure. The window stays visible.
     hijo<QComboBox>("cbo_2")->setCurrentIndex(11);
     cajas_->clear();
+    LibrosSimulados libros;
     EXPECT_TRUE(w.booImprimirListados());
-    ASSERT_EQ(cajas_->shown().size(), 1u);
-    EXPECT_EQ(cajas_->shown()[0].text, strTextoNoDisponible("C"));
-    EXPECT_EQ(cajas_->shown()[0].title, "Período");
+    EXPECT_TRUE(cajas_->shown().empty());
+    ASSERT_EQ(libros.dialogos.size(), 1u);
+    EXPECT_EQ(libros.dialogos[0].Datos, w.Datos);
+    EXPECT_EQ(libros.dialogos[0].strIdioma, "C");
+    EXPECT_EQ(libros.dialogos[0].strTipoListado, "MENSUAL");
+    EXPECT_TRUE(libros.impresos.empty());
     EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(Seleccion, TodasImprimeAmbosLibrosDesdeLaMismaPagina) {
+    F_SEL_FAC& w = abrir("E");
+    hijo<QRadioButton>("opt_1")->click();
+    hijo<QCheckBox>("chk_0")->setChecked(true);
+    LibrosSimulados libros;
+    libros.respuesta = {true, 13, 10};
+    EXPECT_TRUE(w.booImprimirListados());
+    ASSERT_EQ(libros.impresos.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(libros.impresos[i].second.lngPagina, 10);
+        EXPECT_EQ(libros.impresos[i].second.lngPeriodo, 13);
+        EXPECT_EQ(libros.impresos[i].second.strIdioma, "E");
+        EXPECT_EQ(libros.impresos[i].second.Datos, w.Datos);
+    }
+    EXPECT_EQ(libros.impresos[0].first, "emitidas");
+    EXPECT_EQ(libros.impresos[1].first, "recibidas");
+
+    // The received book follows only an issued book that printed whole.
+    libros.impresos.clear();
+    libros.emitidasBien = false;
+    EXPECT_FALSE(w.booImprimirListados());
+    ASSERT_EQ(libros.impresos.size(), 1u);
+    EXPECT_EQ(libros.impresos[0].first, "emitidas");
+}
+
+TEST_F(Seleccion, SinLibrosRegistradosImprimirFallaConSuCaja) {
+    F_SEL_FAC& w = abrir();
+    const impresion_libros::Servicios antes = impresion_libros::registrar({});
+    EXPECT_FALSE(w.booImprimirListados());
+    ASSERT_EQ(cajas_->shown().size(), 1u);
+    EXPECT_EQ(cajas_->shown()[0].title, "booImprimirListados");
+    impresion_libros::registrar(antes);
 }
 
 TEST_F(Seleccion, EnterPasaAlControlSiguiente) {

@@ -4,6 +4,9 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,7 +40,7 @@ const std::set<std::string>& camposImporte() {
         "BASE_IMP_4", "BASE_IMP_7", "BASE_IMP_16", "BASE_IMP_SIN_TIPO", "CUOTA_4", "CUOTA_7",
         "CUOTA_16", "BASE_RE_05", "BASE_RE_1", "BASE_RE_4", "BASE_RE_175", "CUOTA_RE_05",
         "CUOTA_RE_1", "CUOTA_RE_4", "CUOTA_RE_175", "TOTAL_LIN1", "TOTAL_LIN2", "TOTAL_LIN3",
-        "TOTAL_LIN4", "TOTAL_LIN6", "TOTAL"};
+        "TOTAL_LIN4", "TOTAL_LIN6", "TOTAL", "TOTAL_CUOTAS", "TOTAL_CUOTAS_RE"};
     return s;
 }
 
@@ -55,11 +58,20 @@ void EntornoListados::SetUpTestSuite() {
     ASSERT_TRUE(objGestorObjetos->booCargarGestorObjetos(*bdLocal));
     objGestorMensajes = std::make_shared<clsGestorMensajes>();
     ASSERT_TRUE(objGestorMensajes->booInicializar(local, "CON", "CON").toBool());
+    // The code lists and the screen definitions, for the VAT books and their dialog.
+    objBDLocal = bdLocal;
+    colListas = Collection::create();
+    ASSERT_TRUE(booCargarListas());
+    objGestorPantallas = std::make_shared<clsGestorPantallas>();
+    ASSERT_TRUE(objGestorPantallas->booCargarGestorPantallas(*bdLocal));
 }
 
 void EntornoListados::TearDownTestSuite() {
     objGestorObjetos.reset();
     objGestorMensajes.reset();
+    objGestorPantallas.reset();
+    colListas.reset();
+    objBDLocal.reset();
     bdLocal.reset();
     std::error_code ec;
     fs::remove_all(carpetaSuite, ec);
@@ -139,3 +151,42 @@ CollectionPtr lineaListado(const std::vector<std::string>& celdas) {
         l->Add(Variant(celdas[i]), "K_" + std::to_string(i + 1));
     return l;
 }
+
+std::string salidaDe(const std::string& orden) {
+    std::unique_ptr<FILE, int (*)(FILE*)> f(popen((orden + " 2>/dev/null").c_str(), "r"),
+                                            pclose);
+    std::string salida;
+    if (!f) return salida;
+    std::array<char, 512> b{};
+    while (fgets(b.data(), b.size(), f.get())) salida += b.data();
+    return salida;
+}
+
+int paginasPdf(const std::string& info) {
+    const auto p = info.find("Pages:");
+    return p == std::string::npos ? -1 : std::stoi(info.substr(p + 6));
+}
+
+// Words of a PDF page as pdftotext -bbox gives them: the text and its box, in points.
+std::vector<std::vector<Palabra>> palabrasPorPagina(const std::string& ruta) {
+    const std::string html = salidaDe("pdftotext -bbox '" + ruta + "' -");
+    std::vector<std::vector<Palabra>> paginas;
+    size_t p = 0;
+    while ((p = html.find('<', p)) != std::string::npos) {
+        if (html.compare(p, 6, "<page ") == 0) {
+            paginas.emplace_back();
+        } else if (html.compare(p, 6, "<word ") == 0 && !paginas.empty()) {
+            auto atributo = [&](const char* nombre) {
+                const size_t a = html.find(std::string(nombre) + "=\"", p);
+                return std::stod(html.substr(a + std::strlen(nombre) + 2));
+            };
+            const size_t ini = html.find('>', p) + 1;
+            const size_t fin = html.find("</word>", ini);
+            paginas.back().push_back(
+                {html.substr(ini, fin - ini), atributo("xMax"), atributo("yMax")});
+        }
+        ++p;
+    }
+    return paginas;
+}
+

@@ -1,6 +1,6 @@
 // Fixture of the listing tests: a local database built from data/local, a write database
-// from data/write, the program's global services on them, a Datos of one declarant and year,
-// scripted message boxes and a recording printer.
+// from data/write, the program's global services on them (code lists and screens included),
+// a Datos of one declarant and year, scripted message boxes and a recording printer.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -51,3 +51,13 @@ private:
 
 // A listing line with the 15 cells K_1..K_15 (missing ones are left out when marked).
 CollectionPtr lineaListado(const std::vector<std::string>& celdas);
+
+// The output of a shell command (its errors dropped), the page count pdfinfo gives, and the
+// words of each page of a PDF with their boxes in points, as pdftotext -bbox gives them.
+std::string salidaDe(const std::string& orden);
+int paginasPdf(const std::string& info);
+struct Palabra {
+    std::string texto;
+    double xMax, yMax;
+};
+std::vector<std::vector<Palabra>> palabrasPorPagina(const std::string& ruta);

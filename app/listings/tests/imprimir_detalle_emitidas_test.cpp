@@ -19,6 +19,18 @@
 
 namespace {
 
+// The page sizes pdfinfo reports ("Page size:" or, with -f and -l, "Page N size:"), in
+// whole points, read whatever its spacing and decimals.
+std::vector<std::string> tamanosPdf(const std::string& info) {
+    static const std::regex tamano(
+        R"(Page\s+(?:\d+\s+)?size:\s+([\d.]+)\s+x\s+([\d.]+)\s+pts)");
+    std::vector<std::string> out;
+    for (std::sregex_iterator i(info.begin(), info.end(), tamano), fin; i != fin; ++i)
+        out.push_back(std::to_string(std::lround(std::stod((*i)[1].str()))) + " x " +
+                      std::to_string(std::lround(std::stod((*i)[2].str()))));
+    return out;
+}
+
 class ImprimirDetalleEmitidas : public EntornoListados {
 protected:
     void facturas(int n) {
@@ -101,33 +113,6 @@ TEST_F(ImprimirDetalleEmitidas, AWindowWithoutDatosIsAFailedListingNotACrash) {
               "No se han podido obtener los datos del listado. El listado no se ha impreso.");
 }
 
-std::string salidaDe(const std::string& orden) {
-    std::unique_ptr<FILE, int (*)(FILE*)> f(popen((orden + " 2>/dev/null").c_str(), "r"),
-                                            pclose);
-    std::string salida;
-    if (!f) return salida;
-    std::array<char, 512> b{};
-    while (fgets(b.data(), b.size(), f.get())) salida += b.data();
-    return salida;
-}
-
-int paginasPdf(const std::string& info) {
-    std::smatch m;
-    return std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))")) ? std::stoi(m[1]) : -1;
-}
-
-// The page sizes pdfinfo reports ("Page size:" or, with -f and -l, "Page N size:"), in
-// whole points, read whatever its spacing and decimals.
-std::vector<std::string> tamanosPdf(const std::string& info) {
-    static const std::regex tamano(
-        R"(Page\s+(?:\d+\s+)?size:\s+([\d.]+)\s+x\s+([\d.]+)\s+pts)");
-    std::vector<std::string> out;
-    for (std::sregex_iterator i(info.begin(), info.end(), tamano), fin; i != fin; ++i)
-        out.push_back(std::to_string(std::lround(std::stod((*i)[1].str()))) + " x " +
-                      std::to_string(std::lround(std::stod((*i)[2].str()))));
-    return out;
-}
-
 TEST_F(ImprimirDetalleEmitidas, ThePdfOfThreePagesEndToEnd) {
     facturas(40);   // 120 lines: pages break in front of the 18th and the 35th invoice
     const std::string ruta = carpeta_ + "/detalle.pdf";
@@ -150,34 +135,6 @@ TEST_F(ImprimirDetalleEmitidas, ThePdfOfThreePagesEndToEnd) {
     EXPECT_NE(texto.find("Página: 3"), std::string::npos);
     ASSERT_EQ(cajas_->texts().size(), 1u);
     EXPECT_EQ(cajas_->texts()[0], "El listado se ha enviado a: " + ruta);
-}
-
-// Words of a PDF page as pdftotext -bbox gives them: the text and its box, in points.
-struct Palabra {
-    std::string texto;
-    double xMax, yMax;
-};
-
-std::vector<std::vector<Palabra>> palabrasPorPagina(const std::string& ruta) {
-    const std::string html = salidaDe("pdftotext -bbox '" + ruta + "' -");
-    std::vector<std::vector<Palabra>> paginas;
-    size_t p = 0;
-    while ((p = html.find('<', p)) != std::string::npos) {
-        if (html.compare(p, 6, "<page ") == 0) {
-            paginas.emplace_back();
-        } else if (html.compare(p, 6, "<word ") == 0 && !paginas.empty()) {
-            auto atributo = [&](const char* nombre) {
-                const size_t a = html.find(std::string(nombre) + "=\"", p);
-                return std::stod(html.substr(a + std::strlen(nombre) + 2));
-            };
-            const size_t ini = html.find('>', p) + 1;
-            const size_t fin = html.find("</word>", ini);
-            paginas.back().push_back(
-                {html.substr(ini, fin - ini), atributo("xMax"), atributo("yMax")});
-        }
-        ++p;
-    }
-    return paginas;
 }
 
 TEST_F(ImprimirDetalleEmitidas, ManyInvoicesOverSeveralPdfPagesLoseNothing) {

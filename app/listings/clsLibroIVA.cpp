@@ -1,0 +1,362 @@
+// The shared printing of the VAT books. Every procedure traps its own failures (a box titled
+// with its name), marks itself failed and goes on, so what can be printed is printed.
+#include "app/listings/clsLibroIVA.h"
+
+#include <algorithm>
+
+#include "app/core/BFG_FOR.h"
+#include "app/core/FuncGenerales.h"
+#include "app/core/VELNO_MAIN.h"
+#include "app/core/trampa.h"
+#include "app/listings/BFG_IMP.h"
+#include "platform/error.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr long kAnchoCabecera = 151;     // header rules and blank lines
+constexpr long kColumnaEtiqueta = 139;   // where the right-hand labels and left texts end
+constexpr long kTamanoCabecera = 9;
+constexpr long kTamanoLinea = 7;
+constexpr int32_t kLineasPorPagina = 50; // a new page only once more lines than this
+
+using listado::gestor;
+using listado::instancia;
+
+// A text cut or filled with blanks to exactly the width: a long name never fails a page.
+std::string aMedida(const std::string& p_strTexto, long p_lngAncho) {
+    const long largo = text::len(p_strTexto);
+    if (largo > p_lngAncho) return text::left(p_strTexto, p_lngAncho);
+    return p_strTexto + text::space(p_lngAncho - largo);
+}
+
+// Half of the free room, a half going to the even neighbour.
+long mitadAlPar(long p_lngLibre) {
+    long n = p_lngLibre / 2;
+    if (p_lngLibre % 2 != 0 && n % 2 != 0) ++n;
+    return n;
+}
+
+Currency importe(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                 Collection& p_Totales) {
+    Currency c;
+    gestor().RecuperarValor(p_strObjeto, p_strPropiedad, c, p_Totales);
+    return c;
+}
+
+}  // namespace
+
+clsLibroIVA::clsLibroIVA(const LibroIVA& p_Libro) : libro_(p_Libro) {}
+
+int32_t clsLibroIVA::lngPeriodosAnio() const {
+    if (strTipoListado == "MENSUAL") return 12;
+    if (strTipoListado == "TRIMESTRAL" || strTipoListado == "ANUAL") return 4;
+    return 0;
+}
+
+bool clsLibroIVA::booPeriodoUnico() const {
+    if (strTipoListado == "MENSUAL") return lngPeriodo < 13;
+    if (strTipoListado == "TRIMESTRAL") return lngPeriodo < 5;
+    return false;
+}
+
+const std::vector<listado::Columna>& clsLibroIVA::columnas(const std::string& p_strObjeto) {
+    auto it = columnas_.find(p_strObjeto);
+    if (it == columnas_.end())
+        it = columnas_.emplace(p_strObjeto, listado::columnas(p_strObjeto)).first;
+    return it->second;
+}
+
+// ---- totals rows -----------------------------------------------------------------------
+
+bool clsLibroIVA::booInsertarFilasLstTotales(int32_t p_lngPeriodo,
+                                             const std::string& p_strObjetoLinea,
+                                             Collection& p_Totales, Collection& p_colListado) {
+    trampa::Pasos pasos("booInsertarFilasLstTotales");
+    for (const FilaTotales& fila : libro_.filasTotales) {
+        pasos([&] {
+            CollectionPtr linea = Collection::create();
+            bool mostrar = false;
+            pasos.anotar(booObtenerLinDetTotales(p_lngPeriodo, fila, p_strObjetoLinea,
+                                                 p_Totales, mostrar, *linea));
+            if (mostrar) p_colListado.Add(Variant(linea));
+        });
+    }
+    return pasos.bien();
+}
+
+bool clsLibroIVA::booObtenerLinDetTotales(int32_t p_lngPeriodo, const FilaTotales& p_Fila,
+                                          const std::string& p_strObjetoLinea,
+                                          Collection& p_Totales, bool& p_booMostrar,
+                                          Collection& p_Linea) {
+    trampa::Pasos pasos("booObtenerLinDetTotales");
+    p_booMostrar = false;
+    const std::string objetoTotales = libro_.strObjetoTotales;
+    // The whole-year texts on the annual page only (13 months, or 5 quarters).
+    const bool anual = strTipoListado == "MENSUAL" ? p_lngPeriodo == 13 : p_lngPeriodo == 5;
+    auto esImporte = [&](const std::string& campo) {
+        return std::any_of(libro_.columnasImporte.begin(), libro_.columnasImporte.end(),
+                           [&](const char* c) { return campo == c; });
+    };
+    auto valor = [&](const char* especificacion) {
+        std::string e = especificacion;
+        if (!e.empty() && e[0] == '=') return e.substr(1);
+        const size_t mas = e.find('+');
+        Currency c = mas == std::string::npos
+                         ? importe(objetoTotales, e, p_Totales)
+                         : importe(objetoTotales, e.substr(0, mas), p_Totales) +
+                               importe(objetoTotales, e.substr(mas + 1), p_Totales);
+        return BFG_FOR::strCurrencyVAL_PAN(c, "E");
+    };
+
+    std::map<std::string, std::string> celdas;
+    pasos([&] {
+        for (const auto& [columna, especificacion] : p_Fila.celdas)
+            celdas[columna] = valor(especificacion);
+        for (const auto& [tasa, base] : libro_.tasaDeBase)
+            if (text::trim(celdas[base]).empty()) celdas[tasa].clear();
+    });
+
+    std::string totalFactura;
+    for (const listado::Columna& c : columnas(p_strObjetoLinea)) {
+        pasos([&] {
+            std::string texto;
+            const bool descripcion = c.campo == "DESCR_OBSERV";
+            switch (p_Fila.clase) {
+            case FilaTotales::Raya:
+                texto = descripcion || esImporte(c.campo) ? text::repeat("_", c.ancho)
+                                                          : text::space(c.ancho);
+                break;
+            case FilaTotales::Blanco:
+                break;
+            case FilaTotales::Titulo:
+                if (descripcion) texto = strObtenerMensaje("LST", anual ? 16 : 21, strIdioma);
+                break;
+            case FilaTotales::Total:
+                if (descripcion) texto = strObtenerMensaje("LST", anual ? 17 : 22, strIdioma);
+                [[fallthrough]];
+            case FilaTotales::Importes:
+                if (celdas.count(c.campo)) texto = celdas[c.campo];
+                break;
+            }
+            if (c.campo == "TOTAL_FACTURA") totalFactura = texto;
+            p_Linea.Add(Variant(texto), c.clave);
+        });
+    }
+    const bool conImportes =
+        p_Fila.clase == FilaTotales::Importes || p_Fila.clase == FilaTotales::Total;
+    p_booMostrar = !conImportes || !text::trim(totalFactura).empty();
+    return pasos.bien();
+}
+
+bool clsLibroIVA::booAcumularTotalAnual(Collection& p_Periodo, Collection& p_Anio) {
+    trampa::Pasos pasos("booAcumularTotalAnual");
+    const std::string objeto = libro_.strObjetoTotales;
+    Collection nombres;
+    pasos([&] { gestor().ObtenerListaPropiedades(objeto, nombres); });
+    for (const Variant& n : nombres) {
+        pasos([&] {
+            const std::string propiedad = n.toString();
+            Currency suma = importe(objeto, propiedad, p_Anio) +
+                            importe(objeto, propiedad, p_Periodo);
+            gestor().AsignarValor(objeto, propiedad, Variant(suma), p_Anio);
+        });
+    }
+    return pasos.bien();
+}
+
+// ---- pages -----------------------------------------------------------------------------
+
+bool clsLibroIVA::imprimir(bool p_booNegrita, const std::string& p_strTexto, long p_lngTamano) {
+    if (ImprimirCadena(p_booNegrita, p_strTexto, p_lngTamano)) return true;
+    booFalloImpresora_ = true;
+    return false;
+}
+
+std::string clsLibroIVA::componer(const Collection& p_Linea,
+                                  const std::vector<listado::Columna>& p_Columnas,
+                                  bool& p_booFalta) const {
+    std::string texto;
+    texto.reserve(200);
+    for (const listado::Columna& c : p_Columnas) {
+        // A cell the line lacks keeps its column blank, so the rest stays in place.
+        const long i = p_Linea.IndexOf(c.clave);
+        if (i == 0) {
+            p_booFalta = true;
+            texto += text::space(std::max<int32_t>(0, c.ancho));
+        } else {
+            texto += listado::ajustar(p_Linea.Item(i).toString(), c);
+        }
+        texto += ' ';
+    }
+    return texto;
+}
+
+bool clsLibroIVA::booImprimirListado(int32_t p_lngPeriodo, const std::string& p_strObjetoLinea,
+                                     Collection& p_colListado) {
+    trampa::Pasos pasos("booImprimirListado");
+    prn::PrinterService& impresora = prn::printer();
+    pasos([&] { impresora.setLandscape(true); });
+    pasos([&] { pasos.anotar(booGenerarNuevaPagina(p_lngPeriodo, p_strObjetoLinea, false)); });
+    const std::vector<listado::Columna>* cols = nullptr;
+    std::string claveFactura;
+    pasos([&] {
+        cols = &columnas(p_strObjetoLinea);
+        claveFactura = listado::clave(p_strObjetoLinea, "FACTURA");
+    });
+    int32_t lineas = 0;
+    bool falta = false;
+    for (const Variant& v : p_colListado) {
+        pasos([&] {
+            const Collection& linea = *v.toCollection();
+            const long factura = linea.IndexOf(claveFactura);
+            if (factura > 0 && !text::trim(linea.Item(factura).toString()).empty() &&
+                lineas > kLineasPorPagina) {
+                if (!impresora.newPage()) booFalloImpresora_ = true;
+                lineas = 0;
+                pasos.anotar(booGenerarNuevaPagina(p_lngPeriodo, p_strObjetoLinea, false));
+            }
+            if (cols) imprimir(false, componer(linea, *cols, falta), kTamanoLinea);
+            ++lineas;
+        });
+    }
+    pasos([&] {
+        if (falta) throw VbError(vberr::SubscriptRange, vbErrorText(vberr::SubscriptRange));
+    });
+    if (!impresora.endDoc()) booFalloImpresora_ = true;
+    return pasos.bien() && !booFalloImpresora_;
+}
+
+bool clsLibroIVA::booGenerarNuevaPagina(int32_t p_lngPeriodo,
+                                        const std::string& p_strObjetoLinea, bool p_booAnual) {
+    bool correcto = true;
+    if (!booImprimirCabeceraGeneral(p_lngPeriodo, p_booAnual)) correcto = false;
+    if (!booImprimirCabeceraDetalles(p_strObjetoLinea)) correcto = false;
+    return correcto;
+}
+
+bool clsLibroIVA::booImprimirCabeceraGeneral(int32_t p_lngPeriodo, bool p_booAnual) {
+    trampa::Pasos pasos("booImprimirCabeceraGeneral");
+    pasos([&] {
+        if (lngPagina == INT32_MAX) vbRaise(vberr::Overflow);
+        ++lngPagina;
+    });
+    std::string nif, nombre;
+    int32_t ejercicio = 0;
+    pasos([&] {
+        Collection& declarante = instancia(Datos, "DECLARANTE");
+        gestor().RecuperarValor("DECLARANTE", "NIF", nif, declarante);
+        gestor().RecuperarValor("DECLARANTE", "NOMBRE", nombre, declarante);
+    });
+    pasos([&] {
+        gestor().RecuperarValor("SELECCION_FACTURAS", "EJERCICIO", ejercicio,
+                                instancia(Datos, "SELECCION_FACTURAS"));
+    });
+    auto mensaje = [&](long n) { return strObtenerMensaje("LST", n, strIdioma); };
+
+    std::string periodo;
+    pasos([&] {
+        if (p_booAnual) {
+            periodo = " -  " + mensaje(15);
+        } else if (lngPeriodosAnio() > 0) {
+            const char* lista = strTipoListado == "MENSUAL" ? "PERIODOS" : "TRIMESTRES";
+            if (!colListas) throw VbError(91, "Object variable not set");
+            CollectionPtr item =
+                colListas->Item(lista).toCollection()->collectionAt(p_lngPeriodo);
+            periodo = " - " + mensaje(19) + " " +
+                      item->Item(strIdioma == "C" ? "DES_CAS" : "DES_EUS").toString();
+        }
+    });
+
+    // The page label ends in column 139; one too long for its room is cut to fit.
+    const std::string etiqueta = mensaje(3);
+    const long sitio = kColumnaEtiqueta - 1;
+    const std::string lineaPagina = " " + text::space(std::max(0L, sitio - text::len(etiqueta)))
+                                    + text::left(etiqueta, sitio) + " " +
+                                    std::to_string(lngPagina);
+    std::string titulo = text::left(mensaje(libro_.lngTitulo), kAnchoCabecera);
+    const std::string margen = text::space(mitadAlPar(kAnchoCabecera - text::len(titulo)));
+
+    const std::string raya = text::repeat("_", kAnchoCabecera);
+    const std::string blancos = text::space(kAnchoCabecera);
+    const std::string lineas[9] = {
+        raya,
+        blancos,
+        lineaPagina,
+        margen + titulo + margen,
+        aMedida(" " + mensaje(20) + " " + nif + "  " + nombre, kColumnaEtiqueta),
+        aMedida(" " + mensaje(6) + " " + std::to_string(ejercicio) + periodo, kColumnaEtiqueta),
+        blancos,
+        raya,
+        blancos};
+    for (const std::string& l : lineas) imprimir(true, l, kTamanoCabecera);
+    return pasos.bien();
+}
+
+bool clsLibroIVA::booImprimirCabeceraDetalles(const std::string& p_strObjetoLinea) {
+    trampa::Pasos pasos("booImprimirCabeceraDetalles");
+    std::string cabeceras, guiones;
+    pasos([&] {
+        for (const listado::Columna& c : columnas(p_strObjetoLinea)) {
+            cabeceras += listado::ajustar(
+                             gestor().strDescripcion(p_strObjetoLinea, c.campo, strIdioma), c) +
+                         " ";
+            guiones += text::repeat("-", std::max<int32_t>(0, c.ancho)) + " ";
+        }
+    });
+    imprimir(true, cabeceras, kTamanoLinea);
+    imprimir(true, guiones, kTamanoLinea);
+    return pasos.bien();
+}
+
+bool clsLibroIVA::booImprimirTotalesAnuales(int32_t p_lngPeriodos, Collection& p_Totales) {
+    trampa::Pasos pasos("booImprimirTotalesAnuales");
+    prn::PrinterService& impresora = prn::printer();
+    const std::string objeto = libro_.strObjetoLineaAnual;
+    const int32_t anual = p_lngPeriodos + 1;
+    Collection lineas;
+    pasos([&] { impresora.setLandscape(true); });
+    pasos([&] { pasos.anotar(booInsertarFilasLstTotales(anual, objeto, p_Totales, lineas)); });
+    if (pasos.bien())
+        pasos([&] { pasos.anotar(booGenerarNuevaPagina(anual, objeto, true)); });
+    if (pasos.bien()) {
+        pasos([&] {
+            // The block stands alone on its page: without the rule that opens it.
+            if (lineas.Count() > 0) lineas.Remove(1);
+            pasos.anotar(booImprimirListadoTotAnual(objeto, lineas));
+        });
+    }
+    if (!impresora.endDoc()) booFalloImpresora_ = true;
+    return pasos.bien() && !booFalloImpresora_;
+}
+
+bool clsLibroIVA::booImprimirListadoTotAnual(const std::string& p_strObjetoLinea,
+                                             Collection& p_colListado) {
+    trampa::Pasos pasos("booImprimirListadoTotAnual");
+    bool falta = false;
+    for (const Variant& v : p_colListado) {
+        pasos([&] {
+            imprimir(false,
+                     libro_.strInicioLineaAnual +
+                         componer(*v.toCollection(), columnas(p_strObjetoLinea), falta),
+                     kTamanoLinea);
+        });
+    }
+    pasos([&] {
+        if (falta) throw VbError(vberr::SubscriptRange, vbErrorText(vberr::SubscriptRange));
+    });
+    return pasos.bien();
+}
+
+void clsLibroIVA::avisarFallos(bool p_booConsultaFallida, const char* p_strTitulo) const {
+    if (p_booConsultaFallida)
+        trampa::callado([&] {
+            ui::MsgBox(strObtenerMensaje("LST", 53, strIdioma), ui::Exclamation, p_strTitulo);
+        });
+    if (booFalloImpresora_)
+        trampa::callado([&] {
+            ui::MsgBox(strObtenerMensaje("LST", 52, strIdioma), ui::Exclamation, p_strTitulo);
+        });
+}

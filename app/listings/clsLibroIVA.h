@@ -1,0 +1,89 @@
+// The printing half that the two VAT books share: the five values a run is given, the
+// totals rows of a period or of the year, the year's accumulation, and the landscape pages
+// (header of 151 columns, column heads, 7-point lines, a new page only before an invoice
+// after more than 50 lines, the annual-totals page). What differs between the books is
+// given by LibroIVA.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/listings/listado_comun.h"
+#include "platform/collection.h"
+
+// One row of a totals block.
+struct FilaTotales {
+    enum Clase { Raya, Blanco, Titulo, Importes, Total };
+    Clase clase;
+    // Column and what it shows: an amount property, two joined by "+" (their sum), or a
+    // text after "=" (a rate, shown only when the base beside it is not empty).
+    std::vector<std::pair<const char*, const char*>> celdas;
+};
+
+// What one VAT book prints differently.
+struct LibroIVA {
+    const char* strObjetoTotales;       // record type of the period and year totals
+    const char* strObjetoLineaAnual;    // line layout of the annual-totals page
+    long lngTitulo;                     // "LST" message of the book's title
+    const char* strInicioLineaAnual;    // what stands before each annual-totals line
+    // The rate text beside each base column: shown only when that base is not empty.
+    std::vector<std::pair<const char*, const char*>> tasaDeBase;
+    std::vector<const char*> columnasImporte;   // they hold rules on the rule rows
+    std::vector<FilaTotales> filasTotales;
+};
+
+class clsLibroIVA {
+public:
+    explicit clsLibroIVA(const LibroIVA& p_Libro);
+    virtual ~clsLibroIVA() = default;
+
+    // Set by the caller, in this order, before the run.
+    std::string strIdioma;
+    CollectionPtr Datos = Collection::create();
+    int32_t lngPagina = 0;        // the last page already printed
+    std::string strTipoListado;   // "MENSUAL", "TRIMESTRAL" or "ANUAL"
+    int32_t lngPeriodo = 0;
+
+protected:
+    // Periods of the year of the listing type (0 for another type) and whether one period
+    // alone is printed.
+    int32_t lngPeriodosAnio() const;
+    bool booPeriodoUnico() const;
+
+    bool booInsertarFilasLstTotales(int32_t p_lngPeriodo, const std::string& p_strObjetoLinea,
+                                    Collection& p_Totales, Collection& p_colListado);
+    bool booAcumularTotalAnual(Collection& p_Periodo, Collection& p_Anio);
+    // One list as one landscape print job.
+    bool booImprimirListado(int32_t p_lngPeriodo, const std::string& p_strObjetoLinea,
+                            Collection& p_colListado);
+    bool booImprimirTotalesAnuales(int32_t p_lngPeriodos, Collection& p_Totales);
+
+    // A line, a new page or the end of a job did not reach the printer during the run.
+    bool booFalloImpresora() const { return booFalloImpresora_; }
+    // Tells the user once, at the end of a run, why the book is not whole.
+    void avisarFallos(bool p_booConsultaFallida, const char* p_strTitulo) const;
+
+    const LibroIVA& libro() const { return libro_; }
+
+private:
+    bool booObtenerLinDetTotales(int32_t p_lngPeriodo, const FilaTotales& p_Fila,
+                                 const std::string& p_strObjetoLinea, Collection& p_Totales,
+                                 bool& p_booMostrar, Collection& p_Linea);
+    bool booGenerarNuevaPagina(int32_t p_lngPeriodo, const std::string& p_strObjetoLinea,
+                               bool p_booAnual);
+    bool booImprimirCabeceraGeneral(int32_t p_lngPeriodo, bool p_booAnual);
+    bool booImprimirCabeceraDetalles(const std::string& p_strObjetoLinea);
+    bool booImprimirListadoTotAnual(const std::string& p_strObjetoLinea,
+                                    Collection& p_colListado);
+    // A line's text: every cell fitted to its column and followed by one blank.
+    std::string componer(const Collection& p_Linea, const std::vector<listado::Columna>& c,
+                         bool& p_booFalta) const;
+    bool imprimir(bool p_booNegrita, const std::string& p_strTexto, long p_lngTamano);
+    const std::vector<listado::Columna>& columnas(const std::string& p_strObjetoLinea);
+
+    const LibroIVA& libro_;
+    bool booFalloImpresora_ = false;
+    std::map<std::string, std::vector<listado::Columna>> columnas_;
+};

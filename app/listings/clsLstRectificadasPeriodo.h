@@ -1,0 +1,55 @@
+// The rectifying invoices of one month or quarter as lines of the VAT book of issued and
+// rectifying invoices: per rectification its previous values, its new values and the
+// difference (a rappel or discount the difference alone), each section closed by a blank
+// line; the change each one that is not annulled makes goes into the period's totals.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/collection.h"
+
+class clsLstRectificadasPeriodo {
+public:
+    static constexpr const char* strObjetoLinea = "LST_LINEA_IMPRESO_RECTIFICADAS";
+    static constexpr const char* strObjetoTotales = "LST_TOTALES_EMI_RTF";
+    static constexpr const char* strConsulta = "LISTADO_FACTURAS_RECTIFICADAS_PERIODO";
+
+    std::string strIdioma;
+
+    // Appends the period's lines to the listing and adds into the totals. False when a step
+    // failed; a stored query that could not run lists and adds nothing.
+    bool booObtenerLstPeriodo(const std::string& p_strTipoListado, int32_t p_lngPeriodo,
+                              const CollectionPtr& p_Datos, Collection& p_colObjTotalesPeriodo,
+                              Collection& p_colListado);
+    bool booConsultaFallida() const { return booConsultaFallida_; }
+
+private:
+    enum class Seccion { Anteriores, Nuevos, Diferencia };
+
+    bool booProcesarFacturasPeriodo(Collection& p_colFilas, const CollectionPtr& p_Datos,
+                                    Collection& p_Totales, Collection& p_colListado);
+    bool booInsertarFilasListado(Collection& p_Fila, const CollectionPtr& p_Datos,
+                                 bool p_booRappel, Collection& p_colListado);
+    bool booIncrementarTotalesPeriodo(Collection& p_Fila, Collection& p_Totales);
+
+    // The three line builders; slot 0 gives the section's identification alone.
+    bool booObtenerLineaDetalleEMI(int16_t p_intTramo, Collection& p_Fila,
+                                   const CollectionPtr& p_Datos, bool p_booPrimeraLinea,
+                                   bool& p_booLineaPresente, Collection& p_Linea);
+    bool booObtenerLineaDetalleRTF(int16_t p_intTramo, Collection& p_Fila,
+                                   const CollectionPtr& p_Datos, bool p_booPrimeraLinea,
+                                   bool& p_booLineaPresente, Collection& p_Linea);
+    bool booObtenerLineaDetalleDIF(int16_t p_intTramo, Collection& p_Fila,
+                                   const CollectionPtr& p_Datos, bool p_booRappel,
+                                   bool p_booPrimeraLinea, bool& p_booLineaPresente,
+                                   Collection& p_Linea);
+    bool booInsertarLineaBlanco(const CollectionPtr& p_Datos, Collection& p_Linea);
+    bool booObtenerLinea(Seccion p_Seccion, const char* p_strTitulo, int16_t p_intTramo,
+                         Collection& p_Fila, bool p_booRappel, bool p_booPrimeraLinea,
+                         bool& p_booLineaPresente, Collection& p_Linea);
+
+    std::vector<std::string> claves_;   // of the sixteen cells, in filling order
+    bool booConsultaFallida_ = false;
+};
