@@ -10,9 +10,8 @@ export QT_QPA_PLATFORM=offscreen
 # Qt and fontconfig keep caches for the life of the process: leaks there are not ours.
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)" --timeout 300
-# ctest starts each test in a process of its own; every binary runs once more as one whole
-# process, so that faults depending on order or on the shared QApplication show.
+# Every binary runs once as one whole process (ctest below starts each test in a process of
+# its own), so that faults depending on order or on the shared QApplication show.
 BIN="$(cd "$BUILD/bin" && pwd)"
 failed=0
 count=0
@@ -22,8 +21,10 @@ for t in "$BIN"/*_test; do
           > "$t.whole.log" 2>&1); then
         echo "whole-process run failed: $t (log: $t.whole.log)"
         tail -40 "$t.whole.log"
-        failed=1
+        failed=$((failed + 1))
     fi
 done
-[ "$failed" -eq 0 ] || exit 1
-echo "whole-process runs: $count test binaries passed"
+echo "whole-process runs: $count test binaries, failures: $failed"
+status=0
+ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)" --timeout 300 || status=1
+[ "$failed" -eq 0 ] && [ "$status" -eq 0 ]
