@@ -1,6 +1,7 @@
 // The book of issued invoices: its table and its actions.
 #include "app/books/F_PR_FAC_EMI.h"
 
+#include "app/books/acciones_anulacion.h"
 #include "app/core/clsFacturaBase.h"
 #include "app/core/trampa.h"
 #include "app/editors/acciones_emitidas.h"
@@ -88,5 +89,5 @@ void F_PR_FAC_EMI::RectificarFactura() {
     if (booHayFilaSeleccionada()) accionPendiente();
 }
 void F_PR_FAC_EMI::AnularFactura() {
-    if (booHayFilaSeleccionada()) accionPendiente();
+    ::AnularFactura(*vista(), anulacionEmitidas());
 }
