@@ -2,6 +2,7 @@
 #include "app/books/F_PR_FAC_EMI.h"
 
 #include "app/books/acciones_anulacion.h"
+#include "app/books/acciones_borrado.h"
 #include "app/core/clsFacturaBase.h"
 #include "app/core/trampa.h"
 #include "app/editors/acciones_emitidas.h"
@@ -83,7 +84,7 @@ void F_PR_FAC_EMI::NuevaFacturaEmitidaDeCopia() { ::NuevaFacturaEmitidaDeCopia(*
 // then. Those that need a selected row do nothing without one.
 void F_PR_FAC_EMI::TotalizarFacturas() { accionPendiente(); }
 void F_PR_FAC_EMI::BorrarFactura() {
-    if (booHayFilaSeleccionada()) accionPendiente();
+    ::BorrarFacturas(*vista(), borradoEmitidas());
 }
 void F_PR_FAC_EMI::RectificarFactura() {
     if (booHayFilaSeleccionada()) accionPendiente();

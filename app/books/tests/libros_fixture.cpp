@@ -95,7 +95,7 @@ void EntornoLibros::emitida(const Emitida& f) {
         " FECHA, NOMBRE, MARCA_ANUL, MARCA_RECT, MOTIVO_ANUL)"
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Cliente', ?, ?, ?)",
         db::positional({int32_t(f.codigo), f.nif, int32_t(f.ejercicio), int32_t(f.periodo),
-                        f.serie, int32_t(f.numero), int32_t(f.numero),
+                        textoONulo(f.serie), int32_t(f.numero), int32_t(f.numero),
                         Variant(std::to_string(f.ejercicio) + (f.periodo < 10 ? "-0" : "-") +
                                 std::to_string(f.periodo) + "-10"),
                         textoONulo(f.marcaAnul), textoONulo(f.marcaRect),
