@@ -8,7 +8,8 @@ INSERT INTO PANTALLAS_TEXTOS (PANTALLA, CONTROL, TXT_CAS, TXT_EUS) VALUES
     ('F_PR_FAC_EMI', 'Cmd_2', 'Totales', 'Guztizkoak'),
     ('F_PR_FAC_EMI', 'Cmd_3', 'Borrar', 'Ezabatu'),
     ('F_PR_FAC_EMI', 'Cmd_4', 'Rectificar', 'Zuzendu'),
-    ('F_PR_FAC_EMI', 'Cmd_5', 'Anu./React.', 'Baliogabetu/Berraktibatu'),
+    -- On two lines, so that the Basque caption is whole on the button.
+    ('F_PR_FAC_EMI', 'Cmd_5', 'Anu./React.', 'Baliogabetu/' || char(10) || 'Berraktibatu'),
     ('F_PR_FAC_EMI', 'Cmd_6', 'Modificar', 'Aldatu'),
     ('F_PR_FAC_EMI', 'Cmd_7', 'Nueva', 'Berria'),
     ('F_PR_FAC_EMI', 'Cmd_8', 'Copia De...', 'Honen kopia...'),

@@ -299,6 +299,21 @@ TEST_F(Anulacion, BothDialogsSpeakTheBooksLanguage) {
     }
 }
 
+TEST_F(Anulacion, TheButtonsCaptionIsWholeInBothLanguages) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        abrirLibro(idioma);
+        QPushButton* b = libro_->Cmd[5];
+        const QStringList lineas = b->text().split('\n');
+        EXPECT_EQ(lineas.join(""), idioma == std::string("C") ? "Anu./React."
+                                                               : "Baliogabetu/Berraktibatu");
+        for (const QString& l : lineas)
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(l), b->width() - 2) << l.toStdString();
+        EXPECT_LE(b->fontMetrics().height() * lineas.size(), b->height());
+        libro_.reset();
+    }
+}
+
 // The received book's table through the same action, over a view of its grid.
 class AnulacionRecibidas : public Anulacion {
 protected:
