@@ -1,6 +1,8 @@
 // The book of issued invoices: its table and its actions.
 #include "app/books/F_PR_FAC_EMI.h"
 
+#include "app/books/acciones_anulacion.h"
+#include "app/books/acciones_borrado.h"
 #include "app/calc/F_RESUMEN.h"
 #include "app/core/clsFacturaBase.h"
 #include "app/core/trampa.h"
@@ -85,11 +87,11 @@ void F_PR_FAC_EMI::TotalizarFacturas() { ::TotalizarFacturas(*this, Datos, strId
 // The other actions are built with their own parts of the program; the box stands in until
 // then. Those that need a selected row do nothing without one.
 void F_PR_FAC_EMI::BorrarFactura() {
-    if (booHayFilaSeleccionada()) accionPendiente();
+    ::BorrarFacturas(*vista(), borradoEmitidas());
 }
 void F_PR_FAC_EMI::RectificarFactura() {
     if (booHayFilaSeleccionada()) accionPendiente();
 }
 void F_PR_FAC_EMI::AnularFactura() {
-    if (booHayFilaSeleccionada()) accionPendiente();
+    ::AnularFactura(*vista(), anulacionEmitidas());
 }

@@ -28,7 +28,7 @@ protected:
 private:
     void NuevaFactura();
     void NuevaFacturaEmitidaDeCopia();
-    // The actions of their own parts of the program; until then they say so.
+    // The actions of their own parts of the program; those not built yet say so.
     void TotalizarFacturas();
     void BorrarFactura();
     void RectificarFactura();

@@ -10,9 +10,6 @@
 void VistaLibro::ocultarLibro() { ventanaLibro().hide(); }
 void VistaLibro::mostrarLibro() { ventanaLibro().show(); }
 
-namespace {
-
-// The selected row, or null when there is none (the actions then end silently).
 CollectionPtr filaSeleccionada(VistaLibro& libro) {
     long filas = libro.lngNumFilas();
     if (filas <= 0) return nullptr;
@@ -20,8 +17,6 @@ CollectionPtr filaSeleccionada(VistaLibro& libro) {
     if (fila < 1 || fila > filas) return nullptr;
     return libro.filaLibro(fila);
 }
-
-}  // namespace
 
 void abrirEditor(VistaLibro& libro, AccionLibro accion, const char* titulo,
                  const EditorDelLibro& p_Editor) {

@@ -32,6 +32,9 @@ public:
     virtual void mostrarLibro();
 };
 
+// The selected row's instance, or null when there is none (the actions then end silently).
+CollectionPtr filaSeleccionada(VistaLibro& p_Libro);
+
 // The editor a book opens, and the Datos key under which the editor leaves the invoice it
 // worked on (the book selects it again after a modification or a copy).
 struct EditorDelLibro {

@@ -8,6 +8,7 @@ INSERT INTO PANTALLAS_TEXTOS (PANTALLA, CONTROL, TXT_CAS, TXT_EUS) VALUES
     ('F_PR_FAC_EMI', 'Cmd_2', 'Totales', 'Guztizkoak'),
     ('F_PR_FAC_EMI', 'Cmd_3', 'Borrar', 'Ezabatu'),
     ('F_PR_FAC_EMI', 'Cmd_4', 'Rectificar', 'Zuzendu'),
+    -- On two lines, so that the Basque caption is whole on the button.
     ('F_PR_FAC_EMI', 'Cmd_5', 'Anu./React.', 'Baliogabetu/Berraktibatu'),
     ('F_PR_FAC_EMI', 'Cmd_6', 'Modificar', 'Aldatu'),
     ('F_PR_FAC_EMI', 'Cmd_7', 'Nueva', 'Berria'),

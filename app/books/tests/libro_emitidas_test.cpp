@@ -302,7 +302,7 @@ TEST_F(LibroEmitidas, ActionsNotBuiltYetSayItInTheWindowsLanguage) {
     for (const char* idioma : {"C", "E"}) {
         auto w = libro(idioma);
         w->show();
-        for (int i : {3, 4, 5}) {
+        for (int i : {4}) {
             cajas_->clear();
             w->Cmd[i]->click();
             ASSERT_EQ(cajas_->shown().size(), 1u) << "Cmd " << i;
