@@ -1,6 +1,7 @@
 // The one book window of invoices, configured by its table.
 #include "app/books/libro_facturas.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QApplication>
@@ -67,7 +68,7 @@ LibroFacturas::LibroFacturas(const DefinicionLibro& p_Definicion, QWidget* padre
                              {300, 36, 50, 18}, {520, 36, 50, 18}};
     for (int i = 0; i < 5; ++i) {
         lbl[i] = new QLabel(QString::fromUtf8(titulos[i]), picDeclarante_);
-        lbl[i]->setObjectName(QString("lbl_%1").arg(i));
+        lbl[i]->setObjectName(QString("lbl_%1").arg(def_.etiquetas[size_t(i)]));
         lbl[i]->setGeometry(sitios[i]);
     }
     lbl[1]->setVisible(false);
@@ -98,31 +99,46 @@ LibroFacturas::LibroFacturas(const DefinicionLibro& p_Definicion, QWidget* padre
         connect(boton, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
         Cmd[size_t(i)] = boton;
     }
-    // The buttons and their frames share the window's width, so "Salir_" is never cut.
-    size_t botones = 0;
-    for (const auto& m : def_.marcos) botones += m.size();
+    for (size_t f = 0; f < def_.marcos.size(); ++f) {
+        auto* marco = new QGroupBox(this);
+        marco->setObjectName(QString("fraAcciones_%1").arg(f));
+        for (int i : def_.marcos[f]) Cmd[size_t(i)]->setParent(marco);
+        fraAcciones_.push_back(marco);
+    }
+    colocarBotones();
+
+    connect(grid_, &QTableView::doubleClicked, this, [this] { grid_DblClick(); });
+}
+
+// The buttons and their frames share the window's width, each button as wide as its caption
+// needs and the rest shared out, so that no caption (in either language) is cut.
+void LibroFacturas::colocarBotones() {
+    const int hueco = 6, margen = 8, relleno = 16;
     const int marcos = int(def_.marcos.size());
-    const int hueco = 6, margen = 8;
-    const int ancho =
-        (width() - 2 * margen - (marcos - 1) * hueco - marcos * hueco) / int(botones) - 2;
+    std::vector<int> necesario(Cmd.size(), 0);
+    int suma = 0, botones = 0;
+    for (const auto& m : def_.marcos) {
+        for (int i : m) {
+            QPushButton* b = Cmd[size_t(i)];
+            necesario[size_t(i)] = b->fontMetrics().horizontalAdvance(b->text()) + relleno;
+            suma += necesario[size_t(i)];
+            ++botones;
+        }
+    }
+    const int libre = width() - 2 * margen - (2 * marcos - 1) * hueco - 2 * botones;
+    const int extra = botones ? (libre - suma) / botones : 0;
     int x = margen;
     const int y = height() - 56, alto = 48;
     for (int f = 0; f < marcos; ++f) {
-        auto* marco = new QGroupBox(this);
-        marco->setObjectName(QString("fraAcciones_%1").arg(f));
-        const auto& indices = def_.marcos[size_t(f)];
-        const int n = int(indices.size());
-        marco->setGeometry(x, y, n * (ancho + 2) + hueco, alto);
-        for (int k = 0; k < n; ++k) {
-            QPushButton* b = Cmd[size_t(indices[size_t(k)])];
-            b->setParent(marco);
-            b->setGeometry(hueco / 2 + k * (ancho + 2), 10, ancho, 30);
+        int xb = hueco / 2;
+        for (int i : def_.marcos[size_t(f)]) {
+            const int ancho = std::max(necesario[size_t(i)] + extra, 20);
+            Cmd[size_t(i)]->setGeometry(xb, 10, ancho, 30);
+            xb += ancho + 2;
         }
-        fraAcciones_.push_back(marco);
-        x += n * (ancho + 2) + hueco + hueco;
+        fraAcciones_[size_t(f)]->setGeometry(x, y, xb + hueco / 2, alto);
+        x += xb + hueco / 2 + hueco;
     }
-
-    connect(grid_, &QTableView::doubleClicked, this, [this] { grid_DblClick(); });
 }
 
 LibroFacturas::~LibroFacturas() {
@@ -164,6 +180,8 @@ void LibroFacturas::Form_Load() {
     p([&] { booCargarGridFacturas(); });
     p([&] { booInicializarControles(); });
     p([&] { MemAPantalla(); });
+    // The captions are now those of the window's language.
+    p([&] { colocarBotones(); });
     reloj.reset();
 }
 

@@ -1,0 +1,238 @@
+// The received-invoice book, headless, and what it does differently from the issued book: its
+// buttons and frames, four filters, 18 columns, no message turn before the first load, the
+// pointer untouched while the grid reloads, the re-selection of the received invoice.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+
+#include "app/books/F_PR_FAC_EMI.h"
+#include "app/books/F_PR_FAC_REC.h"
+#include "app/books/tests/libro_fixture.h"
+#include "app/core/F_AVANCE.h"
+#include "app/core/VELNO_MAIN.h"
+#include "app/core/placeholders.h"
+#include "components/clsGestorGrid.h"
+#include "platform/qt/ui_helpers.h"
+
+namespace {
+
+class LibroRecibidas : public EntornoLibro {
+protected:
+    // A received invoice of the declarant (or another one) and year.
+    void factura(int codigo, int periodo, int inicio, int fin, const std::string& serie = "REC",
+                 const std::string& nifDec = "12345678Z", int ejercicio = 2003) {
+        escritura_->execute(
+            "INSERT INTO RECIBIDAS (CODIGO, NIF_DEC, EJERCICIO, PERIODO, SERIE, N_INICIO, N_FIN,"
+            " FECHA, NOMBRE, DED_BASE_IMP_4) VALUES (?, ?, ?, ?, ?, ?, ?, '2003-01-10',"
+            " 'Proveedor', 1000000)",
+            db::positional({int32_t(codigo), nifDec, int32_t(ejercicio), int32_t(periodo),
+                            serie, int32_t(inicio), int32_t(fin)}));
+    }
+    std::unique_ptr<F_PR_FAC_REC> libro(const std::string& idioma = "C") {
+        auto w = std::make_unique<F_PR_FAC_REC>();
+        preparar(*w, idioma);
+        return w;
+    }
+};
+
+TEST_F(LibroRecibidas, ListsEverySeriesOfTheMonthsInNumberOrder) {
+    factura(1, 2, 3, 3);
+    factura(2, 1, 1, 2, "OTRA");   // a series outside the issued book's range is listed
+    factura(3, 9, 4, 4);           // outside the months
+    factura(4, 1, 5, 5, "REC", "87654321X");
+    factura(5, 1, 6, 6, "REC", "12345678Z", 2002);
+    factura(6, 6, 7, 9);
+    auto w = libro();
+    ObservadorAvance observador;
+    w->show();
+    const int mostrados = observador.mostrados;
+    EXPECT_EQ(mostrados, 1);
+    EXPECT_EQ(observador.titulo, "Cargando facturas...");
+    EXPECT_TRUE(observador.autoIncremento);
+    EXPECT_EQ(avancesVivos(), 0);
+    EXPECT_EQ(w->windowTitle().toStdString(), "Mantenimiento de Facturas Recibidas 2003");
+    ASSERT_EQ(w->objGestorGrid->lngNumFilas(), 3);
+    EXPECT_EQ(codigoDeFila(*w, 1), 2);
+    EXPECT_EQ(codigoDeFila(*w, 2), 1);
+    EXPECT_EQ(codigoDeFila(*w, 3), 6);
+    QTableView* g = w->grdFacturasRecibidas;
+    EXPECT_EQ(g->objectName().toStdString(), "grdFacturasRecibidas");
+    ASSERT_EQ(g->model()->columnCount(), 18);
+    const std::map<int, int> anchos = {{1, 600}, {2, 900},  {3, 900},  {4, 1000},
+                                       {5, 1150}, {6, 3000}, {11, 2300}, {17, 2300}};
+    for (int c : {0, 7, 8, 9, 10}) EXPECT_TRUE(g->isColumnHidden(c)) << c;
+    for (const auto& [c, ancho] : anchos) {
+        EXPECT_FALSE(g->isColumnHidden(c)) << c;
+        EXPECT_EQ(g->columnWidth(c), ancho / 15) << c;
+    }
+    EXPECT_EQ(w->lblDat[0]->text().toStdString(), "12345678Z");
+    EXPECT_TRUE(w->lblDat[3]->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->lblDat[4]->isVisibleTo(w.get()));
+    EXPECT_TRUE(cajas_->shown().empty()) << cajas_->titles().front();
+}
+
+TEST_F(LibroRecibidas, ButtonsFramesAndLabelsInBothLanguages) {
+    struct Caso {
+        const char* idioma;
+        const char* titulo;
+        std::map<int, const char*> botones;
+        const char* lbl3;
+    };
+    const Caso casos[] = {
+        {"C", "Mantenimiento de Facturas Recibidas 2003",
+         {{0, "Salir"}, {1, "Imprimir"}, {2, "Totales"}, {3, "Borrar"}, {4, "Anu./React."},
+          {5, "Modificar"}, {6, "Nueva"}, {8, "Copia De..."}},
+         "Situación tributaria:"},
+        {"E", "Jasotako fakturen kudeaketa 2003",
+         {{0, "Irten"}, {1, "Inprimatu"}, {2, "Guztizkoak"}, {3, "Ezabatu"},
+          {4, "Baliogabetu/Berraktibatu"}, {5, "Aldatu"}, {6, "Berria"}, {8, "Honen kopia..."}},
+         "Zerga-egoera:"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        auto w = libro(c.idioma);
+        w->show();
+        EXPECT_EQ(w->windowTitle().toStdString(), c.titulo);
+        EXPECT_EQ(w->Cmd[7], nullptr);
+        EXPECT_EQ(w->Cmd[9], nullptr);
+        for (const auto& [i, texto] : c.botones) {
+            ASSERT_NE(w->Cmd[size_t(i)], nullptr) << i;
+            EXPECT_EQ(w->Cmd[size_t(i)]->text().toStdString(), texto);
+            // Every caption whole on its button.
+            const QPushButton* b = w->Cmd[size_t(i)];
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 6, b->width()) << i;
+        }
+        auto lbl = w->findChild<QLabel*>("lbl_3");
+        ASSERT_NE(lbl, nullptr);
+        EXPECT_EQ(lbl->text().toStdString(), c.lbl3);
+        for (const char* n : {"lbl_0", "lbl_7", "lbl_9"}) EXPECT_NE(w->findChild<QLabel*>(n), nullptr);
+        EXPECT_EQ(w->lblDat[3]->isVisibleTo(w.get()), std::string(c.idioma) == "C");
+        EXPECT_EQ(w->lblDat[4]->isVisibleTo(w.get()), std::string(c.idioma) != "C");
+    }
+    // Left to right: new, copy, annul, modify | delete | totals, print | exit.
+    auto w = libro();
+    w->show();
+    std::vector<std::pair<int, int>> sitio;   // (x on the window, index)
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8})
+        sitio.push_back({w->Cmd[size_t(i)]->mapTo(w.get(), QPoint(0, 0)).x(), i});
+    std::sort(sitio.begin(), sitio.end());
+    std::vector<int> orden;
+    for (auto& s : sitio) orden.push_back(s.second);
+    EXPECT_EQ(orden, (std::vector<int>{6, 8, 4, 5, 3, 2, 1, 0}));
+    EXPECT_EQ(w->Cmd[3]->parentWidget(), w->findChild<QGroupBox*>("fraAcciones_1"));
+    // The shared layout keeps the issued book's nine captions whole too, and inside the window.
+    for (const char* idioma : {"C", "E"}) {
+        auto emi = std::make_unique<F_PR_FAC_EMI>();
+        preparar(*emi, idioma);
+        emi->show();
+        for (QPushButton* b : emi->Cmd) {
+            if (!b) continue;
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 6, b->width())
+                << idioma << " " << b->text().toStdString();
+            EXPECT_LE(b->mapTo(emi.get(), QPoint(b->width(), 0)).x(), emi->width());
+        }
+    }
+}
+
+// The issued book lets window messages run once between binding its grid and loading it;
+// the received book does not: what was waiting runs only under the progress window.
+TEST_F(LibroRecibidas, NoMessageTurnBeforeTheFirstLoad) {
+    struct Caso {
+        const char* nombre;
+        std::function<std::unique_ptr<LibroFacturas>()> crear;
+        bool avanceVisto;
+    };
+    const Caso casos[] = {
+        {"received", [&] { return std::unique_ptr<LibroFacturas>(libro()); }, true},
+        {"issued",
+         [&] {
+             auto w = std::make_unique<F_PR_FAC_EMI>();
+             preparar(*w, "C");
+             return std::unique_ptr<LibroFacturas>(std::move(w));
+         },
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto w = c.crear();
+        bool corrio = false, avance = false;
+        QTimer::singleShot(0, [&] {
+            corrio = true;
+            avance = avancesVivos() > 0;
+        });
+        w->show();
+        EXPECT_TRUE(corrio);
+        EXPECT_EQ(avance, c.avanceVisto);
+        w->Cmd_Click(0);
+    }
+}
+
+TEST_F(LibroRecibidas, ReloadLeavesThePointerAloneAndSelectsTheReceivedInvoice) {
+    for (int i = 1; i <= 4; ++i) factura(i, 1, 5 - i, 5 - i);   // row order 4, 3, 2, 1
+    auto w = libro();
+    w->show();
+    w->objGestorGrid->CambioSeleccion(*w->grdFacturasRecibidas, 1);
+    enDatos("RECIBIDAS", 2);
+    enDatos("EMITIDAS", 4);   // not this book's key
+    ObservadorAvance observador;
+    bool mantener = true;
+    w->CargarGridDeclaracion(mantener);
+    EXPECT_EQ(observador.mostrados, 1);
+    EXPECT_EQ(observador.relojAlMostrar, 0);
+    EXPECT_EQ(ui::WaitCursor::depth(), 0);
+    EXPECT_EQ(w->objGestorGrid->lngFilaSeleccionada(), 3);
+    EXPECT_EQ(codigoDeFila(*w, 3), 2);
+    EXPECT_EQ(avancesVivos(), 0);
+    mantener = false;
+    w->CargarGridDeclaracion(mantener);
+    EXPECT_EQ(w->objGestorGrid->lngFilaSeleccionada(), 1);
+    EXPECT_TRUE(cajas_->shown().empty());
+    // The issued book shows the hourglass while it reloads.
+    auto emi = std::make_unique<F_PR_FAC_EMI>();
+    preparar(*emi, "C");
+    emi->show();
+    ObservadorAvance otro;
+    mantener = false;
+    emi->CargarGridDeclaracion(mantener);
+    EXPECT_EQ(otro.relojAlMostrar, 1);
+}
+
+TEST_F(LibroRecibidas, EmptyGridRowActionsDoNothingOthersSayNotAvailable) {
+    auto w = libro();
+    w->show();
+    ASSERT_EQ(w->objGestorGrid->lngNumFilas(), 0);
+    for (int i : {3, 4, 5, 8}) w->Cmd[size_t(i)]->click();
+    w->grdFacturasRecibidas_DblClick();
+    w->Cmd_Click(7);   // no such button: nothing
+    EXPECT_TRUE(cajas_->shown().empty());
+    // Totals and print run without a row; the print of the received listing is not built.
+    for (int i : {2, 1}) {
+        cajas_->clear();
+        w->Cmd[size_t(i)]->click();
+        ASSERT_EQ(cajas_->shown().size(), 1u) << i;
+        EXPECT_EQ(cajas_->texts()[0], strTextoNoDisponible("C"));
+        EXPECT_EQ(cajas_->titles()[0], w->windowTitle().toStdString());
+    }
+}
+
+TEST_F(LibroRecibidas, OnlySalirClosesTheWindow) {
+    auto w = libro();
+    w->show();
+    QCloseEvent desdeFuera;
+    QCoreApplication::sendEvent(w.get(), &desdeFuera);
+    EXPECT_FALSE(desdeFuera.isAccepted());
+    EXPECT_TRUE(w->isVisible());
+    w->Cmd_Click(0);
+    EXPECT_FALSE(w->isVisible());
+}
+
+}  // namespace
