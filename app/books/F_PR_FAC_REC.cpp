@@ -3,6 +3,7 @@
 
 #include "app/core/clsFacturaBase.h"
 #include "app/core/trampa.h"
+#include "app/editors/acciones_recibidas.h"
 
 const DefinicionLibro& definicionRecibidas() {
     static const DefinicionLibro d{
@@ -68,13 +69,9 @@ void F_PR_FAC_REC::accion(int p_intIndice) {
     }
 }
 
-void F_PR_FAC_REC::NuevaFactura() { accionPendiente(); }
-void F_PR_FAC_REC::ModificarFactura() {
-    if (booHayFilaSeleccionada()) accionPendiente();
-}
-void F_PR_FAC_REC::NuevaFacturaRecibidaDeCopia() {
-    if (booHayFilaSeleccionada()) accionPendiente();
-}
+void F_PR_FAC_REC::NuevaFactura() { NuevaFacturaRecibida(*vista()); }
+void F_PR_FAC_REC::ModificarFactura() { ModificarFacturaRecibida(*vista()); }
+void F_PR_FAC_REC::NuevaFacturaRecibidaDeCopia() { ::NuevaFacturaRecibidaDeCopia(*vista()); }
 
 // The other actions are built with their own parts of the program; the box stands in until
 // then. Those that need a selected row do nothing without one.

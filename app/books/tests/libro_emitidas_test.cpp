@@ -318,15 +318,24 @@ TEST_F(LibroConEditor, ModifiedInvoiceIsSelectedAgainAfterTheReload) {
     EXPECT_TRUE(libroOculto_);
     EXPECT_TRUE(libro_->isVisible());
     EXPECT_EQ(cajas_->shown().size(), 0u) << ::testing::PrintToString(cajas_->texts());
-    auto rs = escritura_->openRecordset("SELECT BASE_IMP_4 FROM EMITIDAS WHERE CODIGO = 2");
-    EXPECT_EQ(rs.field(0).text, "20");
+    {
+        // Closed before the next save: an open read would hold the database.
+        auto rs = escritura_->openRecordset("SELECT BASE_IMP_4 FROM EMITIDAS WHERE CODIGO = 2");
+        EXPECT_EQ(rs.field(0).text, "20");
+    }
     // The grid was loaded again (three rows) with the modified invoice selected.
     EXPECT_EQ(libro_->objGestorGrid->lngNumFilas(), 3);
     EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 2);
     EXPECT_EQ(codigoDeFila(*libro_, 2), 2);
     // Select the third, then modify it through "Modificar_": the third stays selected.
     libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasEmitidas, 3);
-    EXPECT_TRUE(accion([](F_EMI_NUEVA& e) { e.Cmd_Click(1); }, 6));
+    EXPECT_TRUE(accion(
+        [](F_EMI_NUEVA& e) {
+            escribir(e, "BASE_IMP_4", "30");
+            e.Cmd_Click(1);
+        },
+        6));
+    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
     EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 3);
 }
 

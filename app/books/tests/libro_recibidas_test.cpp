@@ -19,7 +19,10 @@
 #include "app/books/tests/libro_fixture.h"
 #include "app/core/F_AVANCE.h"
 #include "app/core/VELNO_MAIN.h"
+#include "app/core/ctlTextBox.h"
 #include "app/core/placeholders.h"
+#include "app/editors/F_RECIB_NUEVA.h"
+#include "components/gestor_pantallas.h"
 #include "components/clsGestorGrid.h"
 #include "platform/qt/ui_helpers.h"
 
@@ -233,6 +236,140 @@ TEST_F(LibroRecibidas, OnlySalirClosesTheWindow) {
     EXPECT_TRUE(w->isVisible());
     w->Cmd_Click(0);
     EXPECT_FALSE(w->isVisible());
+}
+
+// The received editor opened from the book, driven as its user would once an invoice is on
+// screen.
+class LibroRecibidasConEditor : public LibroRecibidas {
+protected:
+    static F_RECIB_NUEVA* editorAbierto() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* e = qobject_cast<F_RECIB_NUEVA*>(w);
+            if (e && e->isVisible() && e->isModal() && e->booCargado() && !e->booPreparando())
+                return e;
+        }
+        return nullptr;
+    }
+    static void escribir(F_RECIB_NUEVA& e, const std::string& propiedad, const std::string& v) {
+        QWidget* c = nullptr;
+        objGestorPantallas->ObtenerControl(e, "F_RECIB_NUEVA", "RECIBIDAS", propiedad, c);
+        ASSERT_NE(qobject_cast<ctlTextBox*>(c), nullptr) << propiedad;
+        qobject_cast<ctlTextBox*>(c)->Text(v);
+    }
+    // Presses the book's button (or double-clicks its grid when -1); `enEditor` acts on the
+    // editor, then "Salir_" closes it. False when no editor was opened.
+    bool accion(const std::function<void(F_RECIB_NUEVA&)>& enEditor, int boton) {
+        bool abierto = false;
+        QTimer reloj;
+        reloj.setInterval(5);
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            F_RECIB_NUEVA* e = editorAbierto();
+            if (!e) return;
+            reloj.stop();
+            abierto = true;
+            libroOculto_ = libro_->isHidden();
+            enEditor(*e);
+            QTimer::singleShot(0, e, [e] {
+                if (e->isVisible()) e->Cmd_Click(0);
+            });
+        });
+        reloj.start();
+        if (boton < 0) libro_->grdFacturasRecibidas_DblClick();
+        else libro_->Cmd[size_t(boton)]->click();
+        return abierto;
+    }
+    void abrirLibro() {
+        libro_ = libro();
+        libro_->show();
+        QApplication::processEvents();
+    }
+    std::unique_ptr<F_PR_FAC_REC> libro_;
+    bool libroOculto_ = false;
+};
+
+TEST_F(LibroRecibidasConEditor, NewInvoicesReloadWithoutReselection) {
+    factura(1, 1, 1, 1);
+    factura(2, 2, 2, 2);
+    abrirLibro();
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasRecibidas, 2);
+    bool alta = false;
+    EXPECT_TRUE(accion(
+        [&](F_RECIB_NUEVA& e) {
+            alta = e.booALTA && !e.booMODIFICACION && !e.booCOPIA && e.Datos == datos_;
+            for (int i = 0; i < 2; ++i) {   // continuous entry: two invoices
+                escribir(e, "FECHA", "15/04/2003");
+                escribir(e, "DED_BASE_IMP_4", "10");
+                e.Cmd_Click(1);
+            }
+        },
+        6));
+    EXPECT_TRUE(alta);
+    EXPECT_TRUE(libroOculto_);
+    EXPECT_TRUE(libro_->isVisible());
+    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
+    ASSERT_EQ(libro_->objGestorGrid->lngNumFilas(), 4);
+    EXPECT_EQ(codigoDeFila(*libro_, 4), 4);
+    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 1);
+}
+
+TEST_F(LibroRecibidasConEditor, ModifiedAndCopiedInvoicesAreSelectedAgain) {
+    factura(1, 1, 1, 1);
+    factura(2, 2, 2, 2);
+    factura(3, 3, 3, 3);
+    abrirLibro();
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasRecibidas, 2);
+    int32_t codigo = 0;
+    EXPECT_TRUE(accion(
+        [&](F_RECIB_NUEVA& e) {
+            ASSERT_TRUE(e.colFacturaSeleccionada);
+            objGestorObjetos->RecuperarValor("CABECERA_RECIBIDAS", "CODIGO", codigo,
+                                             *e.colFacturaSeleccionada);
+            EXPECT_TRUE(!e.booALTA && e.booMODIFICACION && !e.booCOPIA);
+            escribir(e, "DED_BASE_IMP_4", "20");
+            e.Cmd_Click(1);   // a saved modification closes the editor
+        },
+        -1));
+    EXPECT_EQ(codigo, 2);
+    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
+    {
+        // Closed before the next save: an open read would hold the database.
+        auto rs =
+            escritura_->openRecordset("SELECT DED_BASE_IMP_4 FROM RECIBIDAS WHERE CODIGO = 2");
+        EXPECT_EQ(rs.field(0).text, "20");
+    }
+    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 2);
+    // "Modificar_" is button 5 here.
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasRecibidas, 3);
+    EXPECT_TRUE(accion([](F_RECIB_NUEVA& e) { e.Cmd_Click(1); }, 5));
+    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 3);
+    // A copy of the first, saved and copied again: the last copy on screen is selected.
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasRecibidas, 1);
+    EXPECT_TRUE(accion(
+        [](F_RECIB_NUEVA& e) {
+            EXPECT_TRUE(e.booALTA && e.booCOPIA);
+            e.Cmd_Click(2);
+        },
+        8));
+    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
+    ASSERT_EQ(libro_->objGestorGrid->lngNumFilas(), 4);
+    EXPECT_EQ(codigoDeFila(*libro_, 4), 4);
+    // The editor leaves the unsaved copy (code 5) in Datos: no row is found for it.
+    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 1);
+}
+
+TEST_F(LibroRecibidasConEditor, EditorLeftWithoutSavingKeepsTheGridAndSelection) {
+    factura(1, 1, 1, 1);
+    factura(2, 2, 2, 2);
+    abrirLibro();
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasRecibidas, 2);
+    ObservadorAvance observador;
+    EXPECT_TRUE(accion([](F_RECIB_NUEVA&) {}, 6));
+    EXPECT_TRUE(accion([](F_RECIB_NUEVA&) {}, 5));
+    EXPECT_TRUE(accion([](F_RECIB_NUEVA&) {}, 8));
+    EXPECT_EQ(observador.mostrados, 0);   // no reload
+    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 2);
+    EXPECT_TRUE(libro_->isVisible());
 }
 
 }  // namespace
