@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -258,6 +259,7 @@ void LibroFacturas::CargarGridDeclaracion(bool& p_booMantenerSeleccion) {
     p([&] { objGestorGrid->EstablecerIdioma(strIdioma); });
     if (p_booMantenerSeleccion) p([&] { objGestorGrid->SeleccionarFila(claves->Item(1)); });
     p([&] { objGestorGrid->booCargarGrid(*orden, true); });
+    p([&] { ensancharColumnas(); });
     // The progress window closes in any case.
     orden.reset();
     claves.reset();
@@ -267,6 +269,20 @@ void LibroFacturas::CargarGridDeclaracion(bool& p_booMantenerSeleccion) {
     });
     avance.reset();
     procesarMensajes();
+}
+
+// A shown column grows to what its heading and its cells need, so that no date or amount is
+// cut; the designed width stays the least.
+void LibroFacturas::ensancharColumnas() {
+    QAbstractItemModel* modelo = grid_->model();
+    if (!modelo) return;
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+        if (grid_->isColumnHidden(c) || grid_->columnWidth(c) == 0) continue;
+        const auto* vista = static_cast<const QAbstractItemView*>(grid_);
+        const int necesita = std::max(vista->sizeHintForColumn(c),
+                                      grid_->horizontalHeader()->sectionSizeHint(c));
+        if (necesita > grid_->columnWidth(c)) grid_->setColumnWidth(c, necesita);
+    }
 }
 
 void LibroFacturas::RecuperarClavesGrid(Collection& p_Objeto, Collection& p_Claves) {

@@ -118,6 +118,7 @@ private:
     bool booInicializarControles();
     void MemAPantalla();
     void colocarBotones();
+    void ensancharColumnas();
 
     const DefinicionLibro& def_;
     bool booSalir_ = false;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -73,10 +74,15 @@ TEST_F(LibroRecibidas, ListsEverySeriesOfTheMonthsInNumberOrder) {
     const std::map<int, int> anchos = {{1, 600}, {2, 900},  {3, 900},  {4, 1000},
                                        {5, 1150}, {6, 3000}, {11, 2300}, {17, 2300}};
     for (int c : {0, 7, 8, 9, 10}) EXPECT_TRUE(g->isColumnHidden(c)) << c;
+    // The designed widths, grown where a heading or a cell would be cut.
     for (const auto& [c, ancho] : anchos) {
         EXPECT_FALSE(g->isColumnHidden(c)) << c;
-        EXPECT_EQ(g->columnWidth(c), ancho / 15) << c;
+        EXPECT_GE(g->columnWidth(c), ancho / 15) << c;
+        EXPECT_GE(g->columnWidth(c), static_cast<QAbstractItemView*>(g)->sizeHintForColumn(c))
+            << c;
+        EXPECT_GE(g->columnWidth(c), g->horizontalHeader()->sectionSizeHint(c)) << c;
     }
+    EXPECT_EQ(g->columnWidth(6), 3000 / 15);
     EXPECT_EQ(w->lblDat[0]->text().toStdString(), "12345678Z");
     EXPECT_TRUE(w->lblDat[3]->isVisibleTo(w.get()));
     EXPECT_FALSE(w->lblDat[4]->isVisibleTo(w.get()));
