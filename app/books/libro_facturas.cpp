@@ -142,6 +142,21 @@ void LibroFacturas::colocarBotones() {
     }
 }
 
+// A caption label of the header grows to its text, and the value beside "Desde:#" and
+// "Hasta:#" moves along, so that no caption is cut in either language.
+void LibroFacturas::colocarEtiquetas() {
+    for (int i = 0; i < 5; ++i) {
+        QRect r = lbl[i]->geometry();
+        r.setWidth(std::max(r.width(), lbl[i]->sizeHint().width()));
+        lbl[i]->setGeometry(r);
+    }
+    for (auto [e, d] : {std::pair{3, 5}, std::pair{4, 6}}) {
+        QRect r = lblDat[d]->geometry();
+        r.moveLeft(std::max(r.left(), lbl[e]->geometry().right() + 6));
+        lblDat[d]->setGeometry(r);
+    }
+}
+
 LibroFacturas::~LibroFacturas() {
     // Termination: errors are ignored.
     trampa::callado([&] { objGestorGrid.reset(); });
@@ -183,6 +198,7 @@ void LibroFacturas::Form_Load() {
     p([&] { MemAPantalla(); });
     // The captions are now those of the window's language.
     p([&] { colocarBotones(); });
+    p([&] { colocarEtiquetas(); });
     reloj.reset();
 }
 

@@ -118,6 +118,7 @@ private:
     bool booInicializarControles();
     void MemAPantalla();
     void colocarBotones();
+    void colocarEtiquetas();
     void ensancharColumnas();
 
     const DefinicionLibro& def_;

@@ -123,7 +123,16 @@ TEST_F(LibroRecibidas, ButtonsFramesAndLabelsInBothLanguages) {
         auto lbl = w->findChild<QLabel*>("lbl_3");
         ASSERT_NE(lbl, nullptr);
         EXPECT_EQ(lbl->text().toStdString(), c.lbl3);
-        for (const char* n : {"lbl_0", "lbl_7", "lbl_9"}) EXPECT_NE(w->findChild<QLabel*>(n), nullptr);
+        // Every caption whole, and clear of the value beside it.
+        for (const char* n : {"lbl_0", "lbl_1", "lbl_3", "lbl_7", "lbl_9"}) {
+            auto l = w->findChild<QLabel*>(n);
+            ASSERT_NE(l, nullptr) << n;
+            EXPECT_GE(l->width(), l->sizeHint().width()) << n;
+        }
+        EXPECT_LT(w->findChild<QLabel*>("lbl_9")->geometry().right(),
+                  w->lblDat[6]->geometry().left());
+        EXPECT_LT(w->findChild<QLabel*>("lbl_7")->geometry().right(),
+                  w->lblDat[5]->geometry().left());
         EXPECT_EQ(w->lblDat[3]->isVisibleTo(w.get()), std::string(c.idioma) == "C");
         EXPECT_EQ(w->lblDat[4]->isVisibleTo(w.get()), std::string(c.idioma) != "C");
     }
