@@ -235,8 +235,8 @@ void F_RECIB_NUEVA::ConstruirControles() {
     }
 
     const char* botones[] = {"Salir_", "Guardar_", "Guardar    y    Hacer Copia_"};
-    const int xs[] = {8, 470, 576};
-    const int ws[] = {90, 100, 196};
+    const int xs[] = {8, 446, 576};
+    const int ws[] = {90, 124, 196};
     for (int i = 0; i < 3; ++i) boton(this, i, botones[i], {xs[i], 602, ws[i], 30});
 
     connect(tabRecibida_, &QTabWidget::currentChanged, this,

@@ -372,9 +372,15 @@ TEST_F(EditorRecibida, ClosingAMessageBoxIsNoActivation) {
 }
 
 TEST_F(EditorRecibida, ScreenTextsInBasque) {
-    auto e = abrir(true, false, 0, "E");
+    guardar({1, 1, 1});
+    auto e = abrir(false, false, 1, "E");
     EXPECT_EQ(e->windowTitle().toStdString(), "Jasotako faktura berria");
     EXPECT_EQ(e->Cmd(0)->text().toStdString(), "Irten");
+    // Each button's caption whole, "Gorde eta irten" the longest of a modification.
+    for (int i = 0; i < 3; ++i) {
+        const QPushButton* b = e->Cmd(i);
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 12, b->width()) << i;
+    }
     for (QWidget* w : e->findChildren<QWidget*>()) {
         std::string t;
         if (auto l = qobject_cast<QLabel*>(w)) t = l->text().toStdString();
