@@ -259,6 +259,9 @@ bool ctlTextBox::keepsIntegerBudget(const QString& after) const
 
 void ctlTextBox::Enfocar()
 {
+    // A disabled box takes no focus, so it takes no focus colours either.
+    if (!txt_->isEnabled())
+        return;
     txt_->setFocus(Qt::OtherFocusReason);
     txt_GotFocus();
     QCoreApplication::processEvents();

@@ -267,6 +267,8 @@ TEST_F(EditorRecibida, AnnulledInvoiceIsReadOnlyAndItsCopyWritesNothingBack) {
     EXPECT_TRUE(e->Cmd(1)->isHidden());
     EXPECT_EQ(e->Cmd(2)->text().toStdString(), strObtenerMensaje("PAN", 22, "C"));
     EXPECT_TRUE(e->cmdL()->isEnabled());   // the "..." button and the tabs stay usable
+    // The date box is asked for the focus, but a disabled box shows no focus colours.
+    EXPECT_EQ(caja(*e, "FECHA")->lngBackColor(), caja(*e, "NIF")->lngBackColor());
     // The observations tab changes nothing on a read-only invoice.
     e->tabRecibida()->setCurrentIndex(1);
     EXPECT_FALSE(caja(*e, "DED_DESC_DET_4")->Enabled());
