@@ -27,8 +27,9 @@ EditorFactura::EditorFactura(const char* p_strTipo, const char* p_strPantalla, Q
 
 EditorFactura::~EditorFactura() {
     // Deleting the boxes moves the focus out of one of them: no handler runs on a window
-    // that is going away.
+    // that is going away, and the focus leaves while every box is still whole.
     booDescargada_ = true;
+    if (QWidget* f = focusWidget()) f->clearFocus();
 }
 
 ctlTextBox* EditorFactura::Txt(int i) const {
