@@ -321,7 +321,8 @@ TEST_F(EditorRecibida, ObservationsTabClearsAndLocksLinesWithoutBase) {
     escribir(*e, "NO_DED_BASE_IMP_NV", "0");
     escribir(*e, "NO_DED_CUOTA_NV", "0");
     e->Cmd_Click(1);
-    EXPECT_EQ(campo(1, "NO_DED_DESC_DET_NV"), "con base") << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(campo(1, "NO_DED_DESC_DET_NV"), "con base")
+        << ::testing::PrintToString(cajas_->texts());
 }
 
 TEST_F(EditorRecibida, SaveRecomputesTheAmountsFromTheScreen) {
