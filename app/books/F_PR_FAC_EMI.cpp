@@ -84,8 +84,6 @@ void F_PR_FAC_EMI::NuevaFacturaEmitidaDeCopia() { ::NuevaFacturaEmitidaDeCopia(*
 // The issued book does not reload after its totals.
 void F_PR_FAC_EMI::TotalizarFacturas() { ::TotalizarFacturas(*this, Datos, strIdioma, 1); }
 
-// The other actions are built with their own parts of the program; the box stands in until
-// then. Those that need a selected row do nothing without one.
 void F_PR_FAC_EMI::BorrarFactura() {
     ::BorrarFacturas(*vista(), borradoEmitidas());
 }

@@ -1,12 +1,14 @@
 // The one book window of invoices, configured by its table.
 #include "app/books/libro_facturas.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -66,7 +68,7 @@ LibroFacturas::LibroFacturas(const DefinicionLibro& p_Definicion, QWidget* padre
                              {300, 36, 50, 18}, {520, 36, 50, 18}};
     for (int i = 0; i < 5; ++i) {
         lbl[i] = new QLabel(QString::fromUtf8(titulos[i]), picDeclarante_);
-        lbl[i]->setObjectName(QString("lbl_%1").arg(i));
+        lbl[i]->setObjectName(QString("lbl_%1").arg(def_.etiquetas[size_t(i)]));
         lbl[i]->setGeometry(sitios[i]);
     }
     lbl[1]->setVisible(false);
@@ -97,31 +99,61 @@ LibroFacturas::LibroFacturas(const DefinicionLibro& p_Definicion, QWidget* padre
         connect(boton, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
         Cmd[size_t(i)] = boton;
     }
-    // The buttons and their frames share the window's width, so "Salir_" is never cut.
-    size_t botones = 0;
-    for (const auto& m : def_.marcos) botones += m.size();
+    for (size_t f = 0; f < def_.marcos.size(); ++f) {
+        auto* marco = new QGroupBox(this);
+        marco->setObjectName(QString("fraAcciones_%1").arg(f));
+        for (int i : def_.marcos[f]) Cmd[size_t(i)]->setParent(marco);
+        fraAcciones_.push_back(marco);
+    }
+    colocarBotones();
+
+    connect(grid_, &QTableView::doubleClicked, this, [this] { grid_DblClick(); });
+}
+
+// The buttons and their frames share the window's width, each button as wide as its caption
+// needs and the rest shared out, so that no caption (in either language) is cut.
+void LibroFacturas::colocarBotones() {
+    const int hueco = 6, margen = 8, relleno = 16;
     const int marcos = int(def_.marcos.size());
-    const int hueco = 6, margen = 8;
-    const int ancho =
-        (width() - 2 * margen - (marcos - 1) * hueco - marcos * hueco) / int(botones) - 2;
+    std::vector<int> necesario(Cmd.size(), 0);
+    int suma = 0, botones = 0;
+    for (const auto& m : def_.marcos) {
+        for (int i : m) {
+            QPushButton* b = Cmd[size_t(i)];
+            necesario[size_t(i)] = b->fontMetrics().horizontalAdvance(b->text()) + relleno;
+            suma += necesario[size_t(i)];
+            ++botones;
+        }
+    }
+    const int libre = width() - 2 * margen - (2 * marcos - 1) * hueco - 2 * botones;
+    const int extra = botones ? (libre - suma) / botones : 0;
     int x = margen;
     const int y = height() - 56, alto = 48;
     for (int f = 0; f < marcos; ++f) {
-        auto* marco = new QGroupBox(this);
-        marco->setObjectName(QString("fraAcciones_%1").arg(f));
-        const auto& indices = def_.marcos[size_t(f)];
-        const int n = int(indices.size());
-        marco->setGeometry(x, y, n * (ancho + 2) + hueco, alto);
-        for (int k = 0; k < n; ++k) {
-            QPushButton* b = Cmd[size_t(indices[size_t(k)])];
-            b->setParent(marco);
-            b->setGeometry(hueco / 2 + k * (ancho + 2), 10, ancho, 30);
+        int xb = hueco / 2;
+        for (int i : def_.marcos[size_t(f)]) {
+            const int ancho = std::max(necesario[size_t(i)] + extra, 20);
+            Cmd[size_t(i)]->setGeometry(xb, 10, ancho, 30);
+            xb += ancho + 2;
         }
-        fraAcciones_.push_back(marco);
-        x += n * (ancho + 2) + hueco + hueco;
+        fraAcciones_[size_t(f)]->setGeometry(x, y, xb + hueco / 2, alto);
+        x += xb + hueco / 2 + hueco;
     }
+}
 
-    connect(grid_, &QTableView::doubleClicked, this, [this] { grid_DblClick(); });
+// A caption label of the header grows to its text, and the value beside "Desde:#" and
+// "Hasta:#" moves along, so that no caption is cut in either language.
+void LibroFacturas::colocarEtiquetas() {
+    for (int i = 0; i < 5; ++i) {
+        QRect r = lbl[i]->geometry();
+        r.setWidth(std::max(r.width(), lbl[i]->sizeHint().width()));
+        lbl[i]->setGeometry(r);
+    }
+    for (auto [e, d] : {std::pair{3, 5}, std::pair{4, 6}}) {
+        QRect r = lblDat[d]->geometry();
+        r.moveLeft(std::max(r.left(), lbl[e]->geometry().right() + 6));
+        lblDat[d]->setGeometry(r);
+    }
 }
 
 LibroFacturas::~LibroFacturas() {
@@ -163,6 +195,9 @@ void LibroFacturas::Form_Load() {
     p([&] { booCargarGridFacturas(); });
     p([&] { booInicializarControles(); });
     p([&] { MemAPantalla(); });
+    // The captions are now those of the window's language.
+    p([&] { colocarBotones(); });
+    p([&] { colocarEtiquetas(); });
     reloj.reset();
 }
 
@@ -239,6 +274,7 @@ void LibroFacturas::CargarGridDeclaracion(bool& p_booMantenerSeleccion) {
     p([&] { objGestorGrid->EstablecerIdioma(strIdioma); });
     if (p_booMantenerSeleccion) p([&] { objGestorGrid->SeleccionarFila(claves->Item(1)); });
     p([&] { objGestorGrid->booCargarGrid(*orden, true); });
+    p([&] { ensancharColumnas(); });
     // The progress window closes in any case.
     orden.reset();
     claves.reset();
@@ -248,6 +284,20 @@ void LibroFacturas::CargarGridDeclaracion(bool& p_booMantenerSeleccion) {
     });
     avance.reset();
     procesarMensajes();
+}
+
+// A shown column grows to what its heading and its cells need, so that no date or amount is
+// cut; the designed width stays the least.
+void LibroFacturas::ensancharColumnas() {
+    QAbstractItemModel* modelo = grid_->model();
+    if (!modelo) return;
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+        if (grid_->isColumnHidden(c) || grid_->columnWidth(c) == 0) continue;
+        const auto* vista = static_cast<const QAbstractItemView*>(grid_);
+        const int necesita = std::max(vista->sizeHintForColumn(c),
+                                      grid_->horizontalHeader()->sectionSizeHint(c));
+        if (necesita > grid_->columnWidth(c)) grid_->setColumnWidth(c, necesita);
+    }
 }
 
 void LibroFacturas::RecuperarClavesGrid(Collection& p_Objeto, Collection& p_Claves) {

@@ -58,6 +58,9 @@ struct DefinicionLibro {
     bool relojCarga;      // hourglass while the grid loads
     // The book's detail listing; null while its printer is not built.
     std::function<bool(const CollectionPtr&, const std::string&)> imprimir;
+    // The control indexes of the five caption labels of the header strip, in the order
+    // "Declarante:#", "Ejercicio:#", "Situación tributaria:#", "Desde:#", "Hasta:#".
+    std::array<int, 5> etiquetas{0, 1, 2, 3, 4};
 };
 
 class LibroFacturas : public QWidget {
@@ -86,7 +89,8 @@ public:
     void grid_DblClick();
     void grid_SelChange();
 
-    // Buttons by index (null where the book has none), the header labels, the grid.
+    // Buttons by index (null where the book has none), the header labels (in the order of
+    // `etiquetas`), the grid.
     std::array<QPushButton*, 10> Cmd{};
     QLabel* lbl[5];
     QLabel* lblDat[7];
@@ -113,6 +117,9 @@ private:
     void RecuperarClavesGrid(Collection& p_Objeto, Collection& p_Claves);
     bool booInicializarControles();
     void MemAPantalla();
+    void colocarBotones();
+    void colocarEtiquetas();
+    void ensancharColumnas();
 
     const DefinicionLibro& def_;
     bool booSalir_ = false;

@@ -2,6 +2,7 @@
 #include "app/books/registro_libros.h"
 
 #include "app/books/F_PR_FAC_EMI.h"
+#include "app/books/F_PR_FAC_REC.h"
 #include "app/core/registro.h"
 #include "app/core/ventanas.h"
 #include "app/listings/registro_libros_iva.h"
@@ -9,5 +10,6 @@
 void registrarLibros() {
     registrarNucleo();
     ventanas::registrarLibro("EMITIDA", ventanas::fabrica<F_PR_FAC_EMI>());
+    ventanas::registrarLibro("RECIBIDA", ventanas::fabrica<F_PR_FAC_REC>());
     registrarLibrosIVA();
 }

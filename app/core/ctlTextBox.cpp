@@ -318,6 +318,9 @@ bool ctlTextBox::keepsIntegerBudget(const QString& after, const QString& before)
 
 void ctlTextBox::Enfocar()
 {
+    // A disabled box takes no focus, so it takes no focus colours either.
+    if (!txt_->isEnabled())
+        return;
     txt_->setFocus(Qt::OtherFocusReason);
     // Only the box that holds its window's focus shows the colours, also while the window
     // is hidden or loading (no focus event comes then).

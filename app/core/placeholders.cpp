@@ -43,10 +43,6 @@ void VentanaLibroPendiente::showEvent(QShowEvent* event) {
     });
 }
 
-F_PR_FAC_REC::F_PR_FAC_REC(QWidget* padre)
-    : VentanaLibroPendiente("F_PR_FAC_REC", "Libro de facturas recibidas",
-                            "Jasotako fakturen liburua", padre) {}
-
 F_PR_FAC_RTF::F_PR_FAC_RTF(QWidget* padre)
     : VentanaLibroPendiente("F_PR_FAC_RTF", "Libro de facturas rectificativas",
                             "Faktura zuzentzaileen liburua", padre) {}

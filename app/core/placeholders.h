@@ -34,12 +34,6 @@ private:
     const char* strTituloEus_;
 };
 
-class F_PR_FAC_REC : public VentanaLibroPendiente {
-    Q_OBJECT
-public:
-    explicit F_PR_FAC_REC(QWidget* padre = nullptr);
-};
-
 class F_PR_FAC_RTF : public VentanaLibroPendiente {
     Q_OBJECT
 public:

@@ -19,7 +19,6 @@ void registrarNucleo() {
     registerKestroObjetos();
     registerComponentes();
     registrarAdaptadorCtlTextBox();
-    ventanas::registrarLibro("RECIBIDA", ventanas::fabrica<F_PR_FAC_REC>());
     ventanas::registrarLibro("RECTIFICADA", ventanas::fabrica<F_PR_FAC_RTF>());
 }
 

@@ -37,31 +37,12 @@ const char* const kEditables[] = {
     "BASE_RE_1",  "BASE_RE_4",  "BASE_RE_175", "FECHA",             "NIF",
     "NOMBRE",     "DESC_DET_4", "DESC_DET_7",  "DESC_DET_16",       "DESC_DET_SIN_TIPO"};
 
-// The bases of which one must be non-zero, in their order: the VAT bases, then the
-// surcharge bases.
-std::vector<std::string> basesConImporte() {
-    std::vector<std::string> v = reglas::bases("");
-    for (auto& b : reglas::basesRecargo("")) v.push_back(b);
-    return v;
-}
-
 Collection& instancia(Collection& datos, const char* nombre) {
     return *lecturas::instancia(datos, nombre);
 }
 
 using lecturas::largo;
 using lecturas::texto;
-
-Currency importe(const std::string& propiedad, Collection& inst) {
-    Currency v;
-    objGestorObjetos->RecuperarValor(kEmi, propiedad, v, inst);
-    return v;
-}
-
-// The rules read the invoice's amounts through this.
-reglas::LectorImporte lector(Collection& inst) {
-    return [&inst](const std::string& propiedad) { return importe(propiedad, inst); };
-}
 
 void asignar(const char* propiedad, const Variant& valor, Collection& inst) {
     objGestorObjetos->AsignarValor(kEmi, propiedad, valor, inst);
@@ -81,6 +62,7 @@ F_EMI_NUEVA::F_EMI_NUEVA(QWidget* parent) : EditorFactura(kEmi, kPantalla, paren
         strIdioma = "C";
         booAceptar = booALTA = booMODIFICACION = booCOPIA = false;
         booSoloLectura_ = false;
+        booRepintarAlCargar_ = true;
         ConstruirControles();
     } catch (...) {
     }
@@ -212,36 +194,6 @@ void F_EMI_NUEVA::ConstruirControles() {
     verTeclas();
 }
 
-void F_EMI_NUEVA::Form_Load() {
-    std::string titulo = caption();
-    ui::WaitCursor reloj;
-    trampa::paso(titulo, [&] {
-        objGestorPantallas->Pantalla(strNombrePantalla_)
-            ->booInicializarPantalla(*this, strIdioma, true);
-    });
-    try {
-        objGestorPantallas->booPrepararPantalla(*this, objGestorObjetos, strNombrePantalla_,
-                                                strIdioma);
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, caption());
-    }
-    try {
-        repaint();
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, caption());
-    }
-    try {
-        CargarDescripcionesSSTAB(*this, *tabEmitida_, strIdioma);
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, caption());
-    }
-    try {
-        CargaFacturaEmitida();
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, caption());
-    }
-}
-
 std::string F_EMI_NUEVA::campoInicial() const { return booALTA ? "SERIE" : "FECHA"; }
 
 Collection& F_EMI_NUEVA::emitida() const { return factura(); }
@@ -324,16 +276,6 @@ bool F_EMI_NUEVA::booObtenerDatosEmitida() {
     } catch (const std::exception& e) {
         trampa::mostrar(e, "booObtenerDatosEmitida");
         return false;
-    }
-}
-
-// A copy is a new invoice: no annulment, no annulment reason, no rectification link.
-void F_EMI_NUEVA::LimpiarMarcasDeCopia(Collection& p_Emitida) {
-    asignar("MARCA_RECT", Variant(std::string()), p_Emitida);
-    asignar("MARCA_ANUL", Variant(std::string()), p_Emitida);
-    asignar("MOTIVO_ANUL", Variant(std::string()), p_Emitida);
-    if (p_Emitida.Exists("COD_RECTIFICADA_POR")) {
-        asignar("COD_RECTIFICADA_POR", Variant(int32_t(0)), p_Emitida);
     }
 }
 
@@ -480,14 +422,7 @@ bool F_EMI_NUEVA::booInicializarControles(bool p_booPrimeraDeSerie) {
             gp.HabilitarControl(kEmi, "N_FIN", *this, p);
         }
     });
-    if (booCOPIA) {
-        booSoloLectura_ = false;
-    } else {
-        std::string rect, anul;
-        paso([&] { rect = texto(kEmi, "MARCA_RECT", emitida()); });
-        paso([&] { anul = texto(kEmi, "MARCA_ANUL", emitida()); });
-        if (!text::trim(rect).empty() || !text::trim(anul).empty()) booSoloLectura_ = true;
-    }
+    decidirSoloLectura({"MARCA_RECT", "MARCA_ANUL"}, paso);
     for (const char* prop : kEditables) {
         paso([&] {
             if (booSoloLectura_) gp.DeshabilitarControl(kEmi, prop, *this, p);
@@ -500,27 +435,8 @@ bool F_EMI_NUEVA::booInicializarControles(bool p_booPrimeraDeSerie) {
         if (p_booPrimeraDeSerie) gp.HabilitarControl(kEmi, "N_INICIO", *this, p);
         else gp.DeshabilitarControl(kEmi, "N_INICIO", *this, p);
     });
-    paso([&] {
-        bool cas = strIdioma == "C";
-        lblDat_[2]->setVisible(cas);
-        lblDat_[3]->setVisible(!cas);
-    });
-    paso([&] {
-        auto poner = [&](QPushButton* b, long n) {
-            b->setText(QString::fromStdString(strObtenerMensaje("PAN", n, strIdioma)));
-        };
-        if (booALTA) {
-            poner(cmd_[2], 21);
-            poner(cmd_[1], 25);
-            cmd_[1]->setVisible(true);
-        } else if (!booSoloLectura_) {
-            poner(cmd_[1], 26);
-            cmd_[1]->setVisible(true);
-        } else {
-            poner(cmd_[2], 22);
-            cmd_[1]->setVisible(false);
-        }
-    });
+    paso([&] { situacionPorIdioma(2, 3); });
+    paso([&] { botonesPorModo(); });
     paso([&] {
         gp.EnfocarControl(kEmi, "FECHA", *this, p);
         if (p_booPrimeraDeSerie) gp.EnfocarControl(kEmi, "N_INICIO", *this, p);
@@ -536,48 +452,15 @@ void F_EMI_NUEVA::alSalirDeCaja(int p_intIndex) {
     paso([&] { revisarSerie(Origen::SalidaCaja, p_intIndex); });
 }
 
-void F_EMI_NUEVA::tabEmitida_Click(int) {
-    try {
-        if (!booCargado_ || intPreparando_ > 0 || booDescargada_ ||
-            tabEmitida_->currentIndex() != 1 ||
-            booSoloLectura_) {
-            return;
-        }
-        ui::WaitCursor reloj;
-        PantallaAMemoria();
-        try {
-            revisarSerie(Origen::Pestana, -1);
-        } catch (...) {
-        }
-        VaciarObservSinImporte();
-        HabilDeshabilObservaciones();
-        MemAPantalla();
-    } catch (...) {
-    }
-}
+void F_EMI_NUEVA::tabEmitida_Click(int) { tab_Click(); }
 
-void F_EMI_NUEVA::VaciarObservSinImporte() {
-    for (const reglas::Par& l : reglas::observaciones("")) {
-        trampa::paso("VaciarObservSinImporte", [&] {
-            Collection& inst = emitida();
-            if (importe(l.primero, inst).isZero())
-                asignar(l.segundo.c_str(), Variant(std::string()), inst);
-        });
-    }
-}
+// A series changed without leaving its box numbers the invoice again first.
+void F_EMI_NUEVA::antesDeObservaciones() { revisarSerie(Origen::Pestana, -1); }
 
-void F_EMI_NUEVA::HabilDeshabilObservaciones() {
-    for (const reglas::Par& l : reglas::observaciones("")) {
-        trampa::paso("HabilDeshabilObservaciones", [&] {
-            if (importe(l.primero, emitida()).isZero()) {
-                objGestorPantallas->DeshabilitarControl(kEmi, l.segundo, *this,
-                                                        strNombrePantalla_);
-            } else {
-                objGestorPantallas->HabilitarControl(kEmi, l.segundo, *this, strNombrePantalla_);
-            }
-        });
-    }
-}
+void F_EMI_NUEVA::CargaFactura() { CargaFacturaEmitida(); }
+void F_EMI_NUEVA::CopiaActual() { CopiaEmitidaActual(); }
+const reglas::Cadena& F_EMI_NUEVA::cadena() const { return reglas::cadenaEmitida(); }
+QTabWidget* F_EMI_NUEVA::pestanas() const { return tabEmitida_; }
 
 void F_EMI_NUEVA::Recalcular() {
     CalculosEmitida(*Datos);
@@ -585,187 +468,9 @@ void F_EMI_NUEVA::Recalcular() {
 
 // ---- buttons and save -----------------------------------------------------------------
 
-void F_EMI_NUEVA::accionBoton(int p_intIndex) {
-    switch (p_intIndex) {
-    case 0:
-        close();
-        break;
-    case 1:
-        if (booGuardar()) {
-            booAceptar = true;
-            booCOPIA = false;
-            if (booALTA) {
-                CargaFacturaEmitida();
-                EnfocarCampoInicial();
-            } else {
-                close();
-            }
-        }
-        break;
-    case 2: {
-        // A read-only invoice cannot be changed: it is copied without being written.
-        bool guardado = booSoloLectura_ && !booALTA && !booCOPIA ? true : booGuardar();
-        if (!guardado) break;
-        if (!(booSoloLectura_ && !booALTA && !booCOPIA)) booAceptar = true;
-        booALTA = true;
-        booCOPIA = true;
-        CopiaEmitidaActual();
-        EnfocarCampoInicial();
-        break;
-    }
-    default:
-        break;
-    }
-}
-
 void F_EMI_NUEVA::antesDeGuardar() { revisarSerie(Origen::Guardar, -1); }
 
 bool F_EMI_NUEVA::escribir() {
     return objFacturasEmitidas_->booMEM_BAS(*Datos, booALTA, strIdioma);
 }
 
-bool F_EMI_NUEVA::booValidar() {
-    try {
-        auto error = [&](long n) {
-            ui::MsgBox(strObtenerMensaje("ERR", n, strIdioma), ui::Information, caption());
-        };
-        auto pregunta = [&](long n) {
-            return ui::MsgBox(strObtenerMensaje("ERR", n, strIdioma),
-                              ui::YesNo | ui::Question | ui::DefaultButton1,
-                              caption()) != ui::No;
-        };
-        auto enfocar = [&](const std::string& prop) {
-            objGestorPantallas->EnfocarControl(kEmi, prop, *this, strNombrePantalla_);
-        };
-        Collection& inst = emitida();
-        std::string nif = text::trim(texto(kEmi, "NIF", inst));
-        std::string nifDec =
-            text::ucase(text::trim(texto("DECLARANTE", "NIF", instancia(*Datos, "DECLARANTE"))));
-
-        if (!nif.empty() && !booValidarNIF(nif)) {
-            error(20);
-            enfocar("NIF");
-            return false;
-        }
-        if (!nif.empty() && text::ucase(nif) == nifDec) {
-            error(21);
-            enfocar("NIF");
-            return false;
-        }
-        bool agrupada = false;
-        if (!booValidarNumInicioFin(agrupada)) {
-            error(2);
-            return false;
-        }
-        if (!booValidarFecha()) {
-            error(3);
-            enfocar("FECHA");
-            return false;
-        }
-        if (!booValidarExistenImportes()) {
-            error(4);
-            return false;
-        }
-        std::string campo;
-        if (!booValidarBasesIgualSigno(campo) && !pregunta(16)) {
-            enfocar(campo);
-            return false;
-        }
-        campo.clear();
-        if (!booValidarBasesRE(campo) && !pregunta(5)) {
-            enfocar(campo);
-            return false;
-        }
-        campo.clear();
-        if (!booValidarBaseRE175(campo) && !pregunta(15)) {
-            enfocar(campo);
-            return false;
-        }
-        if (agrupada && !booValidarTotalFacturaAgrup()) {
-            std::string t = strObtenerMensaje("ERR", 6, strIdioma);
-            t = FuncionesBasicas::strSustituirString(t, "-", reglas::textoLimiteAgrupada(), true,
-                                                     1);
-            ui::MsgBox(t, ui::Information, caption());
-            return false;
-        }
-        return true;
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "booValidar");
-        return false;
-    }
-}
-
-bool F_EMI_NUEVA::booValidarNumInicioFin(bool& p_booAgrupada) {
-    p_booAgrupada = false;
-    try {
-        Collection& inst = emitida();
-        int32_t ini = largo(kEmi, "N_INICIO", inst);
-        int32_t fin = largo(kEmi, "N_FIN", inst);
-        if (fin < ini) return false;
-        p_booAgrupada = ini < fin;
-        return true;
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "booValidarNumInicioFin");
-        return false;
-    }
-}
-
-bool F_EMI_NUEVA::booValidarFecha() {
-    try {
-        std::string fecha = texto(kEmi, "FECHA", emitida());
-        bool correcta = false;
-        {
-            clsValFecha val;
-            val.strValor(fecha);
-            correcta = val.booVal_Correcto();
-        }
-        if (!correcta) return false;
-        int32_t ejercicio =
-            largo("SELECCION_FACTURAS", "EJERCICIO", instancia(*Datos, "SELECCION_FACTURAS"));
-        return lngObtenerEjercicio(fecha) == ejercicio;
-    } catch (const std::exception& e) {
-        trampa::mostrar(e, "booValidarFecha");
-        return false;
-    }
-}
-
-bool F_EMI_NUEVA::booValidarExistenImportes() {
-    return trampa::valor("booValidarExistenImportes", false, [&] {
-        return reglas::hayImportes(lector(emitida()), basesConImporte());
-    });
-}
-
-// A rule that names the property to focus when it fails ("" when it passes); its errors are
-// trapped under its own name.
-bool F_EMI_NUEVA::reglaConCampo(const char* p_strTitulo, std::string& p_strCampo,
-                                const ReglaConCampo& p_Regla) {
-    return trampa::valor(p_strTitulo, false, [&] {
-        std::string campo = p_Regla(lector(emitida()));
-        if (campo.empty()) return true;
-        p_strCampo = campo;
-        return false;
-    });
-}
-
-bool F_EMI_NUEVA::booValidarBasesIgualSigno(std::string& p_strCampo) {
-    return reglaConCampo("booValidarBasesIgualSigno", p_strCampo, [](const auto& leer) {
-        return reglas::signoOpuesto(leer, reglas::paresRecargo(""));
-    });
-}
-
-bool F_EMI_NUEVA::booValidarBasesRE(std::string& p_strCampo) {
-    return reglaConCampo("booValidarBasesRE", p_strCampo, [](const auto& leer) {
-        return reglas::recargoSobreBase(leer, reglas::paresRecargo(""));
-    });
-}
-
-bool F_EMI_NUEVA::booValidarBaseRE175(std::string& p_strCampo) {
-    return reglaConCampo("booValidarBaseRE175", p_strCampo,
-                         [](const auto& leer) { return reglas::recargo175(leer, ""); });
-}
-
-bool F_EMI_NUEVA::booValidarTotalFacturaAgrup() {
-    return trampa::valor("booValidarTotalFacturaAgrup", false, [&] {
-        return reglas::totalAgrupadaAdmitido(importe("TOTAL", emitida()));
-    });
-}

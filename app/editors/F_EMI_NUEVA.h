@@ -28,18 +28,18 @@ public:
     QPushButton* cmdL() const { return cmdL_; }
     QTabWidget* tabEmitida() const { return tabEmitida_; }
 
-    // Handlers of the window's events (the window system calls them; tests may too).
-    void Form_Load() override;
+    // The tab control's click (the window system calls it; tests may too).
     void tabEmitida_Click(int p_intTabAnterior);
 
-    bool booSoloLectura() const { return booSoloLectura_; }
-
 protected:
-    void accionBoton(int p_intIndex) override;
+    void CargaFactura() override;
+    void CopiaActual() override;
+    const reglas::Cadena& cadena() const override;
+    QTabWidget* pestanas() const override;
+    void antesDeObservaciones() override;
     void alSalirDeCaja(int p_intIndex) override;
     void antesDeGuardar() override;
     void Recalcular() override;
-    bool booValidar() override;
     bool escribir() override;
     std::string campoInicial() const override;
 
@@ -61,25 +61,10 @@ private:
     int32_t numerar(Collection& p_Emitida, const std::string& p_strSerie, bool p_booConSerie);
     bool revisarSerie(Origen p_Origen, int p_intIndex);
     bool booInicializarControles(bool p_booPrimeraDeSerie);
-    void VaciarObservSinImporte();
-    void HabilDeshabilObservaciones();
-    void LimpiarMarcasDeCopia(Collection& p_Emitida);
-
-    bool booValidarNumInicioFin(bool& p_booAgrupada);
-    bool booValidarFecha();
-    bool booValidarExistenImportes();
-    bool booValidarBasesIgualSigno(std::string& p_strCampo);
-    bool booValidarBasesRE(std::string& p_strCampo);
-    bool booValidarBaseRE175(std::string& p_strCampo);
-    bool booValidarTotalFacturaAgrup();
-    using ReglaConCampo = std::function<std::string(const reglas::LectorImporte&)>;
-    bool reglaConCampo(const char* p_strTitulo, std::string& p_strCampo,
-                       const ReglaConCampo& p_Regla);
 
     Collection& emitida() const;
 
     clsFacturasEmitidas* objFacturasEmitidas_ = nullptr;
-    bool booSoloLectura_ = false;
 
     // The series the invoice's code and number were drawn for.
     std::string strSerieNumerada_;

@@ -1,11 +1,13 @@
 // The window mechanics the invoice editors share.
 #include "app/editors/editor_factura.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabWidget>
 
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
@@ -13,17 +15,21 @@
 #include "app/core/lecturas.h"
 #include "app/core/trampa.h"
 #include "components/gestor_pantallas.h"
+#include "general/funciones_basicas.h"
+#include "general/val_fecha.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/qt/ui_helpers.h"
+#include "platform/text.h"
 
 EditorFactura::EditorFactura(const char* p_strTipo, const char* p_strPantalla, QWidget* parent)
     : QWidget(parent), strTipo_(p_strTipo), strNombrePantalla_(p_strPantalla) {}
 
 EditorFactura::~EditorFactura() {
     // Deleting the boxes moves the focus out of one of them: no handler runs on a window
-    // that is going away.
+    // that is going away, and the focus leaves while every box is still whole.
     booDescargada_ = true;
+    if (QWidget* f = focusWidget()) f->clearFocus();
 }
 
 ctlTextBox* EditorFactura::Txt(int i) const {
@@ -106,6 +112,33 @@ void EditorFactura::showEvent(QShowEvent* event) {
         booMostrada_ = true;
         Form_Activate();
     }
+}
+
+void EditorFactura::closeEvent(QCloseEvent* event) {
+    if (booSaliendo_ || booDescargada_) event->accept();
+    else event->ignore();
+}
+
+void EditorFactura::cerrar() {
+    booSaliendo_ = true;
+    close();
+    booSaliendo_ = false;
+}
+
+void EditorFactura::Form_Load() {
+    const std::string titulo = caption();
+    ui::WaitCursor reloj;
+    trampa::paso(titulo, [&] {
+        objGestorPantallas->Pantalla(strNombrePantalla_)
+            ->booInicializarPantalla(*this, strIdioma, true);
+    });
+    trampa::paso(titulo, [&] {
+        objGestorPantallas->booPrepararPantalla(*this, objGestorObjetos, strNombrePantalla_,
+                                                strIdioma);
+    });
+    if (booRepintarAlCargar_) trampa::paso(caption(), [&] { repaint(); });
+    trampa::paso(caption(), [&] { CargarDescripcionesSSTAB(*this, *pestanas(), strIdioma); });
+    trampa::paso(caption(), [&] { CargaFactura(); });
 }
 
 // A closed message box does not count as an activation.
@@ -253,4 +286,309 @@ bool EditorFactura::codigoYNumerosCompletos() {
         return false;
     }
     return true;
+}
+
+void EditorFactura::accionBoton(int p_intIndex) {
+    switch (p_intIndex) {
+    case 0:
+        cerrar();
+        break;
+    case 1:
+        if (booGuardar()) {
+            booAceptar = true;
+            booCOPIA = false;
+            if (booALTA) {
+                CargaFactura();
+                EnfocarCampoInicial();
+            } else {
+                cerrar();
+            }
+        }
+        break;
+    case 2: {
+        // A read-only invoice cannot be changed: it is copied without being written again.
+        const bool soloCopia = booSoloLectura_ && !booALTA && !booCOPIA;
+        if (!soloCopia && !booGuardar()) break;
+        if (!soloCopia) booAceptar = true;
+        booALTA = true;
+        booCOPIA = true;
+        CopiaActual();
+        EnfocarCampoInicial();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- validation ----------------------------------------------------------------------
+
+Currency EditorFactura::importe(const std::string& p_strPropiedad) const {
+    Currency v;
+    objGestorObjetos->RecuperarValor(strTipo_, p_strPropiedad, v, factura());
+    return v;
+}
+
+reglas::LectorImporte EditorFactura::lector() const {
+    return [this](const std::string& propiedad) { return importe(propiedad); };
+}
+
+bool EditorFactura::booValidar() {
+    try {
+        auto error = [&](long n) {
+            ui::MsgBox(strObtenerMensaje("ERR", n, strIdioma), ui::Information, caption());
+        };
+        auto pregunta = [&](long n) {
+            return ui::MsgBox(strObtenerMensaje("ERR", n, strIdioma),
+                              ui::YesNo | ui::Question | ui::DefaultButton1,
+                              caption()) != ui::No;
+        };
+        auto enfocar = [&](const std::string& prop) {
+            objGestorPantallas->EnfocarControl(strTipo_, prop, *this, strNombrePantalla_);
+        };
+        Collection& inst = factura();
+        std::string nif = text::trim(lecturas::texto(strTipo_, "NIF", inst));
+        std::string nifDec = text::ucase(text::trim(lecturas::texto(
+            "DECLARANTE", "NIF", *lecturas::instancia(Datos, "DECLARANTE"))));
+
+        if (!nif.empty() && !booValidarNIF(nif)) {
+            error(20);
+            enfocar("NIF");
+            return false;
+        }
+        if (!nif.empty() && text::ucase(nif) == nifDec) {
+            error(21);
+            enfocar("NIF");
+            return false;
+        }
+        bool agrupada = false;
+        if (!booValidarNumInicioFin(agrupada)) {
+            error(2);
+            return false;
+        }
+        if (!booValidarFecha()) {
+            error(3);
+            enfocar("FECHA");
+            return false;
+        }
+        if (!booValidarExistenImportes()) {
+            error(4);
+            return false;
+        }
+        std::string campo;
+        if (!booValidarBasesIgualSigno(campo) && !pregunta(16)) {
+            enfocar(campo);
+            return false;
+        }
+        campo.clear();
+        if (!booValidarBasesRE(campo) && !pregunta(5)) {
+            enfocar(campo);
+            return false;
+        }
+        campo.clear();
+        if (!booValidarBaseRE175(campo) && !pregunta(15)) {
+            enfocar(campo);
+            return false;
+        }
+        if (!cadena().paresNV.empty()) {
+            campo.clear();
+            if (!booValidarBaseCuotaNV(campo)) {
+                error(7);
+                enfocar(campo);
+                return false;
+            }
+            campo.clear();
+            if (!booValidarBaseNoMenorACuota(campo)) {
+                error(18);
+                enfocar(campo);
+                return false;
+            }
+        }
+        if (agrupada && !booValidarTotalFacturaAgrup()) {
+            std::string t = strObtenerMensaje("ERR", 6, strIdioma);
+            t = FuncionesBasicas::strSustituirString(t, "-", reglas::textoLimiteAgrupada(), true,
+                                                     1);
+            ui::MsgBox(t, ui::Information, caption());
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        trampa::mostrar(e, "booValidar");
+        return false;
+    }
+}
+
+bool EditorFactura::booValidarNumInicioFin(bool& p_booAgrupada) {
+    p_booAgrupada = false;
+    return trampa::valor("booValidarNumInicioFin", false, [&] {
+        Collection& inst = factura();
+        int32_t ini = lecturas::largo(strTipo_, "N_INICIO", inst);
+        int32_t fin = lecturas::largo(strTipo_, "N_FIN", inst);
+        if (fin < ini) return false;
+        p_booAgrupada = ini < fin;
+        return true;
+    });
+}
+
+bool EditorFactura::booValidarFecha() {
+    return trampa::valor("booValidarFecha", false, [&] {
+        std::string fecha = lecturas::texto(strTipo_, "FECHA", factura());
+        bool correcta = false;
+        {
+            clsValFecha val;
+            val.strValor(fecha);
+            correcta = val.booVal_Correcto();
+        }
+        if (!correcta) return false;
+        int32_t ejercicio = lecturas::largo("SELECCION_FACTURAS", "EJERCICIO",
+                                            *lecturas::instancia(Datos, "SELECCION_FACTURAS"));
+        return lngObtenerEjercicio(fecha) == ejercicio;
+    });
+}
+
+bool EditorFactura::booValidarExistenImportes() {
+    return trampa::valor("booValidarExistenImportes", false,
+                         [&] { return reglas::hayImportes(lector(), cadena().importes); });
+}
+
+// A rule that names the property to focus when it fails ("" when it passes); its errors are
+// trapped under its own name.
+bool EditorFactura::reglaConCampo(const char* p_strTitulo, std::string& p_strCampo,
+                                  const ReglaConCampo& p_Regla) {
+    return trampa::valor(p_strTitulo, false, [&] {
+        std::string campo = p_Regla(lector());
+        if (campo.empty()) return true;
+        p_strCampo = campo;
+        return false;
+    });
+}
+
+bool EditorFactura::booValidarBasesIgualSigno(std::string& p_strCampo) {
+    return reglaConCampo("booValidarBasesIgualSigno", p_strCampo, [&](const auto& leer) {
+        return reglas::signoOpuesto(leer, cadena().paresSigno);
+    });
+}
+
+bool EditorFactura::booValidarBasesRE(std::string& p_strCampo) {
+    return reglaConCampo("booValidarBasesRE", p_strCampo, [&](const auto& leer) {
+        return reglas::recargoSobreBase(leer, cadena().paresRecargo);
+    });
+}
+
+bool EditorFactura::booValidarBaseRE175(std::string& p_strCampo) {
+    return reglaConCampo("booValidarBaseRE175", p_strCampo, [&](const auto& leer) {
+        return reglas::recargo175(leer, cadena().prefijo175);
+    });
+}
+
+bool EditorFactura::booValidarBaseCuotaNV(std::string& p_strCampo) {
+    return reglaConCampo("booValidarBaseCuotaNV", p_strCampo, [&](const auto& leer) {
+        return reglas::nvIncompleta(leer, cadena().paresNV);
+    });
+}
+
+bool EditorFactura::booValidarBaseNoMenorACuota(std::string& p_strCampo) {
+    return reglaConCampo("booValidarBaseNoMenorACuota", p_strCampo, [&](const auto& leer) {
+        return reglas::cuotaSobreBase(leer, cadena().paresNV);
+    });
+}
+
+bool EditorFactura::booValidarTotalFacturaAgrup() {
+    return trampa::valor("booValidarTotalFacturaAgrup", false, [&] {
+        Currency total;
+        for (const auto& t : cadena().totales) total = total + importe(t);
+        return reglas::totalAgrupadaAdmitido(total);
+    });
+}
+
+// ---- controls by mode, copies, observations ------------------------------------------
+
+void EditorFactura::decidirSoloLectura(const std::vector<const char*>& p_Marcas,
+                                       trampa::Pasos& paso) {
+    if (booCOPIA) {
+        booSoloLectura_ = false;
+        return;
+    }
+    bool marcada = false;
+    for (const char* m : p_Marcas) {
+        paso([&] {
+            if (!text::trim(lecturas::texto(strTipo_, m, factura())).empty()) marcada = true;
+        });
+    }
+    if (marcada) booSoloLectura_ = true;
+}
+
+void EditorFactura::botonesPorModo() {
+    auto poner = [&](QPushButton* b, long n) {
+        b->setText(QString::fromStdString(strObtenerMensaje("PAN", n, strIdioma)));
+    };
+    if (booALTA) {
+        poner(cmd_[2], 21);
+        poner(cmd_[1], 25);
+        cmd_[1]->setVisible(true);
+    } else if (!booSoloLectura_) {
+        poner(cmd_[1], 26);
+        cmd_[1]->setVisible(true);
+    } else {
+        poner(cmd_[2], 22);
+        cmd_[1]->setVisible(false);
+    }
+}
+
+void EditorFactura::situacionPorIdioma(int p_intCastellano, int p_intEuskera) {
+    const bool cas = strIdioma == "C";
+    lblDat_[size_t(p_intCastellano)]->setVisible(cas);
+    lblDat_[size_t(p_intEuskera)]->setVisible(!cas);
+}
+
+void EditorFactura::LimpiarMarcasDeCopia(Collection& p_Factura) {
+    for (const char* p : {"MARCA_RECT", "MARCA_ANUL", "MOTIVO_ANUL"}) {
+        if (p_Factura.Exists(p))
+            objGestorObjetos->AsignarValor(strTipo_, p, Variant(std::string()), p_Factura);
+    }
+    if (p_Factura.Exists("COD_RECTIFICADA_POR")) {
+        objGestorObjetos->AsignarValor(strTipo_, "COD_RECTIFICADA_POR", Variant(int32_t(0)),
+                                       p_Factura);
+    }
+}
+
+void EditorFactura::tab_Click() {
+    trampa::callado([&] {
+        QTabWidget* tab = pestanas();
+        if (!booCargado_ || intPreparando_ > 0 || booDescargada_ || !tab ||
+            tab->currentIndex() != 1 || booSoloLectura_) {
+            return;
+        }
+        ui::WaitCursor reloj;
+        PantallaAMemoria();
+        trampa::callado([&] { antesDeObservaciones(); });
+        VaciarObservSinImporte();
+        HabilDeshabilObservaciones();
+        MemAPantalla();
+    });
+}
+
+void EditorFactura::VaciarObservSinImporte() {
+    for (const reglas::Par& l : cadena().observaciones) {
+        trampa::paso("VaciarObservSinImporte", [&] {
+            if (importe(l.primero).isZero()) {
+                objGestorObjetos->AsignarValor(strTipo_, l.segundo, Variant(std::string()),
+                                               factura());
+            }
+        });
+    }
+}
+
+void EditorFactura::HabilDeshabilObservaciones() {
+    for (const reglas::Par& l : cadena().observaciones) {
+        trampa::paso("HabilDeshabilObservaciones", [&] {
+            if (importe(l.primero).isZero()) {
+                objGestorPantallas->DeshabilitarControl(strTipo_, l.segundo, *this,
+                                                        strNombrePantalla_);
+            } else {
+                objGestorPantallas->HabilitarControl(strTipo_, l.segundo, *this,
+                                                     strNombrePantalla_);
+            }
+        });
+    }
 }

@@ -2,20 +2,27 @@
 // window mechanics every editor shares: input held while an invoice is being put on screen,
 // Enter as Tab, the load and the first activation run once, the control arrays built from
 // the editor's layout, screen to memory and back, the leave-a-box sequence with its hooks,
-// the known-NIF "..." button and the skeletons of the buttons and the save.
+// the known-NIF "..." button, the buttons, the save, the validation chain over the editor's
+// rule table, the read-only state and the button captions by mode, the copy's cleared
+// marks and the observations tab.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <QRect>
 #include <QWidget>
 
+#include "app/core/trampa.h"
+#include "app/editors/reglas_factura.h"
 #include "platform/collection.h"
+#include "platform/currency.h"
 
 class ctlTextBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 
 class EditorFactura : public QWidget {
     Q_OBJECT
@@ -40,13 +47,17 @@ public:
     QPushButton* Cmd(int i) const;
 
     // Handlers of the window's events (the window system calls them; tests may too).
-    virtual void Form_Load() = 0;
+    virtual void Form_Load();
     // The first showing and the return from a window that the editor opened itself.
     virtual void Form_Activate();
     void Cmd_Click(int p_intIndex);
     void cmdL_Click();
     void txt_Change(int p_intIndex);
     void txt_LostFocus(int p_intIndex);
+    // The tab control's click: the observations tab is prepared when it is shown.
+    void tab_Click();
+
+    bool booSoloLectura() const { return booSoloLectura_; }
 
     bool booDatosCambiados() const { return booDatosCambiados_; }
     // The load has ended: the first invoice is on screen.
@@ -79,21 +90,53 @@ protected:
     void verTeclas();
 
     // ---- hooks
-    // The button by index, once no invoice is being prepared; inside the "Cmd_Click" trap.
-    virtual void accionBoton(int p_intIndex) = 0;
+    // Prepares the invoice of the current mode and shows it (new, modification, copy).
+    virtual void CargaFactura() = 0;
+    // After a save with "Guardar    y    Hacer Copia_": the invoice on screen becomes a copy.
+    virtual void CopiaActual() = 0;
+    // The editor's rule table and its tab control.
+    virtual const reglas::Cadena& cadena() const = 0;
+    virtual QTabWidget* pestanas() const = 0;
+    // Before the observations tab is prepared, the screen already in memory.
+    virtual void antesDeObservaciones() {}
     // Between the screen copied to memory and memory shown again, when a changed box is left.
     virtual void alSalirDeCaja(int p_intIndex) = 0;
-    // The save's steps: after the screen is copied (e.g. the series check), the amounts,
-    // the rules, and the writing.
+    // The save's steps: after the screen is copied (e.g. the series check), the amounts and
+    // the writing.
     virtual void antesDeGuardar() {}
     virtual void Recalcular() = 0;
-    virtual bool booValidar() = 0;
     virtual bool escribir() = 0;
     // The property that takes the focus when the window is activated.
     virtual std::string campoInicial() const = 0;
 
     // ---- shared steps
+    // The button by index, once no invoice is being prepared; inside the "Cmd_Click" trap.
+    void accionBoton(int p_intIndex);
+    // Closes the window: only "Salir_" and a saved modification do.
+    void cerrar();
     bool booGuardar();
+    bool booValidar();
+    bool booValidarNumInicioFin(bool& p_booAgrupada);
+    bool booValidarFecha();
+    bool booValidarExistenImportes();
+    bool booValidarBasesIgualSigno(std::string& p_strCampo);
+    bool booValidarBasesRE(std::string& p_strCampo);
+    bool booValidarBaseRE175(std::string& p_strCampo);
+    bool booValidarBaseCuotaNV(std::string& p_strCampo);
+    bool booValidarBaseNoMenorACuota(std::string& p_strCampo);
+    bool booValidarTotalFacturaAgrup();
+    // Read-only state: a copy never is; otherwise the invoice is when one of the marks is
+    // set (blanks are no mark). Each read is a step of the procedure `p_Pasos`.
+    void decidirSoloLectura(const std::vector<const char*>& p_Marcas, trampa::Pasos& p_Pasos);
+    // Captions of the save buttons by mode (PAN 21, 22, 25, 26) and Cmd(1)'s visibility.
+    void botonesPorModo();
+    // The declarant's tax situation label of the window's language.
+    void situacionPorIdioma(int p_intCastellano, int p_intEuskera);
+    // A copy is a new invoice: no mark, no annulment reason, no rectification link.
+    void LimpiarMarcasDeCopia(Collection& p_Factura);
+    void VaciarObservSinImporte();
+    void HabilDeshabilObservaciones();
+    Currency importe(const std::string& p_strPropiedad) const;
     void EnfocarCampoInicial();
     void PantallaAMemoria();
     void MemAPantalla();
@@ -103,6 +146,8 @@ protected:
     std::string caption() const;
 
     void showEvent(QShowEvent* event) override;
+    // Escape and the close box do nothing: the window has no control box.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     const char* const strTipo_;
@@ -111,11 +156,19 @@ protected:
     bool booCargado_ = false;
     int intPreparando_ = 0;
     bool booDescargada_ = false;   // set once the window is being destroyed
+    bool booSoloLectura_ = false;
+    bool booRepintarAlCargar_ = false;   // the load repaints before the tab captions
     std::vector<ctlTextBox*> txt_;
     std::vector<QLabel*> lblDat_;
     std::vector<QPushButton*> cmd_;
 
 private:
+    using ReglaConCampo = std::function<std::string(const reglas::LectorImporte&)>;
+    bool reglaConCampo(const char* p_strTitulo, std::string& p_strCampo,
+                       const ReglaConCampo& p_Regla);
+    reglas::LectorImporte lector() const;
+
+    bool booSaliendo_ = false;
     bool booCargando_ = false;
     bool booMostrada_ = false;
     bool booEnSalidaCaja_ = false;

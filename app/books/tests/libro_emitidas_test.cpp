@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "app/books/F_PR_FAC_EMI.h"
+#include "app/books/tests/libro_fixture.h"
 #include "app/books/registro_libros.h"
 #include "app/core/registro.h"
 #include "app/calc/F_RESUMEN.h"
@@ -38,81 +39,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Watches the progress windows that are shown, and what they say.
-class ObservadorAvance : public QObject {
-public:
-    ObservadorAvance() { qApp->installEventFilter(this); }
-    ~ObservadorAvance() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* a = qobject_cast<F_AVANCE*>(o);
-        if (a && e->type() == QEvent::Show) {
-            ++mostrados;
-            // The progress window's own timer moves the bar while the grid loads.
-            autoIncremento = a->booAutoIncremento && a->booAutoReverse && a->lngMaximo == 40;
-        }
-        // Read as it closes: the window takes its texts once it is shown.
-        if (a && e->type() == QEvent::Hide) {
-            titulo = a->lblTitulo()->text().toStdString();
-        }
-        return false;
-    }
-    int mostrados = 0;
-    std::string titulo;
-    bool autoIncremento = false;
-};
-
-// Both databases in a fresh program folder, the program's start-up without its windows,
-// and the Datos the selection window hands over.
-class LibroEmitidas : public ::testing::Test {
+// The issued book over the common fixture.
+class LibroEmitidas : public EntornoLibro {
 protected:
-    void SetUp() override {
-        testApplication();
-        registrarLibros();
-        carpeta_ = fs::temp_directory_path() /
-                   ("kestro_books_" + std::to_string(getpid()) + "_" + std::to_string(++n_));
-        fs::remove_all(carpeta_);
-        fs::create_directories(carpeta_);
-        prueba::crearBDDesdeDatos((carpeta_ / "ZORP_BDL.MDB").string(), "local");
-        std::string escritura = (carpeta_ / "Libros.mdb").string();
-        prueba::crearBDDesdeDatos(escritura, "write");
-        escritura_ = db::Database::open(escritura);
-        escritura_->execute("INSERT INTO DECLARANTE (NIF, NOMBRE) VALUES "
-                            "('12345678Z', 'Comercial Demo, S.L.')");
-        std::ofstream(carpeta_ / "kestro.ini")
-            << "[PARAMETROS]\nNIF=12345678Z\n[OPCIONES]\nIDIOMA=C\nBASEDATOSESCRITURA="
-            << escritura << "\n";
-        strLineaComandos = (carpeta_ / "kestro.ini").string();
-        strCarpetaPrograma = carpeta_.string();
-        objGestorPantallas = std::make_shared<clsGestorPantallas>();
-        ASSERT_TRUE(booInicializarObjetos());
-
-        datos_ = Collection::create();
-        auto dec = Collection::create();
-        objGestorObjetos->booCrearObjeto("DECLARANTE", *dec);
-        objGestorObjetos->AsignarValor("DECLARANTE", "NIF", Variant("12345678Z"), *dec);
-        objGestorObjetos->AsignarValor("DECLARANTE", "NOMBRE", Variant("Comercial Demo"), *dec);
-        datos_->Add(dec, "DECLARANTE");
-        auto sel = Collection::create();
-        objGestorObjetos->booCrearObjeto("SELECCION_FACTURAS", *sel);
-        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "EJERCICIO",
-                                       Variant(int32_t(2003)), *sel);
-        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "PERIODO_DESDE",
-                                       Variant(int32_t(1)), *sel);
-        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "PERIODO_HASTA",
-                                       Variant(int32_t(6)), *sel);
-        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "SERIE_DESDE", Variant("A"), *sel);
-        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "SERIE_HASTA", Variant("B"), *sel);
-        datos_->Add(sel, "SELECCION_FACTURAS");
-        cajas_ = std::make_unique<ui::ScriptedMessageBoxes>();
-    }
-    void TearDown() override {
-        cajas_.reset();
-        reiniciarGlobales();
-        escritura_.reset();
-        std::error_code ec;
-        fs::remove_all(carpeta_, ec);
-    }
-
     void factura(int codigo, int periodo, const std::string& serie, int numero) {
         escritura_->execute(
             "INSERT INTO EMITIDAS (CODIGO, NIF_DEC, EJERCICIO, PERIODO, SERIE, N_INICIO, N_FIN,"
@@ -123,39 +52,10 @@ protected:
 
     std::unique_ptr<F_PR_FAC_EMI> libro(const std::string& idioma = "C") {
         auto w = std::make_unique<F_PR_FAC_EMI>();
-        w->Datos = datos_;
-        w->strIdioma = idioma;
-        w->lngEjercicio = 2003;
-        w->lngPeriodoInicio = 1;
-        w->lngPeriodoFin = 6;
+        preparar(*w, idioma);
         return w;
     }
-    // Puts an "EMITIDAS" instance with that code in Datos, as the last action leaves it.
-    void emitidaEnDatos(int32_t codigo) {
-        if (datos_->Exists("EMITIDAS")) datos_->Remove("EMITIDAS");
-        auto e = Collection::create();
-        objGestorObjetos->booCrearObjeto("EMITIDAS", *e);
-        objGestorObjetos->AsignarValor("EMITIDAS", "CODIGO", Variant(codigo), *e);
-        datos_->Add(e, "EMITIDAS");
-    }
-    static int32_t codigoDeFila(F_PR_FAC_EMI& w, long fila) {
-        int32_t c = 0;
-        objGestorObjetos->RecuperarValor("CABECERA_EMITIDAS", "CODIGO", c,
-                                         *w.objGestorGrid->colFilas()->Item(fila).toCollection());
-        return c;
-    }
-    static int avancesVivos() {
-        int n = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<F_AVANCE*>(w)) ++n;
-        return n;
-    }
-
-    static inline int n_ = 0;
-    fs::path carpeta_;
-    db::DatabasePtr escritura_;
-    CollectionPtr datos_;
-    std::unique_ptr<ui::ScriptedMessageBoxes> cajas_;
+    void emitidaEnDatos(int32_t codigo) { enDatos("EMITIDAS", codigo); }
 };
 
 TEST_F(LibroEmitidas, OpensUnderTheProgressWindowWithTheYearInItsCaption) {
@@ -432,15 +332,24 @@ TEST_F(LibroConEditor, ModifiedInvoiceIsSelectedAgainAfterTheReload) {
     EXPECT_TRUE(libroOculto_);
     EXPECT_TRUE(libro_->isVisible());
     EXPECT_EQ(cajas_->shown().size(), 0u) << ::testing::PrintToString(cajas_->texts());
-    auto rs = escritura_->openRecordset("SELECT BASE_IMP_4 FROM EMITIDAS WHERE CODIGO = 2");
-    EXPECT_EQ(rs.field(0).text, "20");
+    {
+        // Closed before the next save: an open read would hold the database.
+        auto rs = escritura_->openRecordset("SELECT BASE_IMP_4 FROM EMITIDAS WHERE CODIGO = 2");
+        EXPECT_EQ(rs.field(0).text, "20");
+    }
     // The grid was loaded again (three rows) with the modified invoice selected.
     EXPECT_EQ(libro_->objGestorGrid->lngNumFilas(), 3);
     EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 2);
     EXPECT_EQ(codigoDeFila(*libro_, 2), 2);
     // Select the third, then modify it through "Modificar_": the third stays selected.
     libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasEmitidas, 3);
-    EXPECT_TRUE(accion([](F_EMI_NUEVA& e) { e.Cmd_Click(1); }, 6));
+    EXPECT_TRUE(accion(
+        [](F_EMI_NUEVA& e) {
+            escribir(e, "BASE_IMP_4", "30");
+            e.Cmd_Click(1);
+        },
+        6));
+    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
     EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 3);
 }
 

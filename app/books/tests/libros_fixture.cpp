@@ -14,21 +14,6 @@
 
 namespace {
 
-// The received book's grid rows, as far as these tests read them, unless the local database
-// already defines them.
-const char* const kCabeceraRecibidas = R"(
-INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, VAL_DEF, NUM,
-                     TAG, TIPO_DATO, DECIMALES, ADMITE_NEG)
-SELECT * FROM (VALUES
-    ('CABECERA_RECIBIDAS', 1, 'CODIGO', 'Código', 'Kodea', 'LNG', 'S', NULL, 6, 'RECIBIDAS',
-     'ENTERO', NULL, NULL),
-    ('CABECERA_RECIBIDAS', 2, 'SERIE', 'Serie', 'Seriea', 'STR', NULL, NULL, 40, 'RECIBIDAS',
-     'TEXTO', NULL, NULL),
-    ('CABECERA_RECIBIDAS', 3, 'N_INICIO', 'Nº inicio', 'Hasierako zk.', 'LNG', NULL, NULL, 6,
-     'RECIBIDAS', 'ENTERO', NULL, NULL))
-WHERE NOT EXISTS (SELECT 1 FROM OBJETOS WHERE OBJETO = 'CABECERA_RECIBIDAS');
-)";
-
 Variant textoONulo(const std::string& s) { return s.empty() ? Variant::null() : Variant(s); }
 
 CollectionPtr nueva(const char* tipo) {
@@ -54,7 +39,7 @@ void VistaDePrueba::CargarGridDeclaracion(bool mantener) {
 
 void EntornoLibros::SetUp() {
     EntornoPrograma::SetUp();
-    crearBases({kCabeceraRecibidas});
+    crearBases({});
     escritura_->execute("INSERT INTO DECLARANTE (NIF, NOMBRE) VALUES (?, 'Comercial Demo, S.L.')",
                         db::positional({Variant(kNIF)}));
     ajustes(kNIF, "C", rutaEscritura_);
@@ -188,15 +173,13 @@ std::string EntornoLibros::textoDeFila(F_PR_FAC_EMI& w, long fila, const char* p
 
 CollectionPtr EntornoLibros::filaRecibida(int codigo) {
     auto fila = nueva("CABECERA_RECIBIDAS");
-    auto rs = escritura_->openRecordset("SELECT SERIE, N_INICIO FROM RECIBIDAS WHERE CODIGO = ?",
+    auto rs = escritura_->openRecordset("SELECT N_INICIO FROM RECIBIDAS WHERE CODIGO = ?",
                                         db::positional({int32_t(codigo)}));
     objGestorObjetos->AsignarValor("CABECERA_RECIBIDAS", "CODIGO", Variant(int32_t(codigo)),
                                    *fila);
     if (!rs.eof()) {
-        objGestorObjetos->AsignarValor("CABECERA_RECIBIDAS", "SERIE",
-                                       Variant(rs.field(0).text), *fila);
         objGestorObjetos->AsignarValor("CABECERA_RECIBIDAS", "N_INICIO",
-                                       Variant(int32_t(std::stoi(rs.field(1).text))), *fila);
+                                       Variant(int32_t(std::stoi(rs.field(0).text))), *fila);
     }
     return fila;
 }

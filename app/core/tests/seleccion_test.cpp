@@ -291,7 +291,7 @@ TEST_F(Seleccion, AbreElLibroModalConLosMismosDatosYVuelve) {
         const char* opcion;
         const char* ventana;
     };
-    for (const Caso& c : {Caso{"opt_1", "F_PR_FAC_REC"}, Caso{"opt_2", "F_PR_FAC_RTF"}}) {
+    for (const Caso& c : {Caso{"opt_2", "F_PR_FAC_RTF"}}) {
         SCOPED_TRACE(c.ventana);
         F_SEL_FAC& w = abrir();
         hijo<QRadioButton>(c.opcion)->click();
@@ -329,42 +329,53 @@ TEST_F(Seleccion, AbreElLibroModalConLosMismosDatosYVuelve) {
     }
 }
 
-TEST_F(Seleccion, AbreElLibroDeEmitidasYVuelve) {
+// The built books, issued and received, opened with the selection's Datos.
+TEST_F(Seleccion, AbreLosLibrosConstruidosYVuelve) {
     registrarLibros();
-    F_SEL_FAC& w = abrir();
-    hijo<ctlTextBox>("Txt_0")->Text("A");
-    hijo<ctlTextBox>("Txt_1")->Text("B");
-    bool visto = false;
-    // The book loads its grid under the hourglass, letting events run: it is closed from
-    // its own exit button once the load has ended.
-    QTimer espera;
-    espera.setInterval(20);
-    QObject::connect(&espera, &QTimer::timeout, [&] {
-        F_PR_FAC_EMI* libro = nullptr;
-        for (QWidget* t : QApplication::topLevelWidgets()) {
-            if (t->objectName() == "F_PR_FAC_EMI" && t->isVisible()) {
-                libro = qobject_cast<F_PR_FAC_EMI*>(t);
+    struct Caso {
+        const char* opcion;
+        const char* ventana;
+    };
+    for (const Caso& c : {Caso{"opt_0", "F_PR_FAC_EMI"}, Caso{"opt_1", "F_PR_FAC_REC"}}) {
+        SCOPED_TRACE(c.ventana);
+        F_SEL_FAC& w = abrir();
+        hijo<QRadioButton>(c.opcion)->click();
+        hijo<ctlTextBox>("Txt_0")->Text("A");
+        hijo<ctlTextBox>("Txt_1")->Text("B");
+        bool visto = false;
+        // The book loads its grid letting events run: it is closed from its own exit button
+        // once the load has ended.
+        QTimer espera;
+        espera.setInterval(20);
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            LibroFacturas* libro = nullptr;
+            for (QWidget* t : QApplication::topLevelWidgets()) {
+                if (t->objectName() == c.ventana && t->isVisible()) {
+                    libro = qobject_cast<LibroFacturas*>(t);
+                }
             }
+            if (!libro || ui::WaitCursor::depth() > 0) return;
+            espera.stop();
+            visto = true;
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_EQ(libro->Datos.get(), w.Datos.get());
+            EXPECT_EQ(libro->lngEjercicio, 2004);
+            EXPECT_EQ(libro->lngPeriodoInicio, 1);
+            EXPECT_EQ(libro->lngPeriodoFin, 12);
+            auto salir = libro->findChild<QPushButton*>("Cmd_0");
+            ASSERT_NE(salir, nullptr);
+            salir->click();
+        });
+        espera.start();
+        EXPECT_TRUE(w.booAceptar()) << ::testing::PrintToString(cajas_->texts());
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(w.isVisible());
+        if (std::string(c.ventana) == "F_PR_FAC_EMI") {
+            EXPECT_EQ(marca("SERIE_DESDE"), "A");
         }
-        if (!libro || ui::WaitCursor::depth() > 0) return;
-        espera.stop();
-        visto = true;
-        EXPECT_FALSE(w.isVisible());
-        EXPECT_EQ(libro->Datos.get(), w.Datos.get());
-        EXPECT_EQ(libro->lngEjercicio, 2004);
-        EXPECT_EQ(libro->lngPeriodoInicio, 1);
-        EXPECT_EQ(libro->lngPeriodoFin, 12);
-        auto salir = libro->findChild<QPushButton*>("Cmd_0");
-        ASSERT_NE(salir, nullptr);
-        salir->click();
-    });
-    espera.start();
-    EXPECT_TRUE(w.booAceptar()) << ::testing::PrintToString(cajas_->texts());
-    EXPECT_TRUE(visto);
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(marca("SERIE_DESDE"), "A");
-    EXPECT_TRUE(w.Datos->Exists("DECLARANTE"));
-    EXPECT_TRUE(w.Datos->Exists("SELECCION_FACTURAS"));
+        EXPECT_TRUE(w.Datos->Exists("DECLARANTE"));
+        EXPECT_TRUE(w.Datos->Exists("SELECCION_FACTURAS"));
+    }
 }
 
 TEST_F(Seleccion, ImprimirRectificadasSinTodas) {

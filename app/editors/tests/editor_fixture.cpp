@@ -92,30 +92,30 @@ std::unique_ptr<F_EMI_NUEVA> EntornoEditor::abrir(bool alta, bool copia, int cod
     return e;
 }
 
-ctlTextBox* EntornoEditor::caja(F_EMI_NUEVA& e, const std::string& propiedad) {
+ctlTextBox* EntornoEditor::caja(EditorFactura& e, const std::string& propiedad) {
     QWidget* w = nullptr;
-    objGestorPantallas->ObtenerControl(e, "F_EMI_NUEVA", "EMITIDAS", propiedad, w);
+    objGestorPantallas->ObtenerControl(e, e.objectName().toStdString(), tipo_, propiedad, w);
     return qobject_cast<ctlTextBox*>(w);
 }
 
-void EntornoEditor::escribir(F_EMI_NUEVA& e, const std::string& propiedad,
+void EntornoEditor::escribir(EditorFactura& e, const std::string& propiedad,
                              const std::string& v, bool salir) {
     ctlTextBox* c = caja(e, propiedad);
     c->Text(v);
     if (salir) e.txt_LostFocus(int(controles::lngIndice(c)));
 }
 
-ctlTextBox* EntornoEditor::cajaConFoco(F_EMI_NUEVA& e) {
+ctlTextBox* EntornoEditor::cajaConFoco(EditorFactura& e) {
     for (QWidget* w = e.focusWidget(); w; w = w->parentWidget()) {
         if (auto c = qobject_cast<ctlTextBox*>(w)) return c;
     }
     return nullptr;
 }
 
-std::string EntornoEditor::propiedadConFoco(F_EMI_NUEVA& e) {
+std::string EntornoEditor::propiedadConFoco(EditorFactura& e) {
     ctlTextBox* c = cajaConFoco(e);
     if (!c) return "";
-    auto p = objGestorPantallas->Pantalla("F_EMI_NUEVA");
+    auto p = objGestorPantallas->Pantalla(e.objectName().toStdString());
     for (const auto& en : p->Enlaces) {
         if (QString::fromStdString(en.control) == c->objectName()) return en.propiedad;
     }
@@ -123,6 +123,6 @@ std::string EntornoEditor::propiedadConFoco(F_EMI_NUEVA& e) {
 }
 
 Variant EntornoEditor::valor(const std::string& propiedad) {
-    auto inst = datos_->Item("EMITIDAS").toCollection();
+    auto inst = datos_->Item(tipo_).toCollection();
     return inst->Item(propiedad);
 }

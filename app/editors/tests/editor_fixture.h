@@ -40,14 +40,17 @@ protected:
     // An editor opened as the book opens it, loaded and shown.
     std::unique_ptr<F_EMI_NUEVA> abrir(bool alta, bool copia, int codigo = 0);
     // Types a text into the box bound to the property and leaves it.
-    void escribir(F_EMI_NUEVA& e, const std::string& propiedad, const std::string& valor,
+    void escribir(EditorFactura& e, const std::string& propiedad, const std::string& valor,
                   bool salir = true);
-    ctlTextBox* caja(F_EMI_NUEVA& e, const std::string& propiedad);
+    ctlTextBox* caja(EditorFactura& e, const std::string& propiedad);
     // The box that holds the window's focus (or null).
-    ctlTextBox* cajaConFoco(F_EMI_NUEVA& e);
-    std::string propiedadConFoco(F_EMI_NUEVA& e);
-    // Property of Datos("EMITIDAS").
+    ctlTextBox* cajaConFoco(EditorFactura& e);
+    std::string propiedadConFoco(EditorFactura& e);
+    // Property of the invoice in Datos (record type `tipo_`).
     Variant valor(const std::string& propiedad);
+
+    // The record type of the editor under test.
+    std::string tipo_ = "EMITIDAS";
 
     CollectionPtr datos_;
 };

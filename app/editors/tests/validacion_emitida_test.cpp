@@ -86,7 +86,7 @@ const std::map<long, std::string> kTextos = {
     {16, "La base imponible y la base del recargo de equivalencia tienen distinto signo. "
          "¿Desea continuar?"},
     {20, "El N.I.F. introducido no es correcto."},
-    {21, "El N.I.F. del cliente no puede ser el del declarante."},
+    {21, "El N.I.F. de la factura no puede ser el del declarante."},
     {30, "La factura no tiene un código o un número válido. No se ha guardado."},
 };
 

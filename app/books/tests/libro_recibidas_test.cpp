@@ -1,0 +1,406 @@
+// The received-invoice book, headless, and what it does differently from the issued book: its
+// buttons and frames, four filters, 18 columns, no message turn before the first load, the
+// pointer untouched while the grid reloads, the re-selection of the received invoice.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+
+#include "app/books/F_PR_FAC_EMI.h"
+#include "app/books/F_PR_FAC_REC.h"
+#include "app/books/tests/libro_fixture.h"
+#include "app/calc/F_RESUMEN.h"
+#include "app/core/F_AVANCE.h"
+#include "app/core/VELNO_MAIN.h"
+#include "app/core/ctlTextBox.h"
+#include "app/core/placeholders.h"
+#include "app/editors/F_RECIB_NUEVA.h"
+#include "components/gestor_pantallas.h"
+#include "components/clsGestorGrid.h"
+#include "platform/qt/ui_helpers.h"
+
+namespace {
+
+class LibroRecibidas : public EntornoLibro {
+protected:
+    // A received invoice of the declarant (or another one) and year.
+    void factura(int codigo, int periodo, int inicio, int fin, const std::string& serie = "REC",
+                 const std::string& nifDec = "12345678Z", int ejercicio = 2003) {
+        escritura_->execute(
+            "INSERT INTO RECIBIDAS (CODIGO, NIF_DEC, EJERCICIO, PERIODO, SERIE, N_INICIO, N_FIN,"
+            " FECHA, NOMBRE, DED_BASE_IMP_4) VALUES (?, ?, ?, ?, ?, ?, ?, '2003-01-10',"
+            " 'Proveedor', 1000000)",
+            db::positional({int32_t(codigo), nifDec, int32_t(ejercicio), int32_t(periodo),
+                            serie, int32_t(inicio), int32_t(fin)}));
+    }
+    std::unique_ptr<F_PR_FAC_REC> libro(const std::string& idioma = "C") {
+        auto w = std::make_unique<F_PR_FAC_REC>();
+        preparar(*w, idioma);
+        return w;
+    }
+};
+
+TEST_F(LibroRecibidas, ListsEverySeriesOfTheMonthsInNumberOrder) {
+    factura(1, 2, 3, 3);
+    factura(2, 1, 1, 2, "OTRA");   // a series outside the issued book's range is listed
+    factura(3, 9, 4, 4);           // outside the months
+    factura(4, 1, 5, 5, "REC", "87654321X");
+    factura(5, 1, 6, 6, "REC", "12345678Z", 2002);
+    factura(6, 6, 7, 9);
+    auto w = libro();
+    ObservadorAvance observador;
+    w->show();
+    const int mostrados = observador.mostrados;
+    EXPECT_EQ(mostrados, 1);
+    EXPECT_EQ(observador.titulo, "Cargando facturas...");
+    EXPECT_TRUE(observador.autoIncremento);
+    EXPECT_EQ(avancesVivos(), 0);
+    EXPECT_EQ(w->windowTitle().toStdString(), "Mantenimiento de Facturas Recibidas 2003");
+    ASSERT_EQ(w->objGestorGrid->lngNumFilas(), 3);
+    EXPECT_EQ(codigoDeFila(*w, 1), 2);
+    EXPECT_EQ(codigoDeFila(*w, 2), 1);
+    EXPECT_EQ(codigoDeFila(*w, 3), 6);
+    QTableView* g = w->grdFacturasRecibidas;
+    EXPECT_EQ(g->objectName().toStdString(), "grdFacturasRecibidas");
+    ASSERT_EQ(g->model()->columnCount(), 18);
+    const std::map<int, int> anchos = {{1, 600}, {2, 900},  {3, 900},  {4, 1000},
+                                       {5, 1150}, {6, 3000}, {11, 2300}, {17, 2300}};
+    for (int c : {0, 7, 8, 9, 10}) EXPECT_TRUE(g->isColumnHidden(c)) << c;
+    // The designed widths, grown where a heading or a cell would be cut.
+    for (const auto& [c, ancho] : anchos) {
+        EXPECT_FALSE(g->isColumnHidden(c)) << c;
+        EXPECT_GE(g->columnWidth(c), ancho / 15) << c;
+        EXPECT_GE(g->columnWidth(c), static_cast<QAbstractItemView*>(g)->sizeHintForColumn(c))
+            << c;
+        EXPECT_GE(g->columnWidth(c), g->horizontalHeader()->sectionSizeHint(c)) << c;
+    }
+    EXPECT_EQ(g->columnWidth(6), 3000 / 15);
+    EXPECT_EQ(w->lblDat[0]->text().toStdString(), "12345678Z");
+    EXPECT_TRUE(w->lblDat[3]->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->lblDat[4]->isVisibleTo(w.get()));
+    EXPECT_TRUE(cajas_->shown().empty()) << cajas_->titles().front();
+}
+
+TEST_F(LibroRecibidas, ButtonsFramesAndLabelsInBothLanguages) {
+    struct Caso {
+        const char* idioma;
+        const char* titulo;
+        std::map<int, const char*> botones;
+        const char* lbl3;
+    };
+    const Caso casos[] = {
+        {"C", "Mantenimiento de Facturas Recibidas 2003",
+         {{0, "Salir"}, {1, "Imprimir"}, {2, "Totales"}, {3, "Borrar"}, {4, "Anu./React."},
+          {5, "Modificar"}, {6, "Nueva"}, {8, "Copia De..."}},
+         "Situación tributaria:"},
+        {"E", "Jasotako fakturen kudeaketa 2003",
+         {{0, "Irten"}, {1, "Inprimatu"}, {2, "Guztizkoak"}, {3, "Ezabatu"},
+          {4, "Baliogabetu/Berraktibatu"}, {5, "Aldatu"}, {6, "Berria"}, {8, "Honen kopia..."}},
+         "Zerga-egoera:"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        auto w = libro(c.idioma);
+        w->show();
+        EXPECT_EQ(w->windowTitle().toStdString(), c.titulo);
+        EXPECT_EQ(w->Cmd[7], nullptr);
+        EXPECT_EQ(w->Cmd[9], nullptr);
+        for (const auto& [i, texto] : c.botones) {
+            ASSERT_NE(w->Cmd[size_t(i)], nullptr) << i;
+            EXPECT_EQ(w->Cmd[size_t(i)]->text().toStdString(), texto);
+            // Every caption whole on its button.
+            const QPushButton* b = w->Cmd[size_t(i)];
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 6, b->width()) << i;
+        }
+        auto lbl = w->findChild<QLabel*>("lbl_3");
+        ASSERT_NE(lbl, nullptr);
+        EXPECT_EQ(lbl->text().toStdString(), c.lbl3);
+        // Every caption whole, and clear of the value beside it.
+        for (const char* n : {"lbl_0", "lbl_1", "lbl_3", "lbl_7", "lbl_9"}) {
+            auto l = w->findChild<QLabel*>(n);
+            ASSERT_NE(l, nullptr) << n;
+            EXPECT_GE(l->width(), l->sizeHint().width()) << n;
+        }
+        EXPECT_LT(w->findChild<QLabel*>("lbl_9")->geometry().right(),
+                  w->lblDat[6]->geometry().left());
+        EXPECT_LT(w->findChild<QLabel*>("lbl_7")->geometry().right(),
+                  w->lblDat[5]->geometry().left());
+        EXPECT_EQ(w->lblDat[3]->isVisibleTo(w.get()), std::string(c.idioma) == "C");
+        EXPECT_EQ(w->lblDat[4]->isVisibleTo(w.get()), std::string(c.idioma) != "C");
+    }
+    // Left to right: new, copy, annul, modify | delete | totals, print | exit.
+    auto w = libro();
+    w->show();
+    std::vector<std::pair<int, int>> sitio;   // (x on the window, index)
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8})
+        sitio.push_back({w->Cmd[size_t(i)]->mapTo(w.get(), QPoint(0, 0)).x(), i});
+    std::sort(sitio.begin(), sitio.end());
+    std::vector<int> orden;
+    for (auto& s : sitio) orden.push_back(s.second);
+    EXPECT_EQ(orden, (std::vector<int>{6, 8, 4, 5, 3, 2, 1, 0}));
+    EXPECT_EQ(w->Cmd[3]->parentWidget(), w->findChild<QGroupBox*>("fraAcciones_1"));
+    // The shared layout keeps the issued book's nine captions whole too, and inside the window.
+    for (const char* idioma : {"C", "E"}) {
+        auto emi = std::make_unique<F_PR_FAC_EMI>();
+        preparar(*emi, idioma);
+        emi->show();
+        for (QPushButton* b : emi->Cmd) {
+            if (!b) continue;
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 6, b->width())
+                << idioma << " " << b->text().toStdString();
+            EXPECT_LE(b->mapTo(emi.get(), QPoint(b->width(), 0)).x(), emi->width());
+        }
+    }
+}
+
+// The issued book lets window messages run once between binding its grid and loading it;
+// the received book does not: what was waiting runs only under the progress window.
+TEST_F(LibroRecibidas, NoMessageTurnBeforeTheFirstLoad) {
+    struct Caso {
+        const char* nombre;
+        std::function<std::unique_ptr<LibroFacturas>()> crear;
+        bool avanceVisto;
+    };
+    const Caso casos[] = {
+        {"received", [&] { return std::unique_ptr<LibroFacturas>(libro()); }, true},
+        {"issued",
+         [&] {
+             auto w = std::make_unique<F_PR_FAC_EMI>();
+             preparar(*w, "C");
+             return std::unique_ptr<LibroFacturas>(std::move(w));
+         },
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto w = c.crear();
+        bool corrio = false, avance = false;
+        QTimer::singleShot(0, [&] {
+            corrio = true;
+            avance = avancesVivos() > 0;
+        });
+        w->show();
+        EXPECT_TRUE(corrio);
+        EXPECT_EQ(avance, c.avanceVisto);
+        w->Cmd_Click(0);
+    }
+}
+
+TEST_F(LibroRecibidas, ReloadLeavesThePointerAloneAndSelectsTheReceivedInvoice) {
+    for (int i = 1; i <= 4; ++i) factura(i, 1, 5 - i, 5 - i);   // row order 4, 3, 2, 1
+    auto w = libro();
+    w->show();
+    w->objGestorGrid->CambioSeleccion(*w->grdFacturasRecibidas, 1);
+    enDatos("RECIBIDAS", 2);
+    enDatos("EMITIDAS", 4);   // not this book's key
+    ObservadorAvance observador;
+    bool mantener = true;
+    w->CargarGridDeclaracion(mantener);
+    EXPECT_EQ(observador.mostrados, 1);
+    EXPECT_EQ(observador.relojAlMostrar, 0);
+    EXPECT_EQ(ui::WaitCursor::depth(), 0);
+    EXPECT_EQ(w->objGestorGrid->lngFilaSeleccionada(), 3);
+    EXPECT_EQ(codigoDeFila(*w, 3), 2);
+    EXPECT_EQ(avancesVivos(), 0);
+    mantener = false;
+    w->CargarGridDeclaracion(mantener);
+    EXPECT_EQ(w->objGestorGrid->lngFilaSeleccionada(), 1);
+    EXPECT_TRUE(cajas_->shown().empty());
+    // The issued book shows the hourglass while it reloads.
+    auto emi = std::make_unique<F_PR_FAC_EMI>();
+    preparar(*emi, "C");
+    emi->show();
+    ObservadorAvance otro;
+    mantener = false;
+    emi->CargarGridDeclaracion(mantener);
+    EXPECT_EQ(otro.relojAlMostrar, 1);
+}
+
+TEST_F(LibroRecibidas, EmptyGridRowActionsDoNothingTotalsReloadAndPrintRuns) {
+    auto w = libro();
+    w->show();
+    ASSERT_EQ(w->objGestorGrid->lngNumFilas(), 0);
+    for (int i : {3, 4, 5, 8}) w->Cmd[size_t(i)]->click();
+    w->grdFacturasRecibidas_DblClick();
+    w->Cmd_Click(7);   // no such button: nothing
+    EXPECT_TRUE(cajas_->shown().empty());
+    // Totals run without a row, of kind 2, and the received book loads its grid again after
+    // them while it is still hidden.
+    ObservadorAvance avance;
+    bool libroOculto = false;
+    int16_t tipo = 0;
+    QTimer::singleShot(0, [&] {
+        libroOculto = !w->isVisible();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<F_RESUMEN*>(t); r && r->isVisible()) {
+                tipo = r->intTipoFacturaResumen;
+                r->Cmd_Click(0);
+            }
+    });
+    w->Cmd[2]->click();
+    EXPECT_TRUE(libroOculto);
+    EXPECT_EQ(tipo, 2);
+    EXPECT_EQ(avance.mostrados, 1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
+    // The print runs with no row: the received listing says where it went.
+    w->Cmd[1]->click();
+    ASSERT_FALSE(cajas_->shown().empty());
+    EXPECT_NE(cajas_->texts().back(), strTextoNoDisponible("C"));
+}
+
+TEST_F(LibroRecibidas, OnlySalirClosesTheWindow) {
+    auto w = libro();
+    w->show();
+    QCloseEvent desdeFuera;
+    QCoreApplication::sendEvent(w.get(), &desdeFuera);
+    EXPECT_FALSE(desdeFuera.isAccepted());
+    EXPECT_TRUE(w->isVisible());
+    w->Cmd_Click(0);
+    EXPECT_FALSE(w->isVisible());
+}
+
+// The received editor opened from the book, driven as its user would once an invoice is on
+// screen.
+class LibroRecibidasConEditor : public LibroRecibidas {
+protected:
+    static F_RECIB_NUEVA* editorAbierto() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* e = qobject_cast<F_RECIB_NUEVA*>(w);
+            if (e && e->isVisible() && e->isModal() && e->booCargado() && !e->booPreparando())
+                return e;
+        }
+        return nullptr;
+    }
+    static void escribir(F_RECIB_NUEVA& e, const std::string& propiedad, const std::string& v) {
+        QWidget* c = nullptr;
+        objGestorPantallas->ObtenerControl(e, "F_RECIB_NUEVA", "RECIBIDAS", propiedad, c);
+        ASSERT_NE(qobject_cast<ctlTextBox*>(c), nullptr) << propiedad;
+        qobject_cast<ctlTextBox*>(c)->Text(v);
+    }
+    // Presses the book's button (or double-clicks its grid when -1); `enEditor` acts on the
+    // editor, then "Salir_" closes it. False when no editor was opened.
+    bool accion(const std::function<void(F_RECIB_NUEVA&)>& enEditor, int boton) {
+        bool abierto = false;
+        QTimer reloj;
+        reloj.setInterval(5);
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            F_RECIB_NUEVA* e = editorAbierto();
+            if (!e) return;
+            reloj.stop();
+            abierto = true;
+            libroOculto_ = libro_->isHidden();
+            enEditor(*e);
+            QTimer::singleShot(0, e, [e] {
+                if (e->isVisible()) e->Cmd_Click(0);
+            });
+        });
+        reloj.start();
+        if (boton < 0) libro_->grdFacturasRecibidas_DblClick();
+        else libro_->Cmd[size_t(boton)]->click();
+        return abierto;
+    }
+    void abrirLibro() {
+        libro_ = libro();
+        libro_->show();
+        QApplication::processEvents();
+    }
+    std::unique_ptr<F_PR_FAC_REC> libro_;
+    bool libroOculto_ = false;
+};
+
+TEST_F(LibroRecibidasConEditor, NewInvoicesReloadWithoutReselection) {
+    factura(1, 1, 1, 1);
+    factura(2, 2, 2, 2);
+    abrirLibro();
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasRecibidas, 2);
+    bool alta = false;
+    EXPECT_TRUE(accion(
+        [&](F_RECIB_NUEVA& e) {
+            alta = e.booALTA && !e.booMODIFICACION && !e.booCOPIA && e.Datos == datos_;
+            for (int i = 0; i < 2; ++i) {   // continuous entry: two invoices
+                escribir(e, "FECHA", "15/04/2003");
+                escribir(e, "DED_BASE_IMP_4", "10");
+                e.Cmd_Click(1);
+            }
+        },
+        6));
+    EXPECT_TRUE(alta);
+    EXPECT_TRUE(libroOculto_);
+    EXPECT_TRUE(libro_->isVisible());
+    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
+    ASSERT_EQ(libro_->objGestorGrid->lngNumFilas(), 4);
+    EXPECT_EQ(codigoDeFila(*libro_, 4), 4);
+    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 1);
+}
+
+TEST_F(LibroRecibidasConEditor, ModifiedAndCopiedInvoicesAreSelectedAgain) {
+    factura(1, 1, 1, 1);
+    factura(2, 2, 2, 2);
+    factura(3, 3, 3, 3);
+    abrirLibro();
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasRecibidas, 2);
+    int32_t codigo = 0;
+    EXPECT_TRUE(accion(
+        [&](F_RECIB_NUEVA& e) {
+            ASSERT_TRUE(e.colFacturaSeleccionada);
+            objGestorObjetos->RecuperarValor("CABECERA_RECIBIDAS", "CODIGO", codigo,
+                                             *e.colFacturaSeleccionada);
+            EXPECT_TRUE(!e.booALTA && e.booMODIFICACION && !e.booCOPIA);
+            escribir(e, "DED_BASE_IMP_4", "20");
+            e.Cmd_Click(1);   // a saved modification closes the editor
+        },
+        -1));
+    EXPECT_EQ(codigo, 2);
+    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
+    {
+        // Closed before the next save: an open read would hold the database.
+        auto rs =
+            escritura_->openRecordset("SELECT DED_BASE_IMP_4 FROM RECIBIDAS WHERE CODIGO = 2");
+        EXPECT_EQ(rs.field(0).text, "20");
+    }
+    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 2);
+    // "Modificar_" is button 5 here.
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasRecibidas, 3);
+    EXPECT_TRUE(accion([](F_RECIB_NUEVA& e) { e.Cmd_Click(1); }, 5));
+    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 3);
+    // A copy of the first, saved and copied again: the last copy on screen is selected.
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasRecibidas, 1);
+    EXPECT_TRUE(accion(
+        [](F_RECIB_NUEVA& e) {
+            EXPECT_TRUE(e.booALTA && e.booCOPIA);
+            e.Cmd_Click(2);
+        },
+        8));
+    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
+    ASSERT_EQ(libro_->objGestorGrid->lngNumFilas(), 4);
+    EXPECT_EQ(codigoDeFila(*libro_, 4), 4);
+    // The editor leaves the unsaved copy (code 5) in Datos: no row is found for it.
+    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 1);
+}
+
+TEST_F(LibroRecibidasConEditor, EditorLeftWithoutSavingKeepsTheGridAndSelection) {
+    factura(1, 1, 1, 1);
+    factura(2, 2, 2, 2);
+    abrirLibro();
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasRecibidas, 2);
+    ObservadorAvance observador;
+    EXPECT_TRUE(accion([](F_RECIB_NUEVA&) {}, 6));
+    EXPECT_TRUE(accion([](F_RECIB_NUEVA&) {}, 5));
+    EXPECT_TRUE(accion([](F_RECIB_NUEVA&) {}, 8));
+    EXPECT_EQ(observador.mostrados, 0);   // no reload
+    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 2);
+    EXPECT_TRUE(libro_->isVisible());
+}
+
+}  // namespace
