@@ -9,6 +9,7 @@
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/clsDeclarante.h"
+#include "app/core/clsFacturaBase.h"
 #include "app/core/lecturas.h"
 #include "app/core/trampa.h"
 #include "general/val_fecha.h"
