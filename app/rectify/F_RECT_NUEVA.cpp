@@ -5,7 +5,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "app/calc/CalculosRectificacion.h"
 #include "app/core/FuncGenerales.h"
@@ -58,8 +60,8 @@ const char* const kTipos[] = {"4%", "7%", "16%", nullptr, "--", nullptr, nullptr
 const char* const kTiposRE[] = {"0,5%", "1%", "4%", "1,75%", nullptr, nullptr, nullptr};
 const char* const kCabeceras[] = {"Base Imponible_", "Tipo_", "Cuota_", "Base R.E._",
                                   "Tipo_", "Cuota R.E._", "Total_"};
-const int kColX[] = {8, 124, 186, 298, 414, 476, 588};
-const int kColAncho[] = {110, 56, 106, 110, 56, 106, 120};
+const int kColX[] = {40, 148, 202, 306, 414, 468, 572};
+const int kColAncho[] = {104, 50, 100, 104, 50, 100, 110};
 const int kAltoFila = 22;
 
 }  // namespace
@@ -81,6 +83,9 @@ F_RECT_NUEVA::F_RECT_NUEVA(QWidget* parent) : EditorFactura(kRtf, kPantalla, par
 F_RECT_NUEVA::~F_RECT_NUEVA() {
     booDescargada_ = true;
     try {
+        // The box that holds the focus loses it while it still exists, not while the
+        // window's children are being destroyed.
+        if (QWidget* f = focusWidget()) f->clearFocus();
         Datos.reset();
     } catch (...) {
     }
@@ -182,10 +187,14 @@ void F_RECT_NUEVA::ConstruirControles() {
         for (int f = 0; f < 7; ++f) {
             const char* tipos[] = {kTipos[f], kTiposRE[f]};
             const int col[] = {1, 4};
+            // The N.V. and totals rows are named on their left.
+            if (f >= 5) {
+                etiqueta(padre, QString("lblFila%1_%2").arg(g).arg(f), f == 5 ? "N.V." : "Total_",
+                         4, y(f), 34);
+            }
             for (int k = 0; k < 2; ++k) {
                 const char* t = tipos[k];
                 if (f == 5 && g == 2) t = "N.V.";
-                if (f == 6 && k == 0) t = "Total_";
                 if (!t) continue;
                 auto l = etiqueta(padre, QString("lblTipo%1_%2_%3").arg(g).arg(f).arg(k), t,
                                   kColX[col[k]], y(f), kColAncho[col[k]]);
@@ -225,6 +234,12 @@ void F_RECT_NUEVA::ConstruirControles() {
 
 // ---- load and set-up -------------------------------------------------------------------
 
+void F_RECT_NUEVA::showEvent(QShowEvent* event) {
+    // Centred on the screen the first time it shows.
+    if (!booCargado() && screen()) move(screen()->availableGeometry().center() - rect().center());
+    EditorFactura::showEvent(event);
+}
+
 void F_RECT_NUEVA::Form_Load() {
     ui::WaitCursor reloj;
     trampa::paso(caption(), [&] {
@@ -255,6 +270,13 @@ void F_RECT_NUEVA::InicioRectificacion() {
         rectificacion_.booPrepararRectificacion();
         lngNumFactura = rectificacion_.lngNumFactura;
     });
+    // No rectification to show (its invoice or itself could not be read): the user has been
+    // told; the window closes once its modal loop runs, with nothing saved.
+    if (!Datos || !Datos->Exists(kRtf)) {
+        Cmd(1)->setVisible(false);
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
     paso([&] { booInicializarControlesPantalla(); });
     paso([&] { MemAPantalla(); });
 }

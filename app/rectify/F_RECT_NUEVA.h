@@ -42,6 +42,7 @@ protected:
     bool booValidar() override;
     bool escribir() override;
     std::string campoInicial() const override { return "FECHA"; }
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ConstruirControles();

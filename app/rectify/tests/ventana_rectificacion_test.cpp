@@ -284,9 +284,11 @@ TEST_F(VentanaRectificacion, AFailedRuleKeepsTheWindowAndFocusesWhatItNames) {
 }
 
 TEST_F(VentanaRectificacion, ARectificationThatCouldNotBeBuiltCannotBeSaved) {
-    // The issued invoice of the row is gone.
-    auto w = abrir(1, true, 5, 7);
+    // The series of rappels is missing: the record is built, but incomplete.
+    colListas->Item("SERIES").toCollection()->collectionAt(4)->Item("DES_CAS") = Variant("");
+    auto w = abrir(3, true);
     EXPECT_EQ(cajas_->texts(), std::vector<std::string>{strObtenerMensaje("ERR", 31, "C")});
+    EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->Cmd(1)->isVisible());
     cajas_->clear();
     w->Cmd_Click(1);
@@ -294,11 +296,25 @@ TEST_F(VentanaRectificacion, ARectificationThatCouldNotBeBuiltCannotBeSaved) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->booAceptar);
     EXPECT_EQ(filas("RECTIFICADAS"), 0);
-    // Datos keeps the editor's records, the difference among them.
-    EXPECT_TRUE(datos_->Exists("DIFERENCIA"));
     w->Cmd(0)->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->booAceptar);
+}
+
+TEST_F(VentanaRectificacion, ARecordThatCannotBeReadIsNotOpenedSilently) {
+    // The issued invoice of the row, and the stored rectification of the row, are gone.
+    for (bool alta : {true, false}) {
+        SCOPED_TRACE(alta ? "new of an issued invoice" : "modification");
+        cajas_->clear();
+        auto w = alta ? abrir(1, true, 5, 7) : abrir(2, false, 5);
+        EXPECT_EQ(cajas_->texts().back(), strObtenerMensaje("ERR", 31, "C"));
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_FALSE(w->booAceptar);
+        EXPECT_EQ(filas("RECTIFICADAS"), 0);
+        // Datos keeps the editor's records, the difference among them.
+        EXPECT_TRUE(datos_->Exists("DIFERENCIA"));
+        EXPECT_FALSE(datos_->Exists("RECTIFICADAS"));
+    }
 }
 
 TEST_F(VentanaRectificacion, BasqueShowsItsTextsAndItsTaxSituationLabel) {
