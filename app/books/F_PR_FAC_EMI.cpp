@@ -5,6 +5,7 @@
 #include "app/core/trampa.h"
 #include "app/editors/acciones_emitidas.h"
 #include "app/listings/ImprimirDetalles.h"
+#include "app/rectify/acciones_rectificacion.h"
 
 const DefinicionLibro& definicionEmitidas() {
     static const DefinicionLibro d{
@@ -77,14 +78,12 @@ void F_PR_FAC_EMI::accion(int p_intIndice) {
 void F_PR_FAC_EMI::NuevaFactura() { ::NuevaFactura(*vista()); }
 void F_PR_FAC_EMI::ModificarFactura() { ::ModificarFactura(*vista()); }
 void F_PR_FAC_EMI::NuevaFacturaEmitidaDeCopia() { ::NuevaFacturaEmitidaDeCopia(*vista()); }
+void F_PR_FAC_EMI::RectificarFactura() { ::RectificarFactura(*vista()); }
 
 // The other actions are built with their own parts of the program; the box stands in until
 // then. Those that need a selected row do nothing without one.
 void F_PR_FAC_EMI::TotalizarFacturas() { accionPendiente(); }
 void F_PR_FAC_EMI::BorrarFactura() {
-    if (booHayFilaSeleccionada()) accionPendiente();
-}
-void F_PR_FAC_EMI::RectificarFactura() {
     if (booHayFilaSeleccionada()) accionPendiente();
 }
 void F_PR_FAC_EMI::AnularFactura() {

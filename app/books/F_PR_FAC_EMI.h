@@ -28,9 +28,9 @@ protected:
 private:
     void NuevaFactura();
     void NuevaFacturaEmitidaDeCopia();
+    void RectificarFactura();
     // The actions of their own parts of the program; until then they say so.
     void TotalizarFacturas();
     void BorrarFactura();
-    void RectificarFactura();
     void AnularFactura();
 };

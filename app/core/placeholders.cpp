@@ -47,10 +47,6 @@ F_PR_FAC_REC::F_PR_FAC_REC(QWidget* padre)
     : VentanaLibroPendiente("F_PR_FAC_REC", "Libro de facturas recibidas",
                             "Jasotako fakturen liburua", padre) {}
 
-F_PR_FAC_RTF::F_PR_FAC_RTF(QWidget* padre)
-    : VentanaLibroPendiente("F_PR_FAC_RTF", "Libro de facturas rectificativas",
-                            "Faktura zuzentzaileen liburua", padre) {}
-
 F_SEL_PERIODO::F_SEL_PERIODO(QWidget* padre) : QDialog(padre) {
     setObjectName("F_SEL_PERIODO");
     setModal(true);

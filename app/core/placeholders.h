@@ -41,12 +41,6 @@ public:
     explicit F_PR_FAC_REC(QWidget* padre = nullptr);
 };
 
-class F_PR_FAC_RTF : public VentanaLibroPendiente {
-    Q_OBJECT
-public:
-    explicit F_PR_FAC_RTF(QWidget* padre = nullptr);
-};
-
 // The period dialog of the VAT-book printing: it is closed as if cancelled.
 class F_SEL_PERIODO : public QDialog {
     Q_OBJECT

@@ -20,7 +20,6 @@ void registrarNucleo() {
     registerComponentes();
     registrarAdaptadorCtlTextBox();
     ventanas::registrarLibro("RECIBIDA", ventanas::fabrica<F_PR_FAC_REC>());
-    ventanas::registrarLibro("RECTIFICADA", ventanas::fabrica<F_PR_FAC_RTF>());
 }
 
 void reiniciarGlobales() {

@@ -288,7 +288,7 @@ TEST_F(LibroEmitidas, ActionsNotBuiltYetSayItInTheWindowsLanguage) {
     for (const char* idioma : {"C", "E"}) {
         auto w = libro(idioma);
         w->show();
-        for (int i : {2, 3, 4, 5}) {
+        for (int i : {2, 3, 5}) {
             cajas_->clear();
             w->Cmd[i]->click();
             ASSERT_EQ(cajas_->shown().size(), 1u) << "Cmd " << i;

@@ -258,7 +258,7 @@ TEST_F(Seleccion, AbreElLibroModalConLosMismosDatosYVuelve) {
         const char* opcion;
         const char* ventana;
     };
-    for (const Caso& c : {Caso{"opt_1", "F_PR_FAC_REC"}, Caso{"opt_2", "F_PR_FAC_RTF"}}) {
+    for (const Caso& c : {Caso{"opt_1", "F_PR_FAC_REC"}}) {
         SCOPED_TRACE(c.ventana);
         F_SEL_FAC& w = abrir();
         hijo<QRadioButton>(c.opcion)->click();
