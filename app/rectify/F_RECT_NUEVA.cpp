@@ -60,7 +60,7 @@ const char* const kTipos[] = {"4%", "7%", "16%", nullptr, "--", nullptr, nullptr
 const char* const kTiposRE[] = {"0,5%", "1%", "4%", "1,75%", nullptr, nullptr, nullptr};
 const char* const kCabeceras[] = {"Base Imponible_", "Tipo_", "Cuota_", "Base R.E._",
                                   "Tipo_", "Cuota R.E._", "Total_"};
-const int kColX[] = {40, 148, 202, 306, 414, 468, 572};
+const int kColX[] = {54, 162, 216, 320, 428, 482, 586};
 const int kColAncho[] = {104, 50, 100, 104, 50, 100, 110};
 const int kAltoFila = 22;
 
@@ -190,7 +190,7 @@ void F_RECT_NUEVA::ConstruirControles() {
             // The N.V. and totals rows are named on their left.
             if (f >= 5) {
                 etiqueta(padre, QString("lblFila%1_%2").arg(g).arg(f), f == 5 ? "N.V." : "Total_",
-                         4, y(f), 34);
+                         4, y(f), 48);
             }
             for (int k = 0; k < 2; ++k) {
                 const char* t = tipos[k];

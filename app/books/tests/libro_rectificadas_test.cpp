@@ -273,6 +273,10 @@ TEST_F(LibrosRectificacion, TheNumberChoiceShowsItsTextsAndEnterMovesOn) {
     EXPECT_EQ(s.windowTitle().toStdString(), "Tarte bateko hautaketa");
     EXPECT_EQ(s.Cmd(1)->text().toStdString(), "Onartu");
     EXPECT_EQ(s.findChild<QLabel*>("lbl_13")->text().toStdString(), "Hautatu zenbaki bat:");
+    for (QLabel* l : s.findChildren<QLabel*>()) {
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+            << l->objectName().toStdString();
+    }
     ASSERT_TRUE(s.Txt0()->isAncestorOf(s.focusWidget()));
     s.Txt0()->Text("0");
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

@@ -329,9 +329,18 @@ TEST_F(VentanaRectificacion, BasqueShowsItsTextsAndItsTaxSituationLabel) {
     auto tasa = w->findChild<QLabel*>("lblTipo0_2_0");
     ASSERT_NE(tasa, nullptr);
     EXPECT_EQ(tasa->text().toStdString(), "%16");
-    // Every caption is the screen's own: no design mark is left.
-    for (QLabel* l : w->findChildren<QLabel*>()) {
-        EXPECT_FALSE(l->text().endsWith('_')) << l->objectName().toStdString();
+    // Every caption is the screen's own, with no design mark left, and fits its label.
+    for (const char* idioma : {"C", "E"}) {
+        auto v = abrir(3, true, 0, 0, false, idioma);
+        for (QLabel* l : v->findChildren<QLabel*>()) {
+            EXPECT_FALSE(l->text().endsWith('_')) << l->objectName().toStdString();
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+                << idioma << " " << l->objectName().toStdString();
+        }
+        for (QPushButton* b : v->findChildren<QPushButton*>()) {
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width())
+                << idioma << " " << b->objectName().toStdString();
+        }
     }
     EXPECT_TRUE(cajas_->shown().empty()) << cajas_->texts()[0];
 }
