@@ -181,7 +181,8 @@ void F_RECT_NUEVA::ConstruirControles() {
         for (int c = 0; c < 7; ++c) {
             auto l = etiqueta(padre, QString("lblCab%1_%2").arg(g).arg(c), kCabeceras[c],
                               kColX[c], y0, kColAncho[c]);
-            l->setAlignment(c == 1 || c == 4 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+            l->setAlignment(c == 1 || c == 4 ? Qt::AlignCenter
+                                             : Qt::AlignRight | Qt::AlignVCenter);
         }
         auto y = [&](int fila) { return y0 + 20 + fila * kAltoFila; };
         for (int f = 0; f < 7; ++f) {
@@ -250,7 +251,8 @@ void F_RECT_NUEVA::Form_Load() {
         objGestorPantallas->booPrepararPantalla(*this, objGestorObjetos, strNombrePantalla_,
                                                 strIdioma);
     });
-    trampa::paso(caption(), [&] { CargarDescripcionesSSTAB(*this, *tabRectificacion_, strIdioma); });
+    trampa::paso(caption(),
+                 [&] { CargarDescripcionesSSTAB(*this, *tabRectificacion_, strIdioma); });
     trampa::paso(caption(), [&] { InicioRectificacion(); });
 }
 

@@ -93,7 +93,8 @@ protected:
         l.objGestorGrid->CambioSeleccion(*l.grid(), fila);
     }
     int32_t codigoSeleccionado(LibroFacturas& l) {
-        auto fila = l.objGestorGrid->colFilas()->collectionAt(l.objGestorGrid->lngFilaSeleccionada());
+        auto grid = l.objGestorGrid;
+        auto fila = grid->colFilas()->collectionAt(grid->lngFilaSeleccionada());
         int32_t codigo = 0;
         objGestorObjetos->RecuperarValor(l.definicion().tipoFila, "CODIGO", codigo, *fila);
         return codigo;
@@ -298,8 +299,9 @@ TEST_F(LibrosRectificacion, TheBookListsTheYearsRectificationsInOrder) {
     ASSERT_EQ(libro->objGestorGrid->lngNumFilas(), 3);
     auto filas = libro->objGestorGrid->colFilas();
     int32_t c1 = 0, c3 = 0;
-    objGestorObjetos->RecuperarValor("CABECERA_RECTIFICADAS", "CODIGO", c1, *filas->collectionAt(1));
-    objGestorObjetos->RecuperarValor("CABECERA_RECTIFICADAS", "CODIGO", c3, *filas->collectionAt(3));
+    const char* tipo = "CABECERA_RECTIFICADAS";
+    objGestorObjetos->RecuperarValor(tipo, "CODIGO", c1, *filas->collectionAt(1));
+    objGestorObjetos->RecuperarValor(tipo, "CODIGO", c3, *filas->collectionAt(3));
     EXPECT_EQ(c1, 1);
     EXPECT_EQ(c3, 2);
     EXPECT_TRUE(libro->lblDat[3]->isVisibleTo(libro.get()));
