@@ -8,6 +8,7 @@
 #include "app/core/trampa.h"
 #include "app/editors/acciones_emitidas.h"
 #include "app/listings/ImprimirDetalles.h"
+#include "app/rectify/acciones_rectificacion.h"
 
 const DefinicionLibro& definicionEmitidas() {
     static const DefinicionLibro d{
@@ -80,15 +81,13 @@ void F_PR_FAC_EMI::accion(int p_intIndice) {
 void F_PR_FAC_EMI::NuevaFactura() { ::NuevaFactura(*vista()); }
 void F_PR_FAC_EMI::ModificarFactura() { ::ModificarFactura(*vista()); }
 void F_PR_FAC_EMI::NuevaFacturaEmitidaDeCopia() { ::NuevaFacturaEmitidaDeCopia(*vista()); }
+void F_PR_FAC_EMI::RectificarFactura() { ::RectificarFactura(*vista()); }
 
 // The issued book does not reload after its totals.
 void F_PR_FAC_EMI::TotalizarFacturas() { ::TotalizarFacturas(*this, Datos, strIdioma, 1); }
 
 void F_PR_FAC_EMI::BorrarFactura() {
     ::BorrarFacturas(*vista(), borradoEmitidas());
-}
-void F_PR_FAC_EMI::RectificarFactura() {
-    if (booHayFilaSeleccionada()) accionPendiente();
 }
 void F_PR_FAC_EMI::AnularFactura() {
     ::AnularFactura(*vista(), anulacionEmitidas());

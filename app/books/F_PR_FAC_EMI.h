@@ -28,9 +28,8 @@ protected:
 private:
     void NuevaFactura();
     void NuevaFacturaEmitidaDeCopia();
-    // The actions of their own parts of the program; those not built yet say so.
+    void RectificarFactura();
     void TotalizarFacturas();
     void BorrarFactura();
-    void RectificarFactura();
     void AnularFactura();
 };

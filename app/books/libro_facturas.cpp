@@ -18,7 +18,6 @@
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/lecturas.h"
-#include "app/core/placeholders.h"
 #include "app/core/trampa.h"
 #include "app/editors/acciones_libro.h"
 #include "components/clsGestorGrid.h"
@@ -324,10 +323,6 @@ void LibroFacturas::MemAPantalla() {
 }
 
 void LibroFacturas::ImprimirListado() {
-    if (!def_.imprimir) {
-        accionPendiente();
-        return;
-    }
     paso("ImprimirListado", [&] {
         ui::WaitCursor reloj;
         def_.imprimir(Datos, strIdioma);
@@ -339,11 +334,6 @@ bool LibroFacturas::booHayFilaSeleccionada() const {
     long n = objGestorGrid->lngNumFilas();
     long f = objGestorGrid->lngFilaSeleccionada();
     return n >= 1 && f >= 1 && f <= n;
-}
-
-void LibroFacturas::accionPendiente() {
-    ui::MsgBox(strTextoNoDisponible(strIdioma), ui::OKOnly | ui::Information,
-               windowTitle().toStdString());
 }
 
 void LibroFacturas::Cmd_Click(int p_intIndice) {

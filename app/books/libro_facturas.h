@@ -101,8 +101,6 @@ protected:
     // The book's own actions, by button index (1..9) and the double click's modify.
     virtual void accion(int p_intIndice) = 0;
     virtual void ModificarFactura() = 0;
-    // The box of an action not built yet.
-    void accionPendiente();
     // The view of this book that the actions opening an editor take.
     std::unique_ptr<VistaLibro> vista();
     void ImprimirListado();

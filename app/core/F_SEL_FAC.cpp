@@ -25,7 +25,6 @@
 #include "app/core/ctlTextBox.h"
 #include "app/core/impresion_libros.h"
 #include "app/core/lecturas.h"
-#include "app/core/placeholders.h"
 #include "app/core/trampa.h"
 #include "app/core/ventanas.h"
 #include "platform/error.h"

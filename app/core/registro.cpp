@@ -4,7 +4,6 @@
 #include "app/core/adaptador_ctltextbox.h"
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
-#include "app/core/placeholders.h"
 #include "app/core/ventanas.h"
 #include "components/gestor_pantallas.h"
 #include "general/register.h"
@@ -19,7 +18,6 @@ void registrarNucleo() {
     registerKestroObjetos();
     registerComponentes();
     registrarAdaptadorCtlTextBox();
-    ventanas::registrarLibro("RECTIFICADA", ventanas::fabrica<F_PR_FAC_RTF>());
 }
 
 void reiniciarGlobales() {

@@ -111,11 +111,13 @@ protected:
 
     // ---- shared steps
     // The button by index, once no invoice is being prepared; inside the "Cmd_Click" trap.
-    void accionBoton(int p_intIndex);
+    // An editor whose buttons are not the invoice editors' own gives its own.
+    virtual void accionBoton(int p_intIndex);
     // Closes the window: only "Salir_" and a saved modification do.
     void cerrar();
     bool booGuardar();
-    bool booValidar();
+    // The validation chain over the editor's rule table; another editor may give its own.
+    virtual bool booValidar();
     bool booValidarNumInicioFin(bool& p_booAgrupada);
     bool booValidarFecha();
     bool booValidarExistenImportes();

@@ -24,7 +24,6 @@
 #include "app/core/F_AVANCE.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
-#include "app/core/placeholders.h"
 #include "app/editors/F_EMI_NUEVA.h"
 #include "components/gestor_pantallas.h"
 #include "components/clsGestorGrid.h"
@@ -195,20 +194,6 @@ TEST_F(LibroEmitidas, EmptyGridRowActionsDoNothingPrintAndTotalsStillRun) {
     EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
     w->Cmd[1]->click();   // print runs with no row selected
     EXPECT_FALSE(cajas_->shown().empty());
-}
-
-TEST_F(LibroEmitidas, ActionsNotBuiltYetSayItInTheWindowsLanguage) {
-    factura(1, 1, "A", 1);
-    for (const char* idioma : {"C", "E"}) {
-        auto w = libro(idioma);
-        w->show();
-        for (int i : {4}) {
-            cajas_->clear();
-            w->Cmd[i]->click();
-            ASSERT_EQ(cajas_->shown().size(), 1u) << "Cmd " << i;
-            EXPECT_EQ(cajas_->texts()[0], strTextoNoDisponible(idioma));
-        }
-    }
 }
 
 TEST_F(LibroEmitidas, ShownModallyUntilSalir) {

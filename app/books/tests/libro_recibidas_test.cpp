@@ -22,7 +22,6 @@
 #include "app/core/F_AVANCE.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
-#include "app/core/placeholders.h"
 #include "app/editors/F_RECIB_NUEVA.h"
 #include "components/gestor_pantallas.h"
 #include "components/clsGestorGrid.h"
@@ -255,7 +254,8 @@ TEST_F(LibroRecibidas, EmptyGridRowActionsDoNothingTotalsReloadAndPrintRuns) {
     // The print runs with no row: the received listing says where it went.
     w->Cmd[1]->click();
     ASSERT_FALSE(cajas_->shown().empty());
-    EXPECT_NE(cajas_->texts().back(), strTextoNoDisponible("C"));
+    EXPECT_EQ(cajas_->texts().back().rfind("El listado se ha enviado a:", 0), 0u)
+        << cajas_->texts().back();
 }
 
 TEST_F(LibroRecibidas, OnlySalirClosesTheWindow) {

@@ -18,7 +18,6 @@
 #include "app/core/ValidPantallas.h"
 #include "app/core/ctlTextBox.h"
 #include "app/core/impresion_libros.h"
-#include "app/core/placeholders.h"
 #include "platform/qt/ui_helpers.h"
 #include "app/core/tests/app_fixture.h"
 #include "app/books/F_PR_FAC_EMI.h"
@@ -286,57 +285,15 @@ TEST_F(Seleccion, AceptarConPeriodosAlReves) {
     EXPECT_EQ(hijo<QComboBox>("cbo_1")->currentIndex(), 5);
 }
 
-TEST_F(Seleccion, AbreElLibroModalConLosMismosDatosYVuelve) {
-    struct Caso {
-        const char* opcion;
-        const char* ventana;
-    };
-    for (const Caso& c : {Caso{"opt_2", "F_PR_FAC_RTF"}}) {
-        SCOPED_TRACE(c.ventana);
-        F_SEL_FAC& w = abrir();
-        hijo<QRadioButton>(c.opcion)->click();
-        hijo<QComboBox>("cbo_0")->setCurrentIndex(0);
-        hijo<QComboBox>("cbo_1")->setCurrentIndex(1);
-        hijo<QComboBox>("cbo_2")->setCurrentIndex(3);
-        cajas_->clear();
-        bool visto = false;
-        // Runs inside the book's modal loop, before the book closes itself.
-        QTimer::singleShot(0, [&] {
-            VentanaLibroPendiente* libro = nullptr;
-            for (QWidget* t : QApplication::topLevelWidgets()) {
-                if (t->objectName() == c.ventana && t->isVisible()) {
-                    libro = qobject_cast<VentanaLibroPendiente*>(t);
-                }
-            }
-            ASSERT_NE(libro, nullptr);
-            visto = true;
-            EXPECT_FALSE(w.isVisible());
-            EXPECT_EQ(libro->Datos.get(), w.Datos.get());
-            EXPECT_EQ(libro->strIdioma, "C");
-            EXPECT_EQ(libro->lngEjercicio, 2003);
-            EXPECT_EQ(libro->lngPeriodoInicio, 2);
-            EXPECT_EQ(libro->lngPeriodoFin, 4);
-        });
-        EXPECT_TRUE(w.booAceptar());
-        EXPECT_TRUE(visto);
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(cajas_->texts(), std::vector<std::string>{strTextoNoDisponible("C")});
-        // The choices and the shared instances stay.
-        EXPECT_TRUE(hijo<QRadioButton>(c.opcion)->isChecked());
-        EXPECT_EQ(hijo<QComboBox>("cbo_1")->currentIndex(), 1);
-        EXPECT_TRUE(w.Datos->Exists("DECLARANTE"));
-        EXPECT_TRUE(w.Datos->Exists("SELECCION_FACTURAS"));
-    }
-}
-
-// The built books, issued and received, opened with the selection's Datos.
+// The three books opened with the selection's Datos.
 TEST_F(Seleccion, AbreLosLibrosConstruidosYVuelve) {
     registrarLibros();
     struct Caso {
         const char* opcion;
         const char* ventana;
     };
-    for (const Caso& c : {Caso{"opt_0", "F_PR_FAC_EMI"}, Caso{"opt_1", "F_PR_FAC_REC"}}) {
+    for (const Caso& c : {Caso{"opt_0", "F_PR_FAC_EMI"}, Caso{"opt_1", "F_PR_FAC_REC"},
+                          Caso{"opt_2", "F_PR_FAC_RTF"}}) {
         SCOPED_TRACE(c.ventana);
         F_SEL_FAC& w = abrir();
         hijo<QRadioButton>(c.opcion)->click();

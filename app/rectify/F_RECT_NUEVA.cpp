@@ -1,0 +1,395 @@
+// F_RECT_NUEVA: the controls of the rectification editor, its load, set-up, editing events
+// and save, each a call of the rectification's logic between copies of the screen.
+#include "app/rectify/F_RECT_NUEVA.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/calc/CalculosRectificacion.h"
+#include "app/core/FuncGenerales.h"
+#include "app/core/VELNO_MAIN.h"
+#include "app/core/ctlTextBox.h"
+#include "app/core/trampa.h"
+#include "components/gestor_pantallas.h"
+#include "platform/qt/ui_helpers.h"
+
+namespace {
+
+const char* const kRtf = "RECTIFICADAS";
+const char* const kPantalla = "F_RECT_NUEVA";
+
+// One cell of an amount grid: a box (previous / new part) or a data label, by row and column.
+// The differences grid shows every cell as a data label.
+struct Celda {
+    int fila, columna;
+    const char* raiz;      // the property without its part's suffix
+    int cajaAnt, cajaNue;  // box indexes; -1 for a data label
+    int dato;              // data label index within a part (and in the differences grid)
+};
+
+// Rows: 4 % with 0,5 %, 7 % with 1 %, 16 % with 4 %, 1,75 %, no rate, N.V., totals.
+// Columns: base, rate, quota, surcharge base, surcharge rate, surcharge quota, total.
+const Celda kCeldas[] = {
+    {0, 0, "BASE_IMP_4", 0, 13, 19},        {0, 2, "CUOTA_4", -1, -1, 0},
+    {0, 3, "BASE_RE_05", 3, 16, 20},        {0, 5, "CUOTA_RE_05", -1, -1, 1},
+    {0, 6, "TOTAL_LIN1", -1, -1, 2},        {1, 0, "BASE_IMP_7", 12, 25, 21},
+    {1, 2, "CUOTA_7", -1, -1, 3},           {1, 3, "BASE_RE_1", 2, 15, 22},
+    {1, 5, "CUOTA_RE_1", -1, -1, 4},        {1, 6, "TOTAL_LIN2", -1, -1, 5},
+    {2, 0, "BASE_IMP_16", 11, 24, 23},      {2, 2, "CUOTA_16", -1, -1, 6},
+    {2, 3, "BASE_RE_4", 1, 14, 24},         {2, 5, "CUOTA_RE_4", -1, -1, 7},
+    {2, 6, "TOTAL_LIN3", -1, -1, 8},        {3, 3, "BASE_RE_175", 5, 18, 25},
+    {3, 5, "CUOTA_RE_175", -1, -1, 9},      {3, 6, "TOTAL_LIN6", -1, -1, 10},
+    {4, 0, "BASE_IMP_SIN_TIPO", 10, 23, 26}, {4, 6, "TOTAL_LIN4", -1, -1, 11},
+    {5, 0, "BASE_IMP_NV", 9, 22, 27},       {5, 1, "TIPO_NV", -1, -1, 12},
+    {5, 2, "CUOTA_NV", 8, 21, 28},          {5, 3, "BASE_RE_NV", 7, 20, 29},
+    {5, 4, "TIPO_RE_NV", -1, -1, 13},       {5, 5, "CUOTA_RE_NV", 6, 19, 30},
+    {5, 6, "TOTAL_LIN5", -1, -1, 14},       {6, 0, "TOTAL_BASES_IMP", -1, -1, 15},
+    {6, 2, "TOTAL_CUOTAS", -1, -1, 16},     {6, 5, "TOTAL_CUOTAS_RE", -1, -1, 17},
+    {6, 6, "TOTAL", -1, -1, 18},
+};
+// First data label of each grid: previous part, new part, differences.
+const int kPrimerDato[] = {0, 70, 100};
+const int kDatos = 131;
+
+// The fixed captions of the rate columns, by row.
+const char* const kTipos[] = {"4%", "7%", "16%", nullptr, "--", nullptr, nullptr};
+const char* const kTiposRE[] = {"0,5%", "1%", "4%", "1,75%", nullptr, nullptr, nullptr};
+const char* const kCabeceras[] = {"Base Imponible_", "Tipo_", "Cuota_", "Base R.E._",
+                                  "Tipo_", "Cuota R.E._", "Total_"};
+const int kColX[] = {54, 162, 216, 320, 428, 482, 586};
+const int kColAncho[] = {104, 50, 100, 104, 50, 100, 110};
+const int kAltoFila = 22;
+
+}  // namespace
+
+// ---- creation and controls -------------------------------------------------------------
+
+F_RECT_NUEVA::F_RECT_NUEVA(QWidget* parent) : EditorFactura(kRtf, kPantalla, parent) {
+    try {
+        booDatosCambiados_ = false;
+        strIdioma = "C";
+        booAceptar = false;
+        booALTA = true;
+        lngNumFactura = 0;
+        ConstruirControles();
+    } catch (...) {
+    }
+}
+
+F_RECT_NUEVA::~F_RECT_NUEVA() {
+    booDescargada_ = true;
+    try {
+        // The box that holds the focus loses it while it still exists, not while the
+        // window's children are being destroyed.
+        if (QWidget* f = focusWidget()) f->clearFocus();
+        Datos.reset();
+    } catch (...) {
+    }
+}
+
+void F_RECT_NUEVA::ConstruirControles() {
+    setObjectName(kPantalla);
+    setWindowTitle("Rectificación de Factura Emitida_");
+    // No close box: the buttons are the only ways out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(760, 640);
+
+    dimensionar(41, kDatos, 2);
+    auto etiqueta = [this](QWidget* padre, const QString& nombre, const char* titulo, int x,
+                           int y, int w) {
+        return EditorFactura::etiqueta(padre, nombre.toUtf8().constData(), titulo,
+                                       {x, y, w, 20});
+    };
+    auto dato = [this](QWidget* padre, int i, int x, int y, int w) {
+        return EditorFactura::dato(padre, i, {x, y, w, 20});
+    };
+    auto caja = [this](QWidget* padre, int i, int x, int y, int w) {
+        return EditorFactura::caja(padre, i, {x, y, w, 22});
+    };
+
+    auto pic = new QWidget(this);
+    pic->setObjectName("picDeclarante");
+    pic->setGeometry(8, 8, 744, 50);
+    etiqueta(pic, "lbl_0", "Declarante:_", 4, 2, 130);
+    dato(pic, 46, 136, 2, 100);
+    dato(pic, 47, 240, 2, 330);
+    etiqueta(pic, "lbl_1", "Situación tributaria:_", 4, 26, 130);
+    dato(pic, 34, 136, 26, 300);
+    dato(pic, 48, 136, 26, 300);
+    etiqueta(pic, "lbl_2", "Ejercicio:_", 580, 2, 80);
+    dato(pic, 68, 662, 2, 60);
+
+    auto cab = new QWidget(this);
+    cab->setObjectName("picRectificacion");
+    cab->setGeometry(8, 60, 744, 56);
+    etiqueta(cab, "lbl_3", "Serie:_", 4, 2, 70);
+    caja(cab, 26, 76, 2, 150);
+    etiqueta(cab, "lbl_4", "Número:_", 240, 2, 80);
+    caja(cab, 27, 322, 2, 80);
+    etiqueta(cab, "lbl_5", "Fecha:_", 420, 2, 70);
+    caja(cab, 29, 492, 2, 100);
+    etiqueta(cab, "lbl_6", "N.I.F.:_", 4, 30, 70);
+    caja(cab, 30, 76, 30, 110);
+    cmdL_ = new QPushButton("...", cab);
+    cmdL_->setObjectName("cmdL");
+    cmdL_->setGeometry(188, 30, 26, 22);
+    cmdL_->setAutoDefault(false);
+    connect(cmdL_, &QPushButton::clicked, this, [this] { cmdL_Click(); });
+    etiqueta(cab, "lbl_7", "Nombre:_", 240, 30, 80);
+    caja(cab, 31, 322, 30, 410);
+
+    tabRectificacion_ = new QTabWidget(this);
+    tabRectificacion_->setObjectName("tabRectificacion");
+    tabRectificacion_->setGeometry(8, 120, 744, 470);
+    auto importes = new QWidget();
+    importes->setObjectName("tabRectificacion_0");
+    auto observ = new QWidget();
+    observ->setObjectName("tabRectificacion_1");
+    auto diferencias = new QWidget();
+    diferencias->setObjectName("tabRectificacion_2");
+    tabRectificacion_->addTab(importes, "Importes");
+    tabRectificacion_->addTab(observ, "Observaciones");
+    tabRectificacion_->addTab(diferencias, "Diferencias");
+
+    auto anterior = new QGroupBox("Emitida_", importes);
+    anterior->setObjectName("fraEmitida");
+    anterior->setGeometry(4, 4, 730, 230);
+    etiqueta(anterior, "lbl_8", "Serie:_", 8, 20, 70);
+    caja(anterior, 32, 80, 20, 150);
+    etiqueta(anterior, "lbl_9", "Número:_", 244, 20, 80);
+    caja(anterior, 33, 326, 20, 80);
+    caja(anterior, 4, 326, 20, 80);   // same spot: one of the two is shown
+    etiqueta(anterior, "lbl_10", "Fecha:_", 420, 20, 70);
+    caja(anterior, 35, 492, 20, 100);
+    auto nueva = new QGroupBox("Rectificada_", importes);
+    nueva->setObjectName("fraRectificada");
+    nueva->setGeometry(4, 238, 730, 200);
+    auto difs = new QWidget(diferencias);
+    difs->setObjectName("picDetalles_2");
+    difs->setGeometry(4, 4, 730, 200);
+
+    // The three grids: previous part (0), new part (1), differences (2).
+    QWidget* grids[] = {anterior, nueva, difs};
+    const int arriba[] = {46, 18, 8};
+    for (int g = 0; g < 3; ++g) {
+        QWidget* padre = grids[g];
+        const int y0 = arriba[g];
+        for (int c = 0; c < 7; ++c) {
+            auto l = etiqueta(padre, QString("lblCab%1_%2").arg(g).arg(c), kCabeceras[c],
+                              kColX[c], y0, kColAncho[c]);
+            l->setAlignment(c == 1 || c == 4 ? Qt::AlignCenter
+                                             : Qt::AlignRight | Qt::AlignVCenter);
+        }
+        auto y = [&](int fila) { return y0 + 20 + fila * kAltoFila; };
+        for (int f = 0; f < 7; ++f) {
+            const char* tipos[] = {kTipos[f], kTiposRE[f]};
+            const int col[] = {1, 4};
+            // The N.V. and totals rows are named on their left.
+            if (f >= 5) {
+                etiqueta(padre, QString("lblFila%1_%2").arg(g).arg(f), f == 5 ? "N.V." : "Total_",
+                         4, y(f), 48);
+            }
+            for (int k = 0; k < 2; ++k) {
+                const char* t = tipos[k];
+                if (f == 5 && g == 2) t = "N.V.";
+                if (!t) continue;
+                auto l = etiqueta(padre, QString("lblTipo%1_%2_%3").arg(g).arg(f).arg(k), t,
+                                  kColX[col[k]], y(f), kColAncho[col[k]]);
+                l->setAlignment(Qt::AlignCenter);
+            }
+        }
+        for (const Celda& c : kCeldas) {
+            // The differences grid has the caption "N.V." in place of the derived rates.
+            if (g == 2 && c.fila == 5 && (c.columna == 1 || c.columna == 4)) continue;
+            const int caj = g == 0 ? c.cajaAnt : g == 1 ? c.cajaNue : -1;
+            if (caj >= 0) {
+                caja(padre, caj, kColX[c.columna], y(c.fila) - 1, kColAncho[c.columna]);
+            } else {
+                auto l = dato(padre, kPrimerDato[g] + c.dato, kColX[c.columna], y(c.fila),
+                              kColAncho[c.columna]);
+                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+        }
+    }
+
+    auto obs = new QWidget(observ);
+    obs->setObjectName("picDetalles_3");
+    obs->setGeometry(4, 4, 730, 200);
+    const char* lineas[] = {"4%", "7%", "16%", "--", "N.V."};
+    for (int f = 0; f < 5; ++f) {
+        etiqueta(obs, QString("lblObs_%1").arg(f), lineas[f], 8, 12 + f * 30, 50);
+        caja(obs, 36 + f, 64, 12 + f * 30, 650);
+    }
+
+    boton(this, 1, "Guardar y Salir_", {480, 600, 150, 30});
+    boton(this, 0, "Salir_", {636, 600, 116, 30});
+
+    connect(tabRectificacion_, &QTabWidget::currentChanged, this,
+            [this](int) { tabRectificacion_Click(0); });
+    verTeclas();
+}
+
+// ---- load and set-up -------------------------------------------------------------------
+
+void F_RECT_NUEVA::showEvent(QShowEvent* event) {
+    // Centred on the screen the first time it shows.
+    if (!booCargado() && screen()) move(screen()->availableGeometry().center() - rect().center());
+    EditorFactura::showEvent(event);
+}
+
+void F_RECT_NUEVA::Form_Load() {
+    ui::WaitCursor reloj;
+    trampa::paso(caption(), [&] {
+        objGestorPantallas->Pantalla(strNombrePantalla_)
+            ->booInicializarPantalla(*this, strIdioma, true);
+    });
+    trampa::paso(caption(), [&] {
+        objGestorPantallas->booPrepararPantalla(*this, objGestorObjetos, strNombrePantalla_,
+                                                strIdioma);
+    });
+    trampa::paso(caption(),
+                 [&] { CargarDescripcionesSSTAB(*this, *tabRectificacion_, strIdioma); });
+    trampa::paso(caption(), [&] { InicioRectificacion(); });
+}
+
+void F_RECT_NUEVA::InicioRectificacion() {
+    Preparacion preparando(*this);
+    trampa::Pasos paso("InicioRectificacion");
+    // The logic works on the members as the opener set them.
+    paso([&] {
+        rectificacion_.Datos = Datos;
+        rectificacion_.colFacturaSeleccionada = colFacturaSeleccionada;
+        rectificacion_.lngNumFactura = lngNumFactura;
+        rectificacion_.strIdioma = strIdioma;
+        rectificacion_.booALTA = booALTA;
+        rectificacion_.booFacturaAgrupamiento = booFacturaAgrupamiento;
+        rectificacion_.intTipoRectificacion = intTipoRectificacion;
+        rectificacion_.strTitulo = caption();
+        rectificacion_.booPrepararRectificacion();
+        lngNumFactura = rectificacion_.lngNumFactura;
+    });
+    // No rectification to show (its invoice or itself could not be read): the user has been
+    // told; the window closes once its modal loop runs, with nothing saved.
+    if (!Datos || !Datos->Exists(kRtf)) {
+        Cmd(1)->setVisible(false);
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
+    paso([&] { booInicializarControlesPantalla(); });
+    paso([&] { MemAPantalla(); });
+}
+
+bool F_RECT_NUEVA::booInicializarControlesPantalla() {
+    trampa::Pasos paso("booInicializarControlesPantalla");
+    auto& gp = *objGestorPantallas;
+    paso("booInicSituacionTributaria", [&] {
+        bool cas = strIdioma == "C";
+        lblDat(34)->setVisible(cas);
+        lblDat(48)->setVisible(!cas);
+    });
+    clsRectificacion::EstadoControles estado;
+    paso([&] { estado = rectificacion_.estadoControles(); });
+    paso("booVisualizarNumeroFactura", [&] {
+        Txt(4)->setVisible(estado.booNumeroRectificadaVisible);
+        Txt(33)->setVisible(!estado.booNumeroRectificadaVisible);
+    });
+    for (const auto& [propiedad, habilitada] : estado.propiedades) {
+        paso([&] {
+            if (habilitada) gp.HabilitarControl(kRtf, propiedad, *this, strNombrePantalla_);
+            else gp.DeshabilitarControl(kRtf, propiedad, *this, strNombrePantalla_);
+            // The known-NIF list fills the identifier: it follows its box.
+            if (propiedad == "NIF") cmdL_->setEnabled(habilitada);
+        });
+    }
+    paso([&] { Cmd(1)->setVisible(estado.booGuardarVisible); });
+    return paso.bien();
+}
+
+// ---- editing ---------------------------------------------------------------------------
+
+void F_RECT_NUEVA::Recalcular() { CalculosRectificacion(*Datos); }
+
+void F_RECT_NUEVA::alSalirDeCaja(int) {
+    trampa::paso("txt_LostFocus", [&] { Recalcular(); });
+}
+
+void F_RECT_NUEVA::tabRectificacion_Click(int) {
+    if (!booCargado() || booPreparando() || booDescargada_) return;
+    const int tab = tabRectificacion_->currentIndex();
+    if (tab != 1 && tab != 2) return;
+    ui::WaitCursor reloj;
+    trampa::callado([&] { PantallaAMemoria(); });
+    if (tab == 1) {
+        trampa::callado([&] { rectificacion_.VaciarObservSinImporte(); });
+        trampa::callado([&] { HabilDeshabilObservaciones(); });
+    } else {
+        trampa::callado([&] { Recalcular(); });
+        trampa::callado([&] { booObtenerValoresDiferencia(*Datos); });
+    }
+    trampa::callado([&] { MemAPantalla(); });
+}
+
+void F_RECT_NUEVA::HabilDeshabilObservaciones() {
+    for (const auto& [propiedad, habilitada] : rectificacion_.ObservacionesHabilitadas()) {
+        trampa::paso("HabilDeshabilObservaciones", [&] {
+            if (habilitada) {
+                objGestorPantallas->HabilitarControl(kRtf, propiedad, *this, strNombrePantalla_);
+            } else {
+                objGestorPantallas->DeshabilitarControl(kRtf, propiedad, *this,
+                                                        strNombrePantalla_);
+            }
+        });
+    }
+}
+
+// ---- buttons and save ------------------------------------------------------------------
+
+void F_RECT_NUEVA::accionBoton(int p_intIndex) {
+    if (p_intIndex == 0) {
+        close();
+    } else if (p_intIndex == 1 && Cmd(1)->isVisible() && guardar()) {
+        booAceptar = true;
+        close();
+    }
+}
+
+// The logic recomputes, validates and writes; the screen shows what it left either way.
+bool F_RECT_NUEVA::guardar() {
+    ui::WaitCursor reloj;
+    PantallaAMemoria();
+    bool ok = escribir();
+    MemAPantalla();
+    booDatosCambiados_ = false;
+    return ok;
+}
+
+bool F_RECT_NUEVA::escribir() {
+    std::string foco;
+    bool ok = trampa::valor("booGuardar", false, [&] { return rectificacion_.booGuardar(foco); });
+    if (!ok) enfocar(foco);
+    return ok;
+}
+
+// The chain of rules alone, for the base's contract; the save runs it inside the logic.
+bool F_RECT_NUEVA::booValidar() {
+    std::string foco;
+    bool ok = rectificacion_.booValidar(foco);
+    if (!ok) enfocar(foco);
+    return ok;
+}
+
+void F_RECT_NUEVA::enfocar(const std::string& p_strPropiedad) {
+    if (p_strPropiedad.empty()) return;
+    trampa::callado([&] {
+        objGestorPantallas->EnfocarControl(kRtf, p_strPropiedad, *this, strNombrePantalla_);
+    });
+}
+
+const reglas::Cadena& F_RECT_NUEVA::cadena() const {
+    static const reglas::Cadena ninguna{};
+    return ninguna;
+}
