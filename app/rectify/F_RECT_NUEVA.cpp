@@ -276,7 +276,7 @@ void F_RECT_NUEVA::InicioRectificacion() {
     // told; the window closes once its modal loop runs, with nothing saved.
     if (!Datos || !Datos->Exists(kRtf)) {
         Cmd(1)->setVisible(false);
-        QTimer::singleShot(0, this, [this] { close(); });
+        QTimer::singleShot(0, this, [this] { cerrar(); });
         return;
     }
     paso([&] { booInicializarControlesPantalla(); });
@@ -350,10 +350,10 @@ void F_RECT_NUEVA::HabilDeshabilObservaciones() {
 
 void F_RECT_NUEVA::accionBoton(int p_intIndex) {
     if (p_intIndex == 0) {
-        close();
+        cerrar();
     } else if (p_intIndex == 1 && Cmd(1)->isVisible() && guardar()) {
         booAceptar = true;
-        close();
+        cerrar();
     }
 }
 
