@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -49,6 +50,30 @@ W* nuevo(QWidget* padre, const char* nombre, int x, int y, int w = 0, int h = 0)
 std::string plegar(const std::string& s) { return text::ucase(text::trim(s)); }
 
 using lecturas::instancia;
+
+// The print button's picture: the desktop's printer icon, or a printer drawn here where the
+// desktop has none (the style's fallback pictures say "save", not "print").
+QIcon iconoImprimir() {
+    QIcon tema = QIcon::fromTheme("document-print");
+    if (!tema.isNull()) return tema;
+    QPixmap dibujo(32, 32);
+    dibujo.fill(Qt::transparent);
+    QPainter p(&dibujo);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9.5, 2.5, 13, 10));         // the paper going in
+    p.setBrush(QColor(120, 120, 130));
+    p.drawRoundedRect(QRectF(2.5, 10.5, 27, 12), 2, 2);   // the body
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7.5, 18.5, 17, 11));        // the printed sheet
+    p.drawLine(QPointF(10, 22.5), QPointF(22, 22.5));
+    p.drawLine(QPointF(10, 25.5), QPointF(19, 25.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 200, 60));
+    p.drawEllipse(QPointF(25, 14), 1.5, 1.5);     // the power light
+    return QIcon(dibujo);
+}
 
 PantallaPtr pantallaDe(Collection& pantallas, const std::string& nombre) {
     return std::dynamic_pointer_cast<clsPantalla>(pantallas.Item(nombre).toObject());
@@ -161,8 +186,7 @@ void F_SEL_FAC::crearControles() {
     Txt_[1] = nuevo<ctlTextBox>(fra_[2], "Txt_1", 4425, 270, 1770, 240);
 
     Cmd_[2] = nuevo<QPushButton>(fraGeneral_, "Cmd_2", 165, 4260, 510, 420);
-    Cmd_[2]->setIcon(QIcon::fromTheme("document-print",
-                                      style()->standardIcon(QStyle::SP_DialogSaveButton)));
+    Cmd_[2]->setIcon(iconoImprimir());
     Cmd_[2]->setProperty("Tag", "L16");
     chk_0_ = nuevo<QCheckBox>(fraGeneral_, "chk_0", 795, 4350, 855, 255);
     chk_0_->setText("Todas#");

@@ -52,6 +52,11 @@ F_SEL_PERIODO::F_SEL_PERIODO(QWidget* padre)
     lbl_[1] = nuevo<QLabel>(fraSelTrimestre_, "lbl_1", 210, 1035);
     lbl_[1]->setText("Introduzca el último número de página impreso:_");
     txt_ = nuevo<ctlTextBox>(fraSelTrimestre_, "txt_0", 3825, 990, 795, 240);
+    // Framed and as tall as the list above it, on the same middle line: a bare white patch
+    // on the frame does not read as a box to type in.
+    txt_->setGeometry(txt_->x(), px(990 + 240 / 2 - 315 / 2), txt_->width(), px(315));
+    txt_->txt()->setFrame(true);
+    txt_->txt()->move(0, 0);
     Cmd_[1] = nuevo<QPushButton>(this, "Cmd_1", 2040, 1635, 1410, 420);
     Cmd_[1]->setText("Aceptar_");
     Cmd_[1]->setProperty("Tag", "L16");
@@ -94,7 +99,8 @@ void F_SEL_PERIODO::Form_Load() {
         objGestorPantallas->booPrepararPantalla(*this, objGestorObjetos, strNombre_, strIdioma);
     });
     // Captions set by the screen manager: the labels take their text's size, and one too
-    // long for the room before its control wraps onto a second line beside it.
+    // long for the room before its control wraps onto a second line beside it; each sits on
+    // its control's middle line.
     QWidget* controlDe[2] = {cbo_, txt_};
     for (int i = 0; i < 2; ++i) {
         QLabel* l = lbl_[i];
@@ -103,8 +109,8 @@ void F_SEL_PERIODO::Form_Load() {
         if (l->width() > sitio && sitio > 0) {
             l->setWordWrap(true);
             l->resize(sitio, l->heightForWidth(sitio));
-            l->move(l->x(), controlDe[i]->geometry().center().y() - l->height() / 2);
         }
+        l->move(l->x(), controlDe[i]->geometry().center().y() - l->height() / 2);
     }
     trampa::paso("Form_Load", [&] { booInicializarControles(); });
     // Centred on the screen.

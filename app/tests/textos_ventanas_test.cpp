@@ -20,10 +20,13 @@
 #include <vector>
 
 #include "app/books/F_PR_FAC_EMI.h"
+#include "app/calc/F_RESUMEN.h"
+#include "app/calc/F_SERIES.h"
 #include "app/core/F_AVANCE.h"
 #include "app/core/F_SEL_FAC.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/editors/tests/editor_fixture.h"
+#include "app/listings/F_SEL_PERIODO.h"
 #include "app/listings/ImprimirDetalles.h"
 #include "components/clsGestorGrid.h"
 #include "components/gestor_pantallas.h"
@@ -173,6 +176,43 @@ TEST_P(TextosVentanas, IssuedEditorInEveryMode)
         EXPECT_EQ(cut(e), std::vector<std::string>{})
             << idioma() << " alta " << m.alta << " copia " << m.copia;
     }
+}
+
+TEST_P(TextosVentanas, PeriodDialogForEveryListingType)
+{
+    for (const char* tipo : {"MENSUAL", "TRIMESTRAL", "ANUAL"}) {
+        F_SEL_PERIODO d;
+        d.Datos = datos_;
+        d.strIdioma = idioma();
+        d.strTipoListado = tipo;
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(cut(d), std::vector<std::string>{}) << idioma() << " " << tipo;
+    }
+}
+
+TEST_P(TextosVentanas, TotalsAndSeriesOfEveryBook)
+{
+    const char* libros[] = {"EMITIDAS", "RECIBIDAS", "RECTIFICADAS"};
+    cajas_->clear();
+    for (int16_t tipo = 1; tipo <= 3; ++tipo) {
+        F_RESUMEN totales;
+        totales.Datos = datos_;
+        totales.strIdioma = idioma();
+        totales.intTipoFacturaResumen = tipo;
+        totales.show();
+        QApplication::processEvents();
+        EXPECT_EQ(cut(totales), std::vector<std::string>{}) << idioma() << " " << tipo;
+
+        F_SERIES series;
+        series.Datos = datos_;
+        series.strIdioma = idioma();
+        series.intTipoFacturas = libros[tipo - 1];
+        series.show();
+        QApplication::processEvents();
+        EXPECT_EQ(cut(series), std::vector<std::string>{}) << idioma() << " " << libros[tipo - 1];
+    }
+    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
 }
 
 TEST_P(TextosVentanas, ProgressWindow)

@@ -5,10 +5,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -171,6 +173,16 @@ TEST_F(Seleccion, CargaEnEuskera) {
     EXPECT_TRUE(hijo<QLabel>("lblDat_2")->isHidden());
     EXPECT_FALSE(hijo<QLabel>("lblDat_3")->isHidden());
     EXPECT_EQ(hijo<QPushButton>("Cmd_0")->text(), "Irten");
+}
+
+TEST_F(Seleccion, ElBotonDeImprimirNoLlevaLaFiguraDeGuardar) {
+    abrir("C");
+    auto imprimir = hijo<QPushButton>("Cmd_2");
+    ASSERT_FALSE(imprimir->icon().isNull());
+    const QImage propia = imprimir->icon().pixmap(16, 16).toImage();
+    // The style's pictures of saving: a disk, a floppy drive.
+    for (QStyle::StandardPixmap guardar : {QStyle::SP_DialogSaveButton, QStyle::SP_DriveFDIcon})
+        EXPECT_NE(propia, imprimir->style()->standardIcon(guardar).pixmap(16, 16).toImage());
 }
 
 TEST_F(Seleccion, LosMensajesEstanEnLosDosIdiomas) {

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 
 #include "app/core/registro.h"
@@ -98,6 +99,18 @@ TEST_F(Periodo, EntradasYCajaDePaginaPorTipoEnAmbosIdiomas) {
                   hijo<ctlTextBox>("txt_0")->geometry().left());
     }
     EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
+}
+
+TEST_F(Periodo, LaCajaDePaginaSeVeComoCajaComoLaLista) {
+    abrir("MENSUAL");
+    auto caja = hijo<ctlTextBox>("txt_0");
+    auto lista = hijo<QComboBox>("cbo_0");
+    auto etiqueta = hijo<QLabel>("lbl_1");
+    EXPECT_TRUE(caja->txt()->hasFrame());
+    EXPECT_EQ(caja->txt()->geometry(), caja->rect());   // the frame drawn whole
+    EXPECT_EQ(caja->height(), lista->height());
+    // On the middle line of its label.
+    EXPECT_LE(std::abs(caja->geometry().center().y() - etiqueta->geometry().center().y()), 2);
 }
 
 TEST_F(Periodo, AceptarYCancelar) {
