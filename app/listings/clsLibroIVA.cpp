@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/core/BFG_FOR.h"
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/trampa.h"
@@ -188,31 +187,37 @@ bool clsLibroIVA::imprimir(bool p_booNegrita, const std::string& p_strTexto, lon
     return false;
 }
 
+namespace {
+
+// The cell of a column in a line, compact or a keyed collection (error 424 for another
+// kind); false when the line lacks it. p_strPropia holds a collection's text.
+bool celdaDe(const Variant& p_Linea, const listado::Columna& p_Columna,
+             std::string& p_strPropia, std::string_view& p_strCelda) {
+    if (p_Linea.isObject())
+        if (auto* c = dynamic_cast<const LineaListado*>(p_Linea.get<ObjectPtr>()->get()))
+            return c->celda(p_Columna.contador, p_strCelda);
+    const CollectionPtr linea = p_Linea.toCollection();
+    const long i = linea->IndexOf(p_Columna.clave);
+    if (i == 0) return false;
+    p_strPropia = linea->Item(i).toString();
+    p_strCelda = p_strPropia;
+    return true;
+}
+
+}  // namespace
+
 void clsLibroIVA::componer(const Variant& p_Linea,
                            const std::vector<listado::Columna>& p_Columnas, bool& p_booFalta,
                            std::string& p_strTexto) const {
-    const LineaListado* compacta = nullptr;
-    CollectionPtr coleccion;
-    if (p_Linea.isObject())
-        compacta = dynamic_cast<const LineaListado*>(p_Linea.get<ObjectPtr>()->get());
-    if (!compacta) coleccion = p_Linea.toCollection();
+    std::string propia;
     for (const listado::Columna& c : p_Columnas) {
         // A cell the line lacks keeps its column blank, so the rest stays in place.
         std::string_view celda;
-        bool hay = false;
-        std::string propia;
-        if (compacta) {
-            hay = compacta->celda(c.contador, celda);
-        } else if (const long i = coleccion->IndexOf(c.clave); i > 0) {
-            propia = coleccion->Item(i).toString();
-            celda = propia;
-            hay = true;
-        }
-        if (!hay) {
+        if (celdaDe(p_Linea, c, propia, celda)) {
+            listado::anexarAjustado(p_strTexto, celda, c);
+        } else {
             p_booFalta = true;
             p_strTexto.append(static_cast<size_t>(std::max<int32_t>(0, c.ancho)), ' ');
-        } else {
-            listado::anexarAjustado(p_strTexto, celda, c);
         }
         p_strTexto += ' ';
     }
@@ -237,15 +242,7 @@ bool clsLibroIVA::booImprimirListado(int32_t p_lngPeriodo, const std::string& p_
         pasos([&] {
             std::string_view numero;
             std::string propio;
-            if (v.isObject()) {
-                auto* compacta = dynamic_cast<const LineaListado*>(v.get<ObjectPtr>()->get());
-                if (!compacta) v.toCollection();   // neither kind: error 424
-                compacta->celda(factura.contador, numero);
-            } else {
-                const Collection& linea = *v.toCollection();
-                if (const long i = linea.IndexOf(factura.clave); i > 0)
-                    numero = propio = linea.Item(i).toString();
-            }
+            celdaDe(v, factura, propio, numero);
             const bool conNumero = numero.find_first_not_of(' ') != std::string_view::npos;
             if (conNumero && lineas > kLineasPorPagina) {
                 if (!impresora.newPage()) booFalloImpresora_ = true;

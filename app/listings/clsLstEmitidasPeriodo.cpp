@@ -5,14 +5,13 @@
 #include <iterator>
 #include <vector>
 
-#include "app/core/BFG_FOR.h"
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/trampa.h"
 #include "app/listings/listado_comun.h"
 #include "app/listings/listado_periodo.h"
-#include "platform/error.h"
 #include "platform/currency.h"
+#include "platform/error.h"
 #include "platform/text.h"
 
 namespace {

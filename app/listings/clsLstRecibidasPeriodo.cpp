@@ -5,7 +5,6 @@
 #include <iterator>
 #include <vector>
 
-#include "app/core/BFG_FOR.h"
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/trampa.h"

@@ -46,7 +46,8 @@ std::shared_ptr<const DisenoLinea> diseno(const char* p_strObjetoLinea,
                                           const std::vector<const char*>& p_Columnas) {
     std::vector<int32_t> contadores;
     contadores.reserve(p_Columnas.size());
-    for (const char* c : p_Columnas) contadores.push_back(gestor().lngContador(p_strObjetoLinea, c));
+    for (const char* c : p_Columnas)
+        contadores.push_back(gestor().lngContador(p_strObjetoLinea, c));
     return std::make_shared<const DisenoLinea>(std::move(contadores));
 }
 
