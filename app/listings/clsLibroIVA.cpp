@@ -3,8 +3,8 @@
 #include "app/listings/clsLibroIVA.h"
 
 #include <algorithm>
+#include <string_view>
 
-#include "app/core/BFG_FOR.h"
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/trampa.h"
@@ -69,6 +69,16 @@ const std::vector<listado::Columna>& clsLibroIVA::columnas(const std::string& p_
     return it->second;
 }
 
+const std::shared_ptr<const DisenoLinea>& clsLibroIVA::diseno(const std::string& p_strObjeto) {
+    auto it = disenos_.find(p_strObjeto);
+    if (it == disenos_.end()) {
+        std::vector<int32_t> contadores;
+        for (const listado::Columna& c : columnas(p_strObjeto)) contadores.push_back(c.contador);
+        it = disenos_.emplace(p_strObjeto, std::make_shared<const DisenoLinea>(contadores)).first;
+    }
+    return it->second;
+}
+
 // ---- totals rows -----------------------------------------------------------------------
 
 bool clsLibroIVA::booInsertarFilasLstTotales(int32_t p_lngPeriodo,
@@ -77,7 +87,7 @@ bool clsLibroIVA::booInsertarFilasLstTotales(int32_t p_lngPeriodo,
     trampa::Pasos pasos("booInsertarFilasLstTotales");
     for (const FilaTotales& fila : libro_.filasTotales) {
         pasos([&] {
-            CollectionPtr linea = Collection::create();
+            auto linea = std::make_shared<LineaListado>(diseno(p_strObjetoLinea));
             bool mostrar = false;
             pasos.anotar(booObtenerLinDetTotales(p_lngPeriodo, fila, p_strObjetoLinea,
                                                  p_Totales, mostrar, *linea));
@@ -90,7 +100,7 @@ bool clsLibroIVA::booInsertarFilasLstTotales(int32_t p_lngPeriodo,
 bool clsLibroIVA::booObtenerLinDetTotales(int32_t p_lngPeriodo, const FilaTotales& p_Fila,
                                           const std::string& p_strObjetoLinea,
                                           Collection& p_Totales, bool& p_booMostrar,
-                                          Collection& p_Linea) {
+                                          LineaListado& p_Linea) {
     trampa::Pasos pasos("booObtenerLinDetTotales");
     p_booMostrar = false;
     const std::string objetoTotales = libro_.strObjetoTotales;
@@ -108,7 +118,7 @@ bool clsLibroIVA::booObtenerLinDetTotales(int32_t p_lngPeriodo, const FilaTotale
                          ? importe(objetoTotales, e, p_Totales)
                          : importe(objetoTotales, e.substr(0, mas), p_Totales) +
                                importe(objetoTotales, e.substr(mas + 1), p_Totales);
-        return BFG_FOR::strCurrencyVAL_PAN(c, "E");
+        return listado::pantalla(c);
     };
 
     std::map<std::string, std::string> celdas;
@@ -120,7 +130,9 @@ bool clsLibroIVA::booObtenerLinDetTotales(int32_t p_lngPeriodo, const FilaTotale
     });
 
     std::string totalFactura;
-    for (const listado::Columna& c : columnas(p_strObjetoLinea)) {
+    const std::vector<listado::Columna>& cols = columnas(p_strObjetoLinea);
+    for (size_t posicion = 0; posicion < cols.size(); ++posicion) {
+        const listado::Columna& c = cols[posicion];
         pasos([&] {
             std::string texto;
             const bool descripcion = c.campo == "DESCR_OBSERV";
@@ -142,7 +154,7 @@ bool clsLibroIVA::booObtenerLinDetTotales(int32_t p_lngPeriodo, const FilaTotale
                 break;
             }
             if (c.campo == "TOTAL_FACTURA") totalFactura = texto;
-            p_Linea.Add(Variant(texto), c.clave);
+            p_Linea.AddEn(texto, posicion);
         });
     }
     const bool conImportes =
@@ -175,23 +187,40 @@ bool clsLibroIVA::imprimir(bool p_booNegrita, const std::string& p_strTexto, lon
     return false;
 }
 
-std::string clsLibroIVA::componer(const Collection& p_Linea,
-                                  const std::vector<listado::Columna>& p_Columnas,
-                                  bool& p_booFalta) const {
-    std::string texto;
-    texto.reserve(200);
+namespace {
+
+// The cell of a column in a line, compact or a keyed collection (error 424 for another
+// kind); false when the line lacks it. p_strPropia holds a collection's text.
+bool celdaDe(const Variant& p_Linea, const listado::Columna& p_Columna,
+             std::string& p_strPropia, std::string_view& p_strCelda) {
+    if (p_Linea.isObject())
+        if (auto* c = dynamic_cast<const LineaListado*>(p_Linea.get<ObjectPtr>()->get()))
+            return c->celda(p_Columna.contador, p_strCelda);
+    const CollectionPtr linea = p_Linea.toCollection();
+    const long i = linea->IndexOf(p_Columna.clave);
+    if (i == 0) return false;
+    p_strPropia = linea->Item(i).toString();
+    p_strCelda = p_strPropia;
+    return true;
+}
+
+}  // namespace
+
+void clsLibroIVA::componer(const Variant& p_Linea,
+                           const std::vector<listado::Columna>& p_Columnas, bool& p_booFalta,
+                           std::string& p_strTexto) const {
+    std::string propia;
     for (const listado::Columna& c : p_Columnas) {
         // A cell the line lacks keeps its column blank, so the rest stays in place.
-        const long i = p_Linea.IndexOf(c.clave);
-        if (i == 0) {
-            p_booFalta = true;
-            texto += text::space(std::max<int32_t>(0, c.ancho));
+        std::string_view celda;
+        if (celdaDe(p_Linea, c, propia, celda)) {
+            listado::anexarAjustado(p_strTexto, celda, c);
         } else {
-            texto += listado::ajustar(p_Linea.Item(i).toString(), c);
+            p_booFalta = true;
+            p_strTexto.append(static_cast<size_t>(std::max<int32_t>(0, c.ancho)), ' ');
         }
-        texto += ' ';
+        p_strTexto += ' ';
     }
-    return texto;
 }
 
 bool clsLibroIVA::booImprimirListado(int32_t p_lngPeriodo, const std::string& p_strObjetoLinea,
@@ -201,24 +230,30 @@ bool clsLibroIVA::booImprimirListado(int32_t p_lngPeriodo, const std::string& p_
     pasos([&] { impresora.setLandscape(true); });
     pasos([&] { pasos.anotar(booGenerarNuevaPagina(p_lngPeriodo, p_strObjetoLinea, false)); });
     const std::vector<listado::Columna>* cols = nullptr;
-    std::string claveFactura;
+    listado::Columna factura;
     pasos([&] {
         cols = &columnas(p_strObjetoLinea);
-        claveFactura = listado::clave(p_strObjetoLinea, "FACTURA");
+        factura = listado::columna(p_strObjetoLinea, "FACTURA");
     });
     int32_t lineas = 0;
     bool falta = false;
+    std::string texto;
     for (const Variant& v : p_colListado) {
         pasos([&] {
-            const Collection& linea = *v.toCollection();
-            const long factura = linea.IndexOf(claveFactura);
-            if (factura > 0 && !text::trim(linea.Item(factura).toString()).empty() &&
-                lineas > kLineasPorPagina) {
+            std::string_view numero;
+            std::string propio;
+            celdaDe(v, factura, propio, numero);
+            const bool conNumero = numero.find_first_not_of(' ') != std::string_view::npos;
+            if (conNumero && lineas > kLineasPorPagina) {
                 if (!impresora.newPage()) booFalloImpresora_ = true;
                 lineas = 0;
                 pasos.anotar(booGenerarNuevaPagina(p_lngPeriodo, p_strObjetoLinea, false));
             }
-            if (cols) imprimir(false, componer(linea, *cols, falta), kTamanoLinea);
+            if (cols) {
+                texto.clear();
+                componer(v, *cols, falta, texto);
+                imprimir(false, texto, kTamanoLinea);
+            }
             ++lineas;
         });
     }
@@ -338,10 +373,9 @@ bool clsLibroIVA::booImprimirListadoTotAnual(const std::string& p_strObjetoLinea
     bool falta = false;
     for (const Variant& v : p_colListado) {
         pasos([&] {
-            imprimir(false,
-                     libro_.strInicioLineaAnual +
-                         componer(*v.toCollection(), columnas(p_strObjetoLinea), falta),
-                     kTamanoLinea);
+            std::string texto = libro_.strInicioLineaAnual;
+            componer(v, columnas(p_strObjetoLinea), falta, texto);
+            imprimir(false, texto, kTamanoLinea);
         });
     }
     pasos([&] {

@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/listings/LineaListado.h"
 #include "app/listings/listado_comun.h"
 #include "platform/collection.h"
 
@@ -70,20 +72,24 @@ protected:
 private:
     bool booObtenerLinDetTotales(int32_t p_lngPeriodo, const FilaTotales& p_Fila,
                                  const std::string& p_strObjetoLinea, Collection& p_Totales,
-                                 bool& p_booMostrar, Collection& p_Linea);
+                                 bool& p_booMostrar, LineaListado& p_Linea);
     bool booGenerarNuevaPagina(int32_t p_lngPeriodo, const std::string& p_strObjetoLinea,
                                bool p_booAnual);
     bool booImprimirCabeceraGeneral(int32_t p_lngPeriodo, bool p_booAnual);
     bool booImprimirCabeceraDetalles(const std::string& p_strObjetoLinea);
     bool booImprimirListadoTotAnual(const std::string& p_strObjetoLinea,
                                     Collection& p_colListado);
-    // A line's text: every cell fitted to its column and followed by one blank.
-    std::string componer(const Collection& p_Linea, const std::vector<listado::Columna>& c,
-                         bool& p_booFalta) const;
+    // A line's text (compact or a keyed collection): every cell fitted to its column and
+    // followed by one blank, appended to p_strTexto.
+    void componer(const Variant& p_Linea, const std::vector<listado::Columna>& c,
+                  bool& p_booFalta, std::string& p_strTexto) const;
     bool imprimir(bool p_booNegrita, const std::string& p_strTexto, long p_lngTamano);
     const std::vector<listado::Columna>& columnas(const std::string& p_strObjetoLinea);
+    // The layout of the totals lines: every column, in definition order.
+    const std::shared_ptr<const DisenoLinea>& diseno(const std::string& p_strObjetoLinea);
 
     const LibroIVA& libro_;
     bool booFalloImpresora_ = false;
     std::map<std::string, std::vector<listado::Columna>> columnas_;
+    std::map<std::string, std::shared_ptr<const DisenoLinea>> disenos_;
 };

@@ -2,12 +2,15 @@
 // titled with the step's name), marks itself failed and goes on with its next statement.
 #include "app/listings/clsLstEmitidasPeriodo.h"
 
-#include "app/core/BFG_FOR.h"
+#include <iterator>
+#include <vector>
+
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/trampa.h"
 #include "app/listings/listado_comun.h"
 #include "app/listings/listado_periodo.h"
+#include "platform/currency.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -45,10 +48,6 @@ const Tramo kTramos[6] = {
      "TOTAL_LIN4"},
 };
 
-bool anulada(Collection& p_Fila) {
-    return !text::trim(p_Fila.Item("MARCA_ANUL").toString()).empty();
-}
-
 }  // namespace
 
 bool clsLstEmitidasPeriodo::booObtenerLstPeriodo(const std::string& p_strTipoListado,
@@ -58,40 +57,40 @@ bool clsLstEmitidasPeriodo::booObtenerLstPeriodo(const std::string& p_strTipoLis
                                                  Collection& p_colListado) {
     trampa::Pasos pasos("booObtenerLstPeriodo");
     booConsultaFallida_ = false;
+    campos_ = listado::CamposFila();
     pasos([&] {
-        claves_.clear();
-        for (const char* c : kColumnas) claves_.push_back(listado::clave(strObjetoLinea, c));
+        diseno_ = listado::diseno(strObjetoLinea, std::vector<const char*>(std::begin(kColumnas),
+                                                                           std::end(kColumnas)));
     });
-    Collection filas;
+    // The rows are listed as the query gives them; after a failure no further invoice is
+    // listed or added.
+    const bool listar = pasos.bien();
+    const long antes = p_colListado.Count();
+    listado::SumaTotales suma(strObjetoTotales, p_colObjTotalesTrimestre);
+    trampa::Pasos proceso("booProcesarFacturasPeriodo");
+    auto fila = [&](Collection& p_Fila) {
+        if (!listar) return false;
+        proceso([&] { proceso.anotar(booInsertarFilasListado(p_Fila, p_colListado)); });
+        if (proceso.fallo()) return false;
+        proceso([&] {
+            if (text::trim(campos_.texto(p_Fila, "MARCA_ANUL")).empty())
+                proceso.anotar(
+                    suma.booSumarCampos(p_Fila, campos_, "booIncrementarTotalesPeriodo"));
+        });
+        return proceso.bien();
+    };
     pasos([&] {
         if (!listado::booConsultarPeriodo(strConsulta, p_strTipoListado, p_lngPeriodo, p_Datos,
-                                          filas))
+                                          fila))
             booConsultaFallida_ = true;
     });
-    if (booConsultaFallida_) return false;
-    if (pasos.bien() && filas.Count() > 0) {
-        pasos([&] {
-            pasos.anotar(booProcesarFacturasPeriodo(filas, p_colObjTotalesTrimestre,
-                                                    p_colListado));
-        });
+    if (booConsultaFallida_) {
+        // The lines of the rows read are taken back and nothing is added.
+        while (p_colListado.Count() > antes) p_colListado.Remove(p_colListado.Count());
+        return false;
     }
-    return pasos.bien();
-}
-
-bool clsLstEmitidasPeriodo::booProcesarFacturasPeriodo(Collection& p_colFilas,
-                                                       Collection& p_Totales,
-                                                       Collection& p_colListado) {
-    trampa::Pasos pasos("booProcesarFacturasPeriodo");
-    for (const Variant& v : p_colFilas) {
-        if (pasos.fallo()) break;   // after a failure no further invoice is listed or added
-        Collection& fila = *v.toCollection();
-        pasos([&] { pasos.anotar(booInsertarFilasListado(fila, p_colListado)); });
-        if (pasos.fallo()) break;
-        pasos([&] {
-            if (!anulada(fila)) pasos.anotar(booIncrementarTotalesPeriodo(fila, p_Totales));
-        });
-    }
-    return pasos.bien();
+    pasos([&] { suma.volcar(); });
+    return pasos.bien() && proceso.bien();
 }
 
 bool clsLstEmitidasPeriodo::booInsertarFilasListado(Collection& p_Fila,
@@ -101,7 +100,7 @@ bool clsLstEmitidasPeriodo::booInsertarFilasListado(Collection& p_Fila,
     bool primeraLinea = true;
     for (int16_t tramo = 1; tramo <= 5; ++tramo) {
         pasos([&] {
-            CollectionPtr linea = Collection::create();
+            auto linea = std::make_shared<LineaListado>(diseno_);
             bool presente = false;
             if (!booObtenerLineaDetalle(tramo, p_Fila, primeraLinea, presente, *linea))
                 fallo = true;
@@ -113,7 +112,7 @@ bool clsLstEmitidasPeriodo::booInsertarFilasListado(Collection& p_Fila,
     }
     pasos([&] {
         // An invoice without a rate line still shows who it is, on the line that closes it.
-        CollectionPtr cierre = Collection::create();
+        auto cierre = std::make_shared<LineaListado>(diseno_);
         bool presente = false;
         const bool ok = !fallo && primeraLinea
                             ? booObtenerLineaDetalle(0, p_Fila, true, presente, *cierre)
@@ -127,12 +126,12 @@ bool clsLstEmitidasPeriodo::booInsertarFilasListado(Collection& p_Fila,
 bool clsLstEmitidasPeriodo::booObtenerLineaDetalle(int16_t p_intTramo, Collection& p_Fila,
                                                    bool p_booPrimeraLinea,
                                                    bool& p_booLineaPresente,
-                                                   Collection& p_Linea) {
+                                                   LineaListado& p_Linea) {
     trampa::Pasos pasos("booObtenerLineaDetalle");
     p_booLineaPresente = false;
     auto campo = [&](const char* nombre) {
         std::string v;
-        if (nombre) pasos([&] { v = p_Fila.Item(nombre).toString(); });
+        if (nombre) pasos([&] { v = campos_.texto(p_Fila, nombre); });
         return v;
     };
     std::string celdas[14];
@@ -140,7 +139,7 @@ bool clsLstEmitidasPeriodo::booObtenerLineaDetalle(int16_t p_intTramo, Collectio
     pasos([&] {
         if (p_intTramo < 0 || p_intTramo > 5) vbRaise(vberr::SubscriptRange);
         const Tramo& t = kTramos[p_intTramo];
-        const bool anu = anulada(p_Fila);
+        const bool anu = !text::trim(campos_.texto(p_Fila, "MARCA_ANUL")).empty();
         if (p_booPrimeraLinea) {
             celdas[0] = campo("FACTURA");
             celdas[1] = campo("MARCA_ANUL");
@@ -155,37 +154,28 @@ bool clsLstEmitidasPeriodo::booObtenerLineaDetalle(int16_t p_intTramo, Collectio
         } else {
             celdas[5] = campo(t.descripcion);
         }
-        celdas[6] = BFG_FOR::strCurrencyBAS_PAN(campo(t.base), "E");
+        // Each amount read once; its shown text is made from the amount.
+        celdas[6] = listado::pantalla(listado::importe(campo(t.base)));
         celdas[7] = t.tipo && !celdas[6].empty() ? t.tipo : "";
-        const std::string textoCuota = campo(t.cuota);
-        celdas[8] = BFG_FOR::strCurrencyBAS_PAN(textoCuota, "E");
-        cuota = BFG_FOR::curBAS_VAL(textoCuota, "E");
-        celdas[9] = BFG_FOR::strCurrencyBAS_PAN(campo(t.baseRE), "E");
+        cuota = listado::importe(campo(t.cuota));
+        celdas[8] = listado::pantalla(cuota);
+        celdas[9] = listado::pantalla(listado::importe(campo(t.baseRE)));
         celdas[10] = t.tipoRE && !celdas[9].empty() ? t.tipoRE : "";
-        const std::string textoCuotaRE = campo(t.cuotaRE);
-        celdas[11] = BFG_FOR::strCurrencyBAS_PAN(textoCuotaRE, "E");
-        cuotaRE = BFG_FOR::curBAS_VAL(textoCuotaRE, "E");
-        celdas[12] = BFG_FOR::strCurrencyVAL_PAN(cuota + cuotaRE, "E");
+        cuotaRE = listado::importe(campo(t.cuotaRE));
+        celdas[11] = listado::pantalla(cuotaRE);
+        celdas[12] = listado::pantalla(cuota + cuotaRE);
         const std::string total = campo(t.total);
         if (t.total && !total.empty()) {
             p_booLineaPresente = true;
-            celdas[13] = BFG_FOR::strCurrencyBAS_PAN(total, "E");
+            celdas[13] = listado::pantalla(listado::importe(total));
         }
     });
-    for (size_t i = 0; i < 14; ++i)
-        pasos([&] { p_Linea.Add(Variant(celdas[i]), claves_.at(i)); });
+    for (size_t i = 0; i < 14; ++i) pasos([&] { p_Linea.AddEn(celdas[i], i); });
     return pasos.bien();
 }
 
-bool clsLstEmitidasPeriodo::booInsertarLineaBlanco(Collection& p_Linea) {
+bool clsLstEmitidasPeriodo::booInsertarLineaBlanco(LineaListado& p_Linea) {
     trampa::Pasos pasos("booInsertarLineaBlanco");
-    for (size_t i = 0; i < 14; ++i)
-        pasos([&] { p_Linea.Add(Variant(std::string()), claves_.at(i)); });
+    for (size_t i = 0; i < 14; ++i) pasos([&] { p_Linea.AddEn("", i); });
     return pasos.bien();
-}
-
-bool clsLstEmitidasPeriodo::booIncrementarTotalesPeriodo(Collection& p_Fila,
-                                                        Collection& p_Totales) {
-    return listado::booSumarCampos(strObjetoTotales, p_Fila, p_Totales,
-                                   "booIncrementarTotalesPeriodo");
 }

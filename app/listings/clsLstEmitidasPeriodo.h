@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
+#include "app/listings/LineaListado.h"
+#include "app/listings/listado_comun.h"
 #include "platform/collection.h"
 
 class clsLstEmitidasPeriodo {
@@ -17,23 +19,22 @@ public:
 
     std::string strIdioma;
 
-    // Appends the period's lines to the listing and adds into the totals. False when a step
-    // failed; a stored query that could not run lists and adds nothing.
+    // Appends the period's lines to the listing and adds into the totals, reading the rows
+    // one at a time. False when a step failed; a stored query that could not run, or failed
+    // part-way, lists and adds nothing.
     bool booObtenerLstPeriodo(const std::string& p_strTipoListado, int32_t p_lngPeriodo,
                               const CollectionPtr& p_Datos,
                               Collection& p_colObjTotalesTrimestre, Collection& p_colListado);
     bool booConsultaFallida() const { return booConsultaFallida_; }
 
 private:
-    bool booProcesarFacturasPeriodo(Collection& p_colFilas, Collection& p_Totales,
-                                    Collection& p_colListado);
     bool booInsertarFilasListado(Collection& p_Fila, Collection& p_colListado);
     // Slot 0 gives the invoice's identification alone.
     bool booObtenerLineaDetalle(int16_t p_intTramo, Collection& p_Fila, bool p_booPrimeraLinea,
-                                bool& p_booLineaPresente, Collection& p_Linea);
-    bool booInsertarLineaBlanco(Collection& p_Linea);
-    bool booIncrementarTotalesPeriodo(Collection& p_Fila, Collection& p_Totales);
+                                bool& p_booLineaPresente, LineaListado& p_Linea);
+    bool booInsertarLineaBlanco(LineaListado& p_Linea);
 
-    std::vector<std::string> claves_;   // of the fourteen cells, in filling order
+    std::shared_ptr<const DisenoLinea> diseno_;   // the fourteen cells, in filling order
+    listado::CamposFila campos_;                  // of the run's rows
     bool booConsultaFallida_ = false;
 };

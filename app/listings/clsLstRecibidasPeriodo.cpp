@@ -2,7 +2,9 @@
 // titled with the step's name), marks itself failed and goes on with its next statement.
 #include "app/listings/clsLstRecibidasPeriodo.h"
 
-#include "app/core/BFG_FOR.h"
+#include <iterator>
+#include <vector>
+
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/trampa.h"
@@ -61,10 +63,6 @@ const Tramo kNoDeducibles[7] = {
      "NO_DED_BASE_RE_NV", "@NO_DED_TIPO_RE_NV", "NO_DED_CUOTA_RE_NV", "NO_DED_TOTAL_LIN5"},
 };
 
-bool anulada(Collection& p_Fila) {
-    return !text::trim(p_Fila.Item("MARCA_ANUL").toString()).empty();
-}
-
 }  // namespace
 
 bool clsLstRecibidasPeriodo::booObtenerLstPeriodo(const std::string& p_strTipoListado,
@@ -74,40 +72,40 @@ bool clsLstRecibidasPeriodo::booObtenerLstPeriodo(const std::string& p_strTipoLi
                                                   Collection& p_colListado) {
     trampa::Pasos pasos("booObtenerLstPeriodo");
     booConsultaFallida_ = false;
+    campos_ = listado::CamposFila();
     pasos([&] {
-        claves_.clear();
-        for (const char* c : kColumnas) claves_.push_back(listado::clave(strObjetoLinea, c));
+        diseno_ = listado::diseno(strObjetoLinea, std::vector<const char*>(std::begin(kColumnas),
+                                                                           std::end(kColumnas)));
     });
-    Collection filas;
+    // The rows are listed as the query gives them; after a failure no further invoice is
+    // listed or added.
+    const bool listar = pasos.bien();
+    const long antes = p_colListado.Count();
+    listado::SumaTotales suma(strObjetoTotales, p_colObjTotalesPeriodo);
+    trampa::Pasos proceso("booProcesarFacturasPeriodo");
+    auto fila = [&](Collection& p_Fila) {
+        if (!listar) return false;
+        proceso([&] { proceso.anotar(booInsertarFilasListado(p_Fila, p_colListado)); });
+        if (proceso.fallo()) return false;
+        proceso([&] {
+            if (text::trim(campos_.texto(p_Fila, "MARCA_ANUL")).empty())
+                proceso.anotar(
+                    suma.booSumarCampos(p_Fila, campos_, "booIncrementarTotalesPeriodo"));
+        });
+        return proceso.bien();
+    };
     pasos([&] {
         if (!listado::booConsultarPeriodo(strConsulta, p_strTipoListado, p_lngPeriodo, p_Datos,
-                                          filas))
+                                          fila))
             booConsultaFallida_ = true;
     });
-    if (booConsultaFallida_) return false;
-    if (pasos.bien() && filas.Count() > 0) {
-        pasos([&] {
-            pasos.anotar(booProcesarFacturasPeriodo(filas, p_colObjTotalesPeriodo,
-                                                    p_colListado));
-        });
+    if (booConsultaFallida_) {
+        // The lines of the rows read are taken back and nothing is added.
+        while (p_colListado.Count() > antes) p_colListado.Remove(p_colListado.Count());
+        return false;
     }
-    return pasos.bien();
-}
-
-bool clsLstRecibidasPeriodo::booProcesarFacturasPeriodo(Collection& p_colFilas,
-                                                        Collection& p_Totales,
-                                                        Collection& p_colListado) {
-    trampa::Pasos pasos("booProcesarFacturasPeriodo");
-    for (const Variant& v : p_colFilas) {
-        if (pasos.fallo()) break;   // after a failure no further invoice is listed or added
-        Collection& fila = *v.toCollection();
-        pasos([&] { pasos.anotar(booInsertarFilasListado(fila, p_colListado)); });
-        if (pasos.fallo()) break;
-        pasos([&] {
-            if (!anulada(fila)) pasos.anotar(booIncrementarTotalesPeriodo(fila, p_Totales));
-        });
-    }
-    return pasos.bien();
+    pasos([&] { suma.volcar(); });
+    return pasos.bien() && proceso.bien();
 }
 
 bool clsLstRecibidasPeriodo::booInsertarFilasListado(Collection& p_Fila,
@@ -116,17 +114,17 @@ bool clsLstRecibidasPeriodo::booInsertarFilasListado(Collection& p_Fila,
     bool fallo = false;
     bool primeraLinea = true;
     auto blanco = [&] {
-        CollectionPtr linea = Collection::create();
+        auto linea = std::make_shared<LineaListado>(diseno_);
         pasos([&] {
             if (!booInsertarLineaBlanco(*linea)) fallo = true;
             p_colListado.Add(Variant(linea));
         });
-        return linea;
+        return p_colListado.Count();
     };
     auto seccion = [&](bool deducible, int16_t tramos) {
         for (int16_t tramo = 1; tramo <= tramos; ++tramo) {
             pasos([&] {
-                CollectionPtr linea = Collection::create();
+                auto linea = std::make_shared<LineaListado>(diseno_);
                 bool presente = false;
                 if (!booObtenerLinea(deducible, tramo, p_Fila, primeraLinea, presente, *linea))
                     fallo = true;
@@ -139,14 +137,16 @@ bool clsLstRecibidasPeriodo::booInsertarFilasListado(Collection& p_Fila,
     };
     blanco();
     seccion(true, 5);
-    CollectionPtr medio = blanco();
+    const long medio = blanco();
     seccion(false, 6);
     // An invoice without a rate line still shows who it is, on the line between its parts.
     if (primeraLinea && !fallo) {
         pasos([&] {
-            medio->Clear();
+            auto identificacion = std::make_shared<LineaListado>(diseno_);
+            p_colListado.Item(medio) = Variant(identificacion);
             bool presente = false;
-            if (!booObtenerLinea(true, 0, p_Fila, true, presente, *medio)) fallo = true;
+            if (!booObtenerLinea(true, 0, p_Fila, true, presente, *identificacion))
+                fallo = true;
         });
     }
     return pasos.bien() && !fallo;
@@ -155,7 +155,7 @@ bool clsLstRecibidasPeriodo::booInsertarFilasListado(Collection& p_Fila,
 bool clsLstRecibidasPeriodo::booObtenerLineaDetalleDED(int16_t p_intTramo, Collection& p_Fila,
                                                        bool p_booPrimeraLinea,
                                                        bool& p_booLineaPresente,
-                                                       Collection& p_Linea) {
+                                                       LineaListado& p_Linea) {
     return booObtenerLinea(true, p_intTramo, p_Fila, p_booPrimeraLinea, p_booLineaPresente,
                            p_Linea);
 }
@@ -164,7 +164,7 @@ bool clsLstRecibidasPeriodo::booObtenerLineaDetalleNODED(int16_t p_intTramo,
                                                          Collection& p_Fila,
                                                          bool p_booPrimeraLinea,
                                                          bool& p_booLineaPresente,
-                                                         Collection& p_Linea) {
+                                                         LineaListado& p_Linea) {
     return booObtenerLinea(false, p_intTramo, p_Fila, p_booPrimeraLinea, p_booLineaPresente,
                            p_Linea);
 }
@@ -172,13 +172,13 @@ bool clsLstRecibidasPeriodo::booObtenerLineaDetalleNODED(int16_t p_intTramo,
 // The two builders are one: the fields of each slot and the quota cell they fill are data.
 bool clsLstRecibidasPeriodo::booObtenerLinea(bool p_booDeducible, int16_t p_intTramo,
                                              Collection& p_Fila, bool p_booPrimeraLinea,
-                                             bool& p_booLineaPresente, Collection& p_Linea) {
+                                             bool& p_booLineaPresente, LineaListado& p_Linea) {
     trampa::Pasos pasos(p_booDeducible ? "booObtenerLineaDetalleDED"
                                        : "booObtenerLineaDetalleNODED");
     p_booLineaPresente = false;
     auto campo = [&](const char* nombre) {
         std::string v;
-        if (nombre) pasos([&] { v = p_Fila.Item(nombre).toString(); });
+        if (nombre) pasos([&] { v = campos_.texto(p_Fila, nombre); });
         return v;
     };
     auto tasa = [&](const char* t) -> std::string {
@@ -191,7 +191,7 @@ bool clsLstRecibidasPeriodo::booObtenerLinea(bool p_booDeducible, int16_t p_intT
         const int16_t ultimo = p_booDeducible ? 5 : 6;
         if (p_intTramo < 0 || p_intTramo > ultimo) vbRaise(vberr::SubscriptRange);
         const Tramo& t = p_booDeducible ? kDeducibles[p_intTramo] : kNoDeducibles[p_intTramo];
-        const bool anu = anulada(p_Fila);
+        const bool anu = !text::trim(campos_.texto(p_Fila, "MARCA_ANUL")).empty();
         if (p_booPrimeraLinea) {
             celdas[0] = campo("FACTURA");
             celdas[1] = campo("MARCA_ANUL");
@@ -205,41 +205,32 @@ bool clsLstRecibidasPeriodo::booObtenerLinea(bool p_booDeducible, int16_t p_intT
         } else {
             celdas[4] = campo(t.descripcion);
         }
-        celdas[5] = BFG_FOR::strCurrencyBAS_PAN(campo(t.base), "E");
+        // Each amount read once; its shown text is made from the amount.
+        celdas[5] = listado::pantalla(listado::importe(campo(t.base)));
         celdas[6] = !celdas[5].empty() ? tasa(t.tipo) : "";
-        const std::string textoCuota = campo(t.cuota);
-        celdas[7] = BFG_FOR::strCurrencyBAS_PAN(textoCuota, "E");
-        const Currency q = BFG_FOR::curBAS_VAL(textoCuota, "E");
+        const Currency q = listado::importe(campo(t.cuota));
+        celdas[7] = listado::pantalla(q);
         if (!p_booDeducible) {
-            celdas[8] = BFG_FOR::strCurrencyBAS_PAN(campo(t.baseRE), "E");
+            celdas[8] = listado::pantalla(listado::importe(campo(t.baseRE)));
             celdas[9] = !celdas[8].empty() ? tasa(t.tipoRE) : "";
-            const std::string textoCuotaRE = campo(t.cuotaRE);
-            celdas[10] = BFG_FOR::strCurrencyBAS_PAN(textoCuotaRE, "E");
-            celdas[11] =
-                BFG_FOR::strCurrencyVAL_PAN(q + BFG_FOR::curBAS_VAL(textoCuotaRE, "E"), "E");
+            const Currency qRE = listado::importe(campo(t.cuotaRE));
+            celdas[10] = listado::pantalla(qRE);
+            celdas[11] = listado::pantalla(q + qRE);
         } else {
-            celdas[12] = BFG_FOR::strCurrencyVAL_PAN(q, "E");
+            celdas[12] = listado::pantalla(q);
         }
         const std::string total = campo(t.total);
         if (t.total && !text::trim(total).empty()) {
             p_booLineaPresente = true;
-            celdas[13] = BFG_FOR::strCurrencyBAS_PAN(total, "E");
+            celdas[13] = listado::pantalla(listado::importe(total));
         }
     });
-    for (size_t i = 0; i < 14; ++i)
-        pasos([&] { p_Linea.Add(Variant(celdas[i]), claves_.at(i)); });
+    for (size_t i = 0; i < 14; ++i) pasos([&] { p_Linea.AddEn(celdas[i], i); });
     return pasos.bien();
 }
 
-bool clsLstRecibidasPeriodo::booInsertarLineaBlanco(Collection& p_Linea) {
+bool clsLstRecibidasPeriodo::booInsertarLineaBlanco(LineaListado& p_Linea) {
     trampa::Pasos pasos("booInsertarLineaBlanco");
-    for (size_t i = 0; i < 14; ++i)
-        pasos([&] { p_Linea.Add(Variant(std::string()), claves_.at(i)); });
+    for (size_t i = 0; i < 14; ++i) pasos([&] { p_Linea.AddEn("", i); });
     return pasos.bien();
-}
-
-bool clsLstRecibidasPeriodo::booIncrementarTotalesPeriodo(Collection& p_Fila,
-                                                         Collection& p_Totales) {
-    return listado::booSumarCampos(strObjetoTotales, p_Fila, p_Totales,
-                                   "booIncrementarTotalesPeriodo");
 }

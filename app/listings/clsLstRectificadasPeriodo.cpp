@@ -2,7 +2,9 @@
 // titled with the step's name), marks itself failed and goes on with its next statement.
 #include "app/listings/clsLstRectificadasPeriodo.h"
 
-#include "app/core/BFG_FOR.h"
+#include <iterator>
+#include <vector>
+
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/trampa.h"
@@ -46,10 +48,6 @@ const Tramo kTramos[7] = {
      "DESC_DET_TIPO_NV_NUE"},
 };
 
-bool marcada(Collection& p_Fila, const char* p_strCampo) {
-    return !text::trim(p_Fila.Item(p_strCampo).toString()).empty();
-}
-
 }  // namespace
 
 bool clsLstRectificadasPeriodo::booObtenerLstPeriodo(const std::string& p_strTipoListado,
@@ -59,44 +57,46 @@ bool clsLstRectificadasPeriodo::booObtenerLstPeriodo(const std::string& p_strTip
                                                      Collection& p_colListado) {
     trampa::Pasos pasos("booObtenerLstPeriodo");
     booConsultaFallida_ = false;
+    campos_ = listado::CamposFila();
     pasos([&] {
-        claves_.clear();
-        for (const char* c : kColumnas) claves_.push_back(listado::clave(strObjetoLinea, c));
+        diseno_ = listado::diseno(strObjetoLinea, std::vector<const char*>(std::begin(kColumnas),
+                                                                           std::end(kColumnas)));
     });
-    Collection filas;
+    // The rows are listed as the query gives them; after a failure no further one is listed
+    // or added.
+    const bool listar = pasos.bien();
+    const long antes = p_colListado.Count();
+    listado::SumaTotales suma(strObjetoTotales, p_colObjTotalesPeriodo);
+    trampa::Pasos proceso("booProcesarFacturasPeriodo");
+    auto marcada = [&](Collection& p_Fila, const char* p_strCampo) {
+        return !text::trim(campos_.texto(p_Fila, p_strCampo)).empty();
+    };
+    auto fila = [&](Collection& p_Fila) {
+        if (!listar) return false;
+        bool rappel = false;
+        proceso([&] { rappel = marcada(p_Fila, "MARCA_RAPPEL"); });
+        proceso([&] {
+            proceso.anotar(booInsertarFilasListado(p_Fila, p_Datos, rappel, p_colListado));
+        });
+        if (proceso.fallo()) return false;
+        proceso([&] {
+            if (!marcada(p_Fila, "MARCA_ANUL"))
+                proceso.anotar(booIncrementarTotalesPeriodo(p_Fila, suma));
+        });
+        return proceso.bien();
+    };
     pasos([&] {
         if (!listado::booConsultarPeriodo(strConsulta, p_strTipoListado, p_lngPeriodo, p_Datos,
-                                          filas))
+                                          fila))
             booConsultaFallida_ = true;
     });
-    if (booConsultaFallida_) return false;
-    if (pasos.bien() && filas.Count() > 0) {
-        pasos([&] {
-            pasos.anotar(booProcesarFacturasPeriodo(filas, p_Datos, p_colObjTotalesPeriodo,
-                                                    p_colListado));
-        });
+    if (booConsultaFallida_) {
+        // The lines of the rows read are taken back and nothing is added.
+        while (p_colListado.Count() > antes) p_colListado.Remove(p_colListado.Count());
+        return false;
     }
-    return pasos.bien();
-}
-
-bool clsLstRectificadasPeriodo::booProcesarFacturasPeriodo(Collection& p_colFilas,
-                                                           const CollectionPtr& p_Datos,
-                                                           Collection& p_Totales,
-                                                           Collection& p_colListado) {
-    trampa::Pasos pasos("booProcesarFacturasPeriodo");
-    for (const Variant& v : p_colFilas) {
-        if (pasos.fallo()) break;   // after a failure no further one is listed or added
-        Collection& fila = *v.toCollection();
-        bool rappel = false;
-        pasos([&] { rappel = marcada(fila, "MARCA_RAPPEL"); });
-        pasos([&] { pasos.anotar(booInsertarFilasListado(fila, p_Datos, rappel, p_colListado)); });
-        if (pasos.fallo()) break;
-        pasos([&] {
-            if (!marcada(fila, "MARCA_ANUL"))
-                pasos.anotar(booIncrementarTotalesPeriodo(fila, p_Totales));
-        });
-    }
-    return pasos.bien();
+    pasos([&] { suma.volcar(); });
+    return pasos.bien() && proceso.bien();
 }
 
 bool clsLstRectificadasPeriodo::booInsertarFilasListado(Collection& p_Fila,
@@ -109,7 +109,7 @@ bool clsLstRectificadasPeriodo::booInsertarFilasListado(Collection& p_Fila,
     // or, when it gives no line, the line that closes it.
     auto seccion = [&](Seccion s, bool identifica) {
         bool primeraLinea = true;
-        auto construir = [&](int16_t tramo, bool primera, bool& presente, Collection& linea) {
+        auto construir = [&](int16_t tramo, bool primera, bool& presente, LineaListado& linea) {
             switch (s) {
             case Seccion::Anteriores:
                 return booObtenerLineaDetalleEMI(tramo, p_Fila, p_Datos, primera, presente,
@@ -125,7 +125,7 @@ bool clsLstRectificadasPeriodo::booInsertarFilasListado(Collection& p_Fila,
         };
         for (int16_t tramo = 1; tramo <= 6; ++tramo) {
             pasos([&] {
-                CollectionPtr linea = Collection::create();
+                auto linea = std::make_shared<LineaListado>(diseno_);
                 bool presente = false;
                 if (!construir(tramo, primeraLinea, presente, *linea)) fallo = true;
                 if (!fallo && presente) {
@@ -135,7 +135,7 @@ bool clsLstRectificadasPeriodo::booInsertarFilasListado(Collection& p_Fila,
             });
         }
         pasos([&] {
-            CollectionPtr cierre = Collection::create();
+            auto cierre = std::make_shared<LineaListado>(diseno_);
             bool presente = false;
             const bool ok = identifica && primeraLinea && !fallo
                                 ? construir(0, true, presente, *cierre)
@@ -157,7 +157,7 @@ bool clsLstRectificadasPeriodo::booObtenerLineaDetalleEMI(int16_t p_intTramo,
                                                           const CollectionPtr&,
                                                           bool p_booPrimeraLinea,
                                                           bool& p_booLineaPresente,
-                                                          Collection& p_Linea) {
+                                                          LineaListado& p_Linea) {
     return booObtenerLinea(Seccion::Anteriores, "booObtenerLineaDetalleEMI", p_intTramo, p_Fila,
                            false, p_booPrimeraLinea, p_booLineaPresente, p_Linea);
 }
@@ -167,7 +167,7 @@ bool clsLstRectificadasPeriodo::booObtenerLineaDetalleRTF(int16_t p_intTramo,
                                                           const CollectionPtr&,
                                                           bool p_booPrimeraLinea,
                                                           bool& p_booLineaPresente,
-                                                          Collection& p_Linea) {
+                                                          LineaListado& p_Linea) {
     return booObtenerLinea(Seccion::Nuevos, "booObtenerLineaDetalleRTF", p_intTramo, p_Fila,
                            false, p_booPrimeraLinea, p_booLineaPresente, p_Linea);
 }
@@ -178,7 +178,7 @@ bool clsLstRectificadasPeriodo::booObtenerLineaDetalleDIF(int16_t p_intTramo,
                                                           bool p_booRappel,
                                                           bool p_booPrimeraLinea,
                                                           bool& p_booLineaPresente,
-                                                          Collection& p_Linea) {
+                                                          LineaListado& p_Linea) {
     return booObtenerLinea(Seccion::Diferencia, "booObtenerLineaDetalleDIF", p_intTramo,
                            p_Fila, p_booRappel, p_booPrimeraLinea, p_booLineaPresente, p_Linea);
 }
@@ -188,12 +188,12 @@ bool clsLstRectificadasPeriodo::booObtenerLinea(Seccion p_Seccion, const char* p
                                                 int16_t p_intTramo, Collection& p_Fila,
                                                 bool p_booRappel, bool p_booPrimeraLinea,
                                                 bool& p_booLineaPresente,
-                                                Collection& p_Linea) {
+                                                LineaListado& p_Linea) {
     trampa::Pasos pasos(p_strTitulo);
     p_booLineaPresente = false;
-    auto campo = [&](const std::string& nombre) {
+    auto campo = [&](std::string_view nombre) {
         std::string v;
-        pasos([&] { v = p_Fila.Item(nombre).toString(); });
+        pasos([&] { v = campos_.texto(p_Fila, nombre); });
         return v;
     };
     auto mensaje = [&](long n) { return strObtenerMensaje("LST", n, strIdioma); };
@@ -239,27 +239,30 @@ bool clsLstRectificadasPeriodo::booObtenerLinea(Seccion p_Seccion, const char* p
     }
 
     // The amount of a stem in the section: as stored, or new minus previous.
+    std::string nombre;   // a stem's field, made in one buffer
+    auto de = [&](const char* stem, const char* fin) -> const std::string& {
+        return nombre.assign(stem).append(fin);
+    };
     auto cantidad = [&](const char* stem) {
         Currency c;
         if (!stem) return c;
-        const std::string s = stem;
         pasos([&] {
             switch (p_Seccion) {
             case Seccion::Anteriores:
-                c = BFG_FOR::curBAS_VAL(campo(s + "_ANT"), "E");
+                c = listado::importe(campo(de(stem, "_ANT")));
                 break;
             case Seccion::Nuevos:
-                c = BFG_FOR::curBAS_VAL(campo(s + "_NUE"), "E");
+                c = listado::importe(campo(de(stem, "_NUE")));
                 break;
             case Seccion::Diferencia:
-                c = BFG_FOR::curBAS_VAL(campo(s + "_NUE"), "E") -
-                    BFG_FOR::curBAS_VAL(campo(s + "_ANT"), "E");
+                c = listado::importe(campo(de(stem, "_NUE")));
+                c = c - listado::importe(campo(de(stem, "_ANT")));
                 break;
             }
         });
         return c;
     };
-    auto pantalla = [](Currency c) { return BFG_FOR::strCurrencyVAL_PAN(c, "E"); };
+    auto pantalla = [](Currency c) { return listado::pantalla(c); };
     const Currency cuota = cantidad(t.cuota), cuotaRE = cantidad(t.cuotaRE);
     celdas[8] = pantalla(cantidad(t.base));
     celdas[9] = t.tipo && !celdas[8].empty() ? t.tipo : "";
@@ -276,49 +279,43 @@ bool clsLstRectificadasPeriodo::booObtenerLinea(Seccion p_Seccion, const char* p
                 if (!celdas[i].empty()) p_booLineaPresente = true;
         } else {
             const std::string total =
-                campo(std::string(t.total) + (p_Seccion == Seccion::Anteriores ? "_ANT" : "_NUE"));
+                campo(de(t.total, p_Seccion == Seccion::Anteriores ? "_ANT" : "_NUE"));
             if (!total.empty()) {
                 p_booLineaPresente = true;
-                celdas[15] = BFG_FOR::strCurrencyBAS_PAN(total, "E");
+                celdas[15] = pantalla(listado::importe(total));
             }
         }
     }
-    for (size_t i = 0; i < 16; ++i)
-        pasos([&] { p_Linea.Add(Variant(celdas[i]), claves_.at(i)); });
+    for (size_t i = 0; i < 16; ++i) pasos([&] { p_Linea.AddEn(celdas[i], i); });
     return pasos.bien();
 }
 
 bool clsLstRectificadasPeriodo::booInsertarLineaBlanco(const CollectionPtr&,
-                                                       Collection& p_Linea) {
+                                                       LineaListado& p_Linea) {
     trampa::Pasos pasos("booInsertarLineaBlanco");
-    for (size_t i = 0; i < 16; ++i)
-        pasos([&] { p_Linea.Add(Variant(std::string()), claves_.at(i)); });
+    for (size_t i = 0; i < 16; ++i) pasos([&] { p_Linea.AddEn("", i); });
     return pasos.bien();
 }
 
 bool clsLstRectificadasPeriodo::booIncrementarTotalesPeriodo(Collection& p_Fila,
-                                                             Collection& p_Totales) {
+                                                             listado::SumaTotales& p_Totales) {
     trampa::Pasos pasos("booIncrementarTotalesPeriodo");
-    Collection nombres;
     bool rappel = false;
     pasos([&] {
-        listado::gestor().ObtenerListaPropiedades(strObjetoTotales, nombres);
-        rappel = marcada(p_Fila, "MARCA_RAPPEL");
+        p_Totales.leer();
+        rappel = !text::trim(campos_.texto(p_Fila, "MARCA_RAPPEL")).empty();
     });
-    for (const Variant& n : nombres) {
+    std::string anterior, nuevo;
+    const std::vector<std::string>& propiedades = p_Totales.propiedades();
+    for (size_t i = 0; i < propiedades.size(); ++i) {
         if (pasos.fallo()) break;   // what was added before the failure stays
         pasos([&] {
-            const std::string p = n.toString();
-            if (!listado::booExistePropiedad(p + "_ANT", p_Fila) ||
-                !listado::booExistePropiedad(p + "_NUE", p_Fila))
-                return;
-            Currency cambio = BFG_FOR::curBAS_VAL(p_Fila.Item(p + "_NUE").toString(), "E");
-            if (!rappel)
-                cambio = cambio - BFG_FOR::curBAS_VAL(p_Fila.Item(p + "_ANT").toString(), "E");
-            Currency actual;
-            listado::gestor().RecuperarValor(strObjetoTotales, p, actual, p_Totales);
-            listado::gestor().AsignarValor(strObjetoTotales, p, Variant(cambio + actual),
-                                           p_Totales);
+            anterior.assign(propiedades[i]).append("_ANT");
+            nuevo.assign(propiedades[i]).append("_NUE");
+            if (!campos_.existe(p_Fila, anterior) || !campos_.existe(p_Fila, nuevo)) return;
+            Currency cambio = listado::importe(campos_.texto(p_Fila, nuevo));
+            if (!rappel) cambio = cambio - listado::importe(campos_.texto(p_Fila, anterior));
+            p_Totales.suma(i) = cambio + p_Totales.suma(i);
         });
     }
     return pasos.bien();

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
+#include "app/listings/LineaListado.h"
+#include "app/listings/listado_comun.h"
+#include "app/listings/listado_periodo.h"
 #include "platform/collection.h"
 
 class clsLstRectificadasPeriodo {
@@ -18,8 +21,9 @@ public:
 
     std::string strIdioma;
 
-    // Appends the period's lines to the listing and adds into the totals. False when a step
-    // failed; a stored query that could not run lists and adds nothing.
+    // Appends the period's lines to the listing and adds into the totals, reading the rows
+    // one at a time. False when a step failed; a stored query that could not run, or failed
+    // part-way, lists and adds nothing.
     bool booObtenerLstPeriodo(const std::string& p_strTipoListado, int32_t p_lngPeriodo,
                               const CollectionPtr& p_Datos, Collection& p_colObjTotalesPeriodo,
                               Collection& p_colListado);
@@ -28,28 +32,27 @@ public:
 private:
     enum class Seccion { Anteriores, Nuevos, Diferencia };
 
-    bool booProcesarFacturasPeriodo(Collection& p_colFilas, const CollectionPtr& p_Datos,
-                                    Collection& p_Totales, Collection& p_colListado);
     bool booInsertarFilasListado(Collection& p_Fila, const CollectionPtr& p_Datos,
                                  bool p_booRappel, Collection& p_colListado);
-    bool booIncrementarTotalesPeriodo(Collection& p_Fila, Collection& p_Totales);
+    bool booIncrementarTotalesPeriodo(Collection& p_Fila, listado::SumaTotales& p_Totales);
 
     // The three line builders; slot 0 gives the section's identification alone.
     bool booObtenerLineaDetalleEMI(int16_t p_intTramo, Collection& p_Fila,
                                    const CollectionPtr& p_Datos, bool p_booPrimeraLinea,
-                                   bool& p_booLineaPresente, Collection& p_Linea);
+                                   bool& p_booLineaPresente, LineaListado& p_Linea);
     bool booObtenerLineaDetalleRTF(int16_t p_intTramo, Collection& p_Fila,
                                    const CollectionPtr& p_Datos, bool p_booPrimeraLinea,
-                                   bool& p_booLineaPresente, Collection& p_Linea);
+                                   bool& p_booLineaPresente, LineaListado& p_Linea);
     bool booObtenerLineaDetalleDIF(int16_t p_intTramo, Collection& p_Fila,
                                    const CollectionPtr& p_Datos, bool p_booRappel,
                                    bool p_booPrimeraLinea, bool& p_booLineaPresente,
-                                   Collection& p_Linea);
-    bool booInsertarLineaBlanco(const CollectionPtr& p_Datos, Collection& p_Linea);
+                                   LineaListado& p_Linea);
+    bool booInsertarLineaBlanco(const CollectionPtr& p_Datos, LineaListado& p_Linea);
     bool booObtenerLinea(Seccion p_Seccion, const char* p_strTitulo, int16_t p_intTramo,
                          Collection& p_Fila, bool p_booRappel, bool p_booPrimeraLinea,
-                         bool& p_booLineaPresente, Collection& p_Linea);
+                         bool& p_booLineaPresente, LineaListado& p_Linea);
 
-    std::vector<std::string> claves_;   // of the sixteen cells, in filling order
+    std::shared_ptr<const DisenoLinea> diseno_;   // the sixteen cells, in filling order
+    listado::CamposFila campos_;                  // of the run's rows
     bool booConsultaFallida_ = false;
 };

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <string_view>
+#include <unordered_map>
+
 #include "platform/collection.h"
+#include "platform/currency.h"
 #include "platform/date.h"
 
 class clsgestorObjetos;
@@ -34,6 +38,7 @@ std::function<Date()>& reloj();
 struct Columna {
     std::string campo;
     std::string clave;       // of its cell in a line: "K_" and the column's counter
+    int32_t contador = 0;
     int32_t ancho = 0;
     int16_t alineacion = 0;  // texts stand at the left, the rest at the right
 };
@@ -47,6 +52,35 @@ std::string clave(const std::string& p_strObjeto, const std::string& p_strCampo)
 std::string ajustar(const std::string& p_strValor, const Columna& p_Columna);
 std::string ajustar(const std::string& p_strValor, const std::string& p_strObjeto,
                     const std::string& p_strCampo);
+
+// Appends the cell fitted to its column, as ajustar gives it, without a text of its own.
+void anexarAjustado(std::string& p_strDestino, std::string_view p_strValor,
+                    const Columna& p_Columna);
+
+// An amount of a row's text, exactly as BFG_FOR::curBAS_VAL(text, "E") reads it; the plain
+// texts the database gives are read directly, any other by that routine.
+Currency importe(const std::string& p_strTexto);
+// An amount as BFG_FOR::strCurrencyVAL_PAN(amount, "E") shows it ("" for zero), without
+// its round trips through texts when the amount has no more than two decimals.
+std::string pantalla(Currency p_curValor);
+
+// The fields of a stored query's rows by position: a name is looked up in the first row
+// that has it, as every row of one run has the same fields in the same order (one object per
+// run). A field the row lacks raises error 5, as the row's own look-up does.
+class CamposFila {
+public:
+    const std::string& texto(Collection& p_Fila, std::string_view p_strCampo);
+    bool existe(Collection& p_Fila, std::string_view p_strCampo);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    long posicion(Collection& p_Fila, std::string_view p_strCampo);
+    std::unordered_map<std::string, long, Hash, std::equal_to<>> posiciones_;
+    std::string otro_;   // a value that is no text, as text
+};
 
 // A stored-query parameter {PARAMETRO, VALOR}.
 CollectionPtr parametro(const std::string& p_strNombre, const Variant& p_Valor);

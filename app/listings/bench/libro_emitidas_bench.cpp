@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 
@@ -23,8 +25,12 @@
 
 namespace {
 
-constexpr int kFacturas = 100000;
-constexpr int kRectificaciones = 5000;
+// A smaller year for profiling: KESTRO_BENCH_FACTURAS (rectifications are one in twenty).
+const int kFacturas = [] {
+    const char* n = std::getenv("KESTRO_BENCH_FACTURAS");
+    return n && std::atoi(n) > 0 ? std::atoi(n) : 100000;
+}();
+const int kRectificaciones = std::max(1, kFacturas / 20);
 
 // Forwards to another printer (or to none) and counts the lines.
 class Contador : public prn::PrinterService {
