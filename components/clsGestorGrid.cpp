@@ -79,8 +79,12 @@ std::string importeEnGrid(const Currency& c, int decimales) {
 // vertically centred (texts and numbers alike).
 Qt::Alignment alineacionDe(long codigo) {
     switch (codigo) {
-    case 3: case 4: case 5: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case 6: case 7: case 8: return Qt::AlignRight | Qt::AlignVCenter;
+    case 3:
+    case 4:
+    case 5: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case 6:
+    case 7:
+    case 8: return Qt::AlignRight | Qt::AlignVCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
@@ -104,7 +108,7 @@ public:
         bool fecha = false;
         QString titulo;
         Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter;
-        int ancho = 0;   // as defined, pixels
+        int ancho = 0;  // as defined, pixels
     };
     using Fila = std::vector<Variant>;
 
@@ -130,8 +134,8 @@ public:
         return {};
     }
     QVariant headerData(int seccion, Qt::Orientation o, int role) const override {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole && seccion >= 0 &&
-            size_t(seccion) < cols.size())
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && seccion >= 0
+            && size_t(seccion) < cols.size())
             return cols[size_t(seccion)].titulo;
         return QAbstractTableModel::headerData(seccion, o, role);
     }
@@ -177,9 +181,8 @@ void clsGestorGrid::AgregarBotonFila(const std::string& p_strNombre, long p_lngI
     botones_.emplace_back(p_strNombre, p_lngIndice);
 }
 
-void clsGestorGrid::AgregarFiltro(const std::string& p_strCampo,
-                                  const std::string& p_strOperador, const Variant& p_varValor,
-                                  std::string&) {
+void clsGestorGrid::AgregarFiltro(const std::string& p_strCampo, const std::string& p_strOperador,
+                                  const Variant& p_varValor, std::string&) {
     filtros_.push_back({p_strCampo, p_strOperador, p_varValor});
 }
 
@@ -194,9 +197,8 @@ void clsGestorGrid::booVincularGrid(const std::shared_ptr<clsGestorPantallas>&,
                                     const std::shared_ptr<clsGeneradorSQL>&,
                                     const std::shared_ptr<clsInterfazAlmacDAO36>& p_BD,
                                     const std::shared_ptr<clsgestorObjetos>& p_GestorObjetos,
-                                    QWidget&, const std::string& p_strObjeto,
-                                    const std::string&, const std::string& p_strIdioma,
-                                    QTableView& p_Grid) {
+                                    QWidget&, const std::string& p_strObjeto, const std::string&,
+                                    const std::string& p_strIdioma, QTableView& p_Grid) {
     try {
         bd_ = p_BD;
         gestor_ = p_GestorObjetos;
@@ -289,8 +291,8 @@ void clsGestorGrid::ensancharColumnas(long desde, long hasta) {
         if (grid_->isColumnHidden(int(c))) continue;
         int ancho = std::max(modelo_->cols[c].ancho, anchoTitulo(c));
         for (long f = desde; f < hasta && f < lngNumFilas(); ++f) {
-            const QString t = modelo_->data(modelo_->index(int(f), int(c)), Qt::DisplayRole)
-                                  .toString();
+            const QString t =
+                modelo_->data(modelo_->index(int(f), int(c)), Qt::DisplayRole).toString();
             ancho = std::max(ancho, fm.horizontalAdvance(t) + margen);
         }
         if (ancho > grid_->columnWidth(int(c))) grid_->setColumnWidth(int(c), ancho);
@@ -298,7 +300,7 @@ void clsGestorGrid::ensancharColumnas(long desde, long hasta) {
 }
 
 void clsGestorGrid::Limpiar() {
-    ++lngCarga_;   // a load still running inside the message pump stops
+    ++lngCarga_;  // a load still running inside the message pump stops
     if (modelo_) modelo_->vaciar();
     lngFilaSeleccionada_ = 0;
     booSeleccionPendiente_ = false;
@@ -310,8 +312,8 @@ void clsGestorGrid::EstablecerIdioma(const std::string& p_strIdioma) {
     strIdioma_ = p_strIdioma;
     if (!modelo_ || !gestor_) return;
     for (size_t i = 0; i < propiedades_.size() && i < modelo_->cols.size(); ++i)
-        modelo_->cols[i].titulo = qs(gestor_->strDescripcion(strObjeto_, propiedades_[i],
-                                                             strIdioma_));
+        modelo_->cols[i].titulo =
+            qs(gestor_->strDescripcion(strObjeto_, propiedades_[i], strIdioma_));
     modelo_->titulosCambiados();
     if (grid_) ensancharColumnas(0, 0);
 }
@@ -367,8 +369,8 @@ Variant clsGestorGrid::booCargarGrid(Collection& p_Orden, bool) {
             if (f.operador != "=" && f.operador != ">=" && f.operador != "<=")
                 throw VbError(5, "Operador no válido: '" + f.operador + "'");
             std::string nombre = "F" + std::to_string(i + 1);
-            sql += (i ? " AND " : " WHERE ") + citar(columnaDe(f.campo)) + " " + f.operador +
-                   " :" + nombre;
+            sql += (i ? " AND " : " WHERE ") + citar(columnaDe(f.campo)) + " " + f.operador + " :"
+                   + nombre;
             params.push_back({nombre, f.valor});
         }
         for (long i = 1; i <= p_Orden.Count(); ++i)
@@ -434,7 +436,7 @@ Variant clsGestorGrid::booCargarGrid(Collection& p_Orden, bool) {
         }
         const long antes = lngNumFilas();
         modelo_->anadir(lote);
-        if (primero) ensancharColumnas(antes, lngNumFilas());   // a load of one batch
+        if (primero) ensancharColumnas(antes, lngNumFilas());  // a load of one batch
         seleccionarEnVista();
         return Variant(true);
     } catch (const VbError& e) {

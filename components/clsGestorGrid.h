@@ -96,7 +96,7 @@ private:
         Variant valor;
     };
     struct Columna {
-        long ancho = -1;   // twips; -1: not defined
+        long ancho = -1;  // twips; -1: not defined
         long alineacion = -1;
     };
     std::string columnaDe(const std::string& campo) const;
@@ -107,7 +107,7 @@ private:
 
     std::shared_ptr<clsInterfazAlmacDAO36> bd_;
     std::shared_ptr<clsgestorObjetos> gestor_;
-    QPointer<QTableView> grid_;   // the view may go before the helper
+    QPointer<QTableView> grid_;  // the view may go before the helper
     ModeloGestorGrid* modelo_ = nullptr;
     std::string strObjeto_;
     std::string strTabla_;
@@ -120,9 +120,9 @@ private:
     long lngFilaSeleccionada_ = 0;
     bool booSeleccionPendiente_ = false;
     Variant varCodigoPendiente_;
-    CollectionPtr plantilla_;   // a fresh instance of the record type
+    CollectionPtr plantilla_;  // a fresh instance of the record type
     CollectionPtr colFilas_;
     std::string strUltimaSentencia_;
     long lngLotes_ = 0;
-    long lngCarga_ = 0;   // counts the loads and clears, so a superseded load stops
+    long lngCarga_ = 0;  // counts the loads and clears, so a superseded load stops
 };

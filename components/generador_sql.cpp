@@ -37,9 +37,7 @@ bool leerTabla(IRecuperarDatos& bd, const std::string& tablaNombre,
     return bd.booRecuperarDatos(colCampos, colTablas, colOpciones, colOrden, filas);
 }
 
-std::string celda(const Collection& fila, long i) {
-    return text::trim(fila.Item(i).toString());
-}
+std::string celda(const Collection& fila, long i) { return text::trim(fila.Item(i).toString()); }
 
 bool marca(const std::string& s) {
     std::string f = fold(s);
@@ -94,8 +92,8 @@ std::optional<Date> leerFecha(const std::string& texto) {
 }
 
 std::string fechaPantalla(const Date& fecha) {
-    return text::zeroPad(fecha.day(), 2) + "-" + text::zeroPad(fecha.month(), 2) + "-" +
-           text::zeroPad(fecha.year(), 4);
+    return text::zeroPad(fecha.day(), 2) + "-" + text::zeroPad(fecha.month(), 2) + "-"
+           + text::zeroPad(fecha.year(), 4);
 }
 
 Variant valorParaColumna(const Variant& valor, TipoColumna tipo, bool enlace) {
@@ -124,7 +122,8 @@ Variant valorParaColumna(const Variant& valor, TipoColumna tipo, bool enlace) {
         return Variant(*f);
     }
     case TipoColumna::Logico:
-        if (valor.type() == VarType::Boolean) return Variant(std::string(valor.toBool() ? "S" : "N"));
+        if (valor.type() == VarType::Boolean)
+            return Variant(std::string(valor.toBool() ? "S" : "N"));
         {
             std::string s = valor.toString();
             if (s.empty()) return Variant::null();
@@ -153,11 +152,9 @@ Variant valorDesdeBase(const std::string& texto, const Variant& actual, TipoColu
         return Variant(Variant(texto).toDouble());
     case VarType::Boolean: {
         std::string f = fold(texto);
-        return Variant(f == "S" || f == "X" || f == "SI" || f == "TRUE" || f == "-1" ||
-                       f == "1");
+        return Variant(f == "S" || f == "X" || f == "SI" || f == "TRUE" || f == "-1" || f == "1");
     }
-    default:
-        break;
+    default: break;
     }
     if (tipo == TipoColumna::Fecha) {
         auto f = leerFecha(texto);
@@ -176,9 +173,9 @@ bool clsGeneradorSQL::booCargarGeneradorSQL(IRecuperarDatos& p_BDLocal) {
         disenoExtra_.clear();
 
         Collection filas;
-        if (!leerTabla(p_BDLocal, "SQL_CAMPOS", {"TABLA", "ORDEN", "CAMPO", "TIPO", "CLAVE",
-                                                 "ENLACE"},
-                       {"TABLA", "ORDEN"}, filas)) {
+        if (!leerTabla(p_BDLocal, "SQL_CAMPOS",
+                       {"TABLA", "ORDEN", "CAMPO", "TIPO", "CLAVE", "ENLACE"}, {"TABLA", "ORDEN"},
+                       filas)) {
             return false;
         }
         for (long i = 1; i <= filas.Count(); ++i) {
@@ -226,8 +223,8 @@ bool clsGeneradorSQL::booCargarGeneradorSQL(IRecuperarDatos& p_BDLocal) {
 
         Collection campos;
         if (!leerTabla(p_BDLocal, "SQL_CONEXIONES_CAMPOS",
-                       {"CONEXION", "ORDEN", "OBJETO", "PROPIEDAD", "TIPO"},
-                       {"CONEXION", "ORDEN"}, campos)) {
+                       {"CONEXION", "ORDEN", "OBJETO", "PROPIEDAD", "TIPO"}, {"CONEXION", "ORDEN"},
+                       campos)) {
             return false;
         }
         for (long i = 1; i <= campos.Count(); ++i) {
@@ -252,8 +249,8 @@ bool clsGeneradorSQL::booCargarGeneradorSQL(IRecuperarDatos& p_BDLocal) {
             if (it == conexiones_.end()) {
                 throw VbError(5, "Parámetro de una conexión no definida: '" + celda(f, 1) + "'");
             }
-            it->second.parametros.push_back({identificador(celda(f, 2)), celda(f, 3),
-                                             celda(f, 4), conversion::tipoColumna(celda(f, 5)),
+            it->second.parametros.push_back({identificador(celda(f, 2)), celda(f, 3), celda(f, 4),
+                                             conversion::tipoColumna(celda(f, 5)),
                                              marca(celda(f, 6))});
         }
 
@@ -316,8 +313,7 @@ SentenciaSQLPtr clsGeneradorSQL::construir(char operacion, const std::string& ob
     const Tabla& t = tabla(objeto);
     CollectionPtr inst = instancia(datos, objeto);
     auto valor = [&](const Columna& c) {
-        return conversion::valorParaColumna(propiedad(*inst, objeto, c.campo), c.tipo,
-                                            c.enlace);
+        return conversion::valorParaColumna(propiedad(*inst, objeto, c.campo), c.tipo, c.enlace);
     };
     db::Params params;
     std::string sql;
@@ -393,9 +389,8 @@ bool clsGeneradorSQL::booSQLEliminar(const std::string& p_strObjeto, Collection&
     }
 }
 
-bool clsGeneradorSQL::booSQLSeleccionar(const std::string& p_strConexion,
-                                        Collection& p_Instancias, const ObjectPtr&,
-                                        Collection& p_Sentencias) {
+bool clsGeneradorSQL::booSQLSeleccionar(const std::string& p_strConexion, Collection& p_Instancias,
+                                        const ObjectPtr&, Collection& p_Sentencias) {
     try {
         p_Sentencias.Clear();
         const Conexion& c = conexion(p_strConexion);
@@ -409,9 +404,9 @@ bool clsGeneradorSQL::booSQLSeleccionar(const std::string& p_strConexion,
                 cols += (cols.empty() ? "" : ", ") + col.campo;
                 if (col.clave) {
                     donde += (donde.empty() ? " WHERE " : " AND ") + col.campo + " = ?";
-                    params.push_back({"", conversion::valorParaColumna(
-                                              propiedad(*inst, c.nombre, col.campo), col.tipo,
-                                              col.enlace)});
+                    params.push_back(
+                        {"", conversion::valorParaColumna(propiedad(*inst, c.nombre, col.campo),
+                                                          col.tipo, col.enlace)});
                 }
             }
             if (donde.empty()) throw VbError(5, "La tabla '" + t.nombre + "' no tiene clave");
@@ -420,10 +415,9 @@ bool clsGeneradorSQL::booSQLSeleccionar(const std::string& p_strConexion,
             sql = c.sentencia;
             for (const auto& p : c.parametros) {
                 CollectionPtr inst = instancia(p_Instancias, p.objeto);
-                params.push_back({p.parametro,
-                                  conversion::valorParaColumna(
-                                      propiedad(*inst, p.objeto, p.propiedad), p.tipo,
-                                      p.enlace)});
+                params.push_back(
+                    {p.parametro, conversion::valorParaColumna(
+                                      propiedad(*inst, p.objeto, p.propiedad), p.tipo, p.enlace)});
             }
         }
         p_Sentencias.Add(Variant(ObjectPtr(std::make_shared<SentenciaSQL>(sql, params))));

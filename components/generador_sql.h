@@ -17,7 +17,8 @@
 class SentenciaSQL : public Object {
 public:
     SentenciaSQL(std::string sql, db::Params params, bool debeAfectarFila = false)
-        : strSQL(std::move(sql)), Parametros(std::move(params)),
+        : strSQL(std::move(sql)),
+          Parametros(std::move(params)),
           booDebeAfectarFila(debeAfectarFila) {}
     std::string strSQL;
     db::Params Parametros;
@@ -74,7 +75,7 @@ private:
         std::string campo;
         TipoColumna tipo = TipoColumna::Texto;
         bool clave = false;
-        bool enlace = false;   // a reference to another row: 0 is stored as NULL
+        bool enlace = false;  // a reference to another row: 0 is stored as NULL
     };
     struct CampoConexion {
         std::string objeto;
@@ -90,7 +91,7 @@ private:
     };
     struct Conexion {
         std::string nombre;
-        std::string sentencia;   // empty: the row of the table of the same name, by its key
+        std::string sentencia;  // empty: the row of the table of the same name, by its key
         std::vector<CampoConexion> campos;
         std::vector<ParametroConexion> parametros;
     };
@@ -103,16 +104,16 @@ private:
     const Conexion& conexion(const std::string& nombre) const;
     SentenciaSQLPtr construir(char operacion, const std::string& objeto, Collection& datos) const;
 
-    std::map<std::string, Tabla> tablas_;             // by folded name
-    std::vector<std::string> ordenTablas_;            // names as defined, in order
-    std::map<std::string, Conexion> conexiones_;      // by folded name
+    std::map<std::string, Tabla> tablas_;         // by folded name
+    std::vector<std::string> ordenTablas_;        // names as defined, in order
+    std::map<std::string, Conexion> conexiones_;  // by folded name
     std::vector<std::pair<std::string, std::vector<std::string>>> disenoExtra_;
 };
 
 // Value conversions shared by the builder and the screen manager.
 namespace conversion {
 
-TipoColumna tipoColumna(const std::string& codigo);   // "TEXTO", "ENTERO", "IMPORTE" ...
+TipoColumna tipoColumna(const std::string& codigo);  // "TEXTO", "ENTERO", "IMPORTE" ...
 // The bound value of a property for a column of that kind (NULL for empty texts, for
 // dates left blank and for links of 0). A date that cannot be read raises error 13.
 Variant valorParaColumna(const Variant& valor, TipoColumna tipo, bool enlace);

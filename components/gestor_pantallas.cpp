@@ -74,23 +74,36 @@ bool esNumerico(const std::string& formato) {
 
 // The caption a control shows, for the controls that have one.
 bool leerTitulo(QObject* o, QString& titulo) {
-    if (auto b = qobject_cast<QAbstractButton*>(o)) titulo = b->text();
-    else if (auto l = qobject_cast<QLabel*>(o)) titulo = l->text();
-    else if (auto g = qobject_cast<QGroupBox*>(o)) titulo = g->title();
-    else if (auto a = qobject_cast<QAction*>(o)) titulo = a->text();
-    else if (auto m = qobject_cast<QMenu*>(o)) titulo = m->title();
-    else return false;
+    if (auto b = qobject_cast<QAbstractButton*>(o))
+        titulo = b->text();
+    else if (auto l = qobject_cast<QLabel*>(o))
+        titulo = l->text();
+    else if (auto g = qobject_cast<QGroupBox*>(o))
+        titulo = g->title();
+    else if (auto a = qobject_cast<QAction*>(o))
+        titulo = a->text();
+    else if (auto m = qobject_cast<QMenu*>(o))
+        titulo = m->title();
+    else
+        return false;
     return true;
 }
 
 void ponerTitulo(QObject* o, const QString& titulo) {
-    if (auto b = qobject_cast<QAbstractButton*>(o)) b->setText(titulo);
-    else if (auto l = qobject_cast<QLabel*>(o)) l->setText(titulo);
-    else if (auto g = qobject_cast<QGroupBox*>(o)) g->setTitle(titulo);
-    else if (auto a = qobject_cast<QAction*>(o)) a->setText(titulo);
-    else if (auto m = qobject_cast<QMenu*>(o)) m->setTitle(titulo);
-    else if (tienePropiedad(o, "Caption")) o->setProperty("Caption", titulo);
-    else if (auto w = qobject_cast<QWidget*>(o)) w->setWindowTitle(titulo);
+    if (auto b = qobject_cast<QAbstractButton*>(o))
+        b->setText(titulo);
+    else if (auto l = qobject_cast<QLabel*>(o))
+        l->setText(titulo);
+    else if (auto g = qobject_cast<QGroupBox*>(o))
+        g->setTitle(titulo);
+    else if (auto a = qobject_cast<QAction*>(o))
+        a->setText(titulo);
+    else if (auto m = qobject_cast<QMenu*>(o))
+        m->setTitle(titulo);
+    else if (tienePropiedad(o, "Caption"))
+        o->setProperty("Caption", titulo);
+    else if (auto w = qobject_cast<QWidget*>(o))
+        w->setWindowTitle(titulo);
 }
 
 QObject* buscar(QWidget& ventana, const std::string& nombre) {
@@ -103,13 +116,10 @@ std::string textoDe(const Variant& v, const EnlaceControl& e) {
     case VarType::Currency:
         return controles::importePantalla(*v.get<Currency>(),
                                           e.decimales > 0 ? int(e.decimales) : 2);
-    case VarType::Boolean:
-        return v.toBool() ? "S" : "N";
+    case VarType::Boolean: return v.toBool() ? "S" : "N";
     case VarType::Empty:
-    case VarType::Null:
-        return "";
-    default:
-        return v.toString();
+    case VarType::Null: return "";
+    default: return v.toString();
     }
 }
 
@@ -122,8 +132,7 @@ Variant valorDe(QWidget* w, const Variant& actual, const EnlaceControl& e) {
     std::string t = text::trim(controles::strTexto(w));
     switch (actual.type()) {
     case VarType::Currency:
-        return Variant(controles::importeDesdePantalla(t, e.decimales > 0 ? int(e.decimales)
-                                                                         : 2));
+        return Variant(controles::importeDesdePantalla(t, e.decimales > 0 ? int(e.decimales) : 2));
     case VarType::Long: {
         std::string d = text::replaceAll(t, ".", "");
         if (d.empty() || !text::isNumeric(d)) return Variant(int32_t(0));
@@ -138,8 +147,7 @@ Variant valorDe(QWidget* w, const Variant& actual, const EnlaceControl& e) {
         std::string f = fold(t);
         return Variant(f == "S" || f == "X");
     }
-    default:
-        break;
+    default: break;
     }
     if (e.formato == "FECHA") {
         auto f = conversion::leerFecha(t);
@@ -173,13 +181,19 @@ const AdaptadorControl* adaptador(const QWidget* w) {
 
 void enfocar(QWidget* w) {
     if (!w) return;
-    if (auto a = adaptador(w)) { a->enfocar(w); return; }
+    if (auto a = adaptador(w)) {
+        a->enfocar(w);
+        return;
+    }
     w->setFocus(Qt::OtherFocusReason);
 }
 
 void habilitar(QWidget* w, bool habilitado) {
     if (!w) return;
-    if (auto a = adaptador(w)) { a->habilitar(w, habilitado); return; }
+    if (auto a = adaptador(w)) {
+        a->habilitar(w, habilitado);
+        return;
+    }
     w->setEnabled(habilitado);
 }
 
@@ -203,18 +217,38 @@ std::string strTexto(const QWidget* w) {
 
 void asignarTexto(QWidget* w, const std::string& valor) {
     if (!w) return;
-    if (auto a = adaptador(w)) { a->asignarTexto(w, valor); return; }
-    if (tienePropiedad(w, "Text")) { w->setProperty("Text", qs(valor)); return; }
-    if (auto l = qobject_cast<QLineEdit*>(w)) { l->setText(qs(valor)); return; }
-    if (auto t = qobject_cast<QPlainTextEdit*>(w)) { t->setPlainText(qs(valor)); return; }
-    if (auto t = qobject_cast<QTextEdit*>(w)) { t->setPlainText(qs(valor)); return; }
-    if (auto c = qobject_cast<QComboBox*>(w)) {
-        int i = c->findText(qs(valor));
-        if (i >= 0) c->setCurrentIndex(i);
-        else if (c->isEditable()) c->setEditText(qs(valor));
+    if (auto a = adaptador(w)) {
+        a->asignarTexto(w, valor);
         return;
     }
-    if (auto l = qobject_cast<QLabel*>(w)) { l->setText(qs(valor)); return; }
+    if (tienePropiedad(w, "Text")) {
+        w->setProperty("Text", qs(valor));
+        return;
+    }
+    if (auto l = qobject_cast<QLineEdit*>(w)) {
+        l->setText(qs(valor));
+        return;
+    }
+    if (auto t = qobject_cast<QPlainTextEdit*>(w)) {
+        t->setPlainText(qs(valor));
+        return;
+    }
+    if (auto t = qobject_cast<QTextEdit*>(w)) {
+        t->setPlainText(qs(valor));
+        return;
+    }
+    if (auto c = qobject_cast<QComboBox*>(w)) {
+        int i = c->findText(qs(valor));
+        if (i >= 0)
+            c->setCurrentIndex(i);
+        else if (c->isEditable())
+            c->setEditText(qs(valor));
+        return;
+    }
+    if (auto l = qobject_cast<QLabel*>(w)) {
+        l->setText(qs(valor));
+        return;
+    }
     if (auto b = qobject_cast<QAbstractButton*>(w)) {
         if (b->isCheckable()) {
             std::string f = fold(valor);
@@ -276,9 +310,16 @@ Currency importeDesdePantalla(const std::string& texto, int decimales) {
     bool enDecimales = false;
     bool inicio = true;
     for (char c : t) {
-        if (inicio && (c == '-' || c == '+')) { negativo = c == '-'; inicio = false; continue; }
+        if (inicio && (c == '-' || c == '+')) {
+            negativo = c == '-';
+            inicio = false;
+            continue;
+        }
         inicio = false;
-        if (c == sep && !enDecimales) { enDecimales = true; continue; }
+        if (c == sep && !enDecimales) {
+            enDecimales = true;
+            continue;
+        }
         if (c < '0' || c > '9') continue;
         (enDecimales ? decs : enteros) += c;
     }
@@ -339,12 +380,13 @@ Variant* clsPantalla::enlazado(QWidget& p_Ventana, Collection& p_Datos, const En
     if (!p_Datos.Exists(e.objeto)) return nullptr;
     CollectionPtr inst = p_Datos.Item(e.objeto).toCollection();
     if (!inst->Exists(e.propiedad)) {
-        throw VbError(5, "No existe la propiedad '" + e.propiedad + "' en el objeto '" +
-                             e.objeto + "'");
+        throw VbError(
+            5, "No existe la propiedad '" + e.propiedad + "' en el objeto '" + e.objeto + "'");
     }
     w = qobject_cast<QWidget*>(buscar(p_Ventana, e.control));
-    if (!w) throw VbError(5, "No existe el control '" + e.control + "' en la pantalla '" +
-                                 strNombre + "'");
+    if (!w)
+        throw VbError(
+            5, "No existe el control '" + e.control + "' en la pantalla '" + strNombre + "'");
     return &inst->Item(std::string_view(e.propiedad));
 }
 
@@ -409,22 +451,23 @@ bool clsGestorPantallas::booCargarGestorPantallas(IRecuperarDatos& p_BDLocal) {
         };
 
         Collection textos;
-        if (!leerTabla(p_BDLocal, "PANTALLAS_TEXTOS", {"PANTALLA", "CONTROL", "TXT_CAS", "TXT_EUS"},
-                       {"PANTALLA", "CONTROL"}, textos)) {
+        if (!leerTabla(p_BDLocal, "PANTALLAS_TEXTOS",
+                       {"PANTALLA", "CONTROL", "TXT_CAS", "TXT_EUS"}, {"PANTALLA", "CONTROL"},
+                       textos)) {
             return false;
         }
         for (long i = 1; i <= textos.Count(); ++i) {
             Collection& f = *textos.collectionAt(i);
-            de(celda(f, 1)).Textos.push_back({celda(f, 2), f.Item(3).toString(),
-                                              f.Item(4).toString()});
+            de(celda(f, 1))
+                .Textos.push_back({celda(f, 2), f.Item(3).toString(), f.Item(4).toString()});
         }
 
         Collection enlaces;
-        if (!leerTabla(p_BDLocal, "PANTALLAS_CONTROLES",
-                       {"PANTALLA", "CONTROL", "OBJETO", "PROPIEDAD", "FORMATO", "LONGITUD",
-                        "DIGITOS", "DECIMALES", "SIGNO", "MAYUSCULAS", "CARACTERES", "OTROS",
-                        "ALINEACION"},
-                       {"PANTALLA", "CONTROL"}, enlaces)) {
+        if (!leerTabla(
+                p_BDLocal, "PANTALLAS_CONTROLES",
+                {"PANTALLA", "CONTROL", "OBJETO", "PROPIEDAD", "FORMATO", "LONGITUD", "DIGITOS",
+                 "DECIMALES", "SIGNO", "MAYUSCULAS", "CARACTERES", "OTROS", "ALINEACION"},
+                {"PANTALLA", "CONTROL"}, enlaces)) {
             return false;
         }
         for (long i = 1; i <= enlaces.Count(); ++i) {
@@ -461,17 +504,18 @@ PantallaPtr clsGestorPantallas::Pantalla(const std::string& p_strNombre) const {
 }
 
 void clsGestorPantallas::booPrepararPantalla(QWidget& p_Ventana, const ObjectPtr&,
-                                             const std::string& p_strNombre,
-                                             const std::string&) {
+                                             const std::string& p_strNombre, const std::string&) {
     PantallaPtr p = Pantalla(p_strNombre);
     for (const auto& e : p->Enlaces) {
         auto w = qobject_cast<QWidget*>(buscar(p_Ventana, e.control));
-        if (!w) throw VbError(5, "No existe el control '" + e.control + "' en la pantalla '" +
-                                     p_strNombre + "'");
+        if (!w)
+            throw VbError(5, "No existe el control '" + e.control + "' en la pantalla '"
+                                 + p_strNombre + "'");
         std::string al = e.alineacion;
         if (al.empty()) al = esNumerico(e.formato) ? "D" : "I";
-        Qt::Alignment alin = al == "D" ? Qt::AlignRight : al == "C" ? Qt::AlignHCenter
-                                                                    : Qt::AlignLeft;
+        Qt::Alignment alin = al == "D"   ? Qt::AlignRight
+                             : al == "C" ? Qt::AlignHCenter
+                                         : Qt::AlignLeft;
         if (auto a = controles::adaptador(w)) {
             EnlaceControl conAlineacion = e;
             conAlineacion.alineacion = al;
@@ -488,12 +532,13 @@ QWidget* clsGestorPantallas::control(const std::string& objeto, const std::strin
     PantallaPtr p = Pantalla(nombre);
     const EnlaceControl* e = p->enlace(objeto, propiedad);
     if (!e) {
-        throw VbError(5, "La propiedad '" + objeto + "." + propiedad +
-                             "' no tiene control en la pantalla '" + nombre + "'");
+        throw VbError(5, "La propiedad '" + objeto + "." + propiedad
+                             + "' no tiene control en la pantalla '" + nombre + "'");
     }
     auto w = qobject_cast<QWidget*>(buscar(ventana, e->control));
-    if (!w) throw VbError(5, "No existe el control '" + e->control + "' en la pantalla '" +
-                                 nombre + "'");
+    if (!w)
+        throw VbError(5,
+                      "No existe el control '" + e->control + "' en la pantalla '" + nombre + "'");
     return w;
 }
 
@@ -512,8 +557,7 @@ void clsGestorPantallas::HabilitarControl(const std::string& p_strObjeto,
 }
 
 void clsGestorPantallas::DeshabilitarControl(const std::string& p_strObjeto,
-                                             const std::string& p_strPropiedad,
-                                             QWidget& p_Ventana,
+                                             const std::string& p_strPropiedad, QWidget& p_Ventana,
                                              const std::string& p_strNombre) {
     QWidget* w = control(p_strObjeto, p_strPropiedad, p_Ventana, p_strNombre);
     controles::habilitar(w, false);
@@ -529,18 +573,15 @@ void clsGestorPantallas::AsignarValorControl(const std::string& p_strObjeto,
 
 void clsGestorPantallas::ObtenerControl(QWidget& p_Ventana, const std::string& p_strNombre,
                                         const std::string& p_strObjeto,
-                                        const std::string& p_strPropiedad,
-                                        QWidget*& p_Control) {
+                                        const std::string& p_strPropiedad, QWidget*& p_Control) {
     p_Control = control(p_strObjeto, p_strPropiedad, p_Ventana, p_strNombre);
 }
 
-bool clsGestorPantallas::booSeleccionarDeLista(Collection& p_Lista,
-                                               const std::string& p_strIdioma,
+bool clsGestorPantallas::booSeleccionarDeLista(Collection& p_Lista, const std::string& p_strIdioma,
                                                std::string& p_strCodigo,
                                                std::string& p_strDescripcion,
-                                               const std::string& p_strTitulo,
-                                               long p_lngSeleccion, long p_lngAncho,
-                                               bool p_booMostrarCodigo,
+                                               const std::string& p_strTitulo, long p_lngSeleccion,
+                                               long p_lngAncho, bool p_booMostrarCodigo,
                                                const std::string& p_strTexto1,
                                                const std::string& p_strTexto2) {
     bool eus = controles::esBasque(p_strIdioma);
@@ -571,8 +612,8 @@ bool clsGestorPantallas::booSeleccionarDeLista(Collection& p_Lista,
         tabla->setItem(int(i - 1), 1, new QTableWidgetItem(qs(des)));
     }
     if (!items.empty()) {
-        long sel = p_lngSeleccion >= 1 && p_lngSeleccion <= long(items.size()) ? p_lngSeleccion
-                                                                                : 1;
+        long sel =
+            p_lngSeleccion >= 1 && p_lngSeleccion <= long(items.size()) ? p_lngSeleccion : 1;
         tabla->selectRow(int(sel - 1));
     }
     lay->addWidget(tabla);

@@ -110,8 +110,8 @@ public:
                                const std::string& p_strTexto1, const std::string& p_strTexto2);
 
 private:
-    QWidget* control(const std::string& objeto, const std::string& propiedad,
-                     QWidget& ventana, const std::string& nombre) const;
+    QWidget* control(const std::string& objeto, const std::string& propiedad, QWidget& ventana,
+                     const std::string& nombre) const;
     CollectionPtr pantallas_;
     CollectionPtr pantallasDatos_;
 };
@@ -139,8 +139,8 @@ const AdaptadorControl* adaptador(const QWidget* control);
 void enfocar(QWidget* control);
 void habilitar(QWidget* control, bool habilitado);
 
-bool esBasque(const std::string& idioma);                 // "E", trimmed and upper-cased
-std::string strTexto(const QWidget* control);             // the text as the control gives it
+bool esBasque(const std::string& idioma);      // "E", trimmed and upper-cased
+std::string strTexto(const QWidget* control);  // the text as the control gives it
 void asignarTexto(QWidget* control, const std::string& valor);
 // Index of a control array member: property "Index", else the number after the last "_"
 // of its object name; -1 when neither.

@@ -41,8 +41,8 @@ void clsColeccion::Remove(const Variant& p_varClave) {
         if (!colIndices_) return;
         // A position names its entry directly, so items added without a key can be removed
         // too; a key is looked up.
-        long position = p_varClave.isString() ? colIndices_->Item(p_varClave).toLong()
-                                              : p_varClave.toLong();
+        long position =
+            p_varClave.isString() ? colIndices_->Item(p_varClave).toLong() : p_varClave.toLong();
         if (position < 1 || position > colIndices_->Count()) return;
         colClaves_->Remove(position);
         colIndices_->Remove(position);

@@ -13,8 +13,7 @@ void clsFicheroTemporal::forget() {
     booCreado_ = false;
 }
 
-std::string clsFicheroTemporal::strCrear(const std::string& p_strPath,
-                                         const Variant& p_strPrefijo,
+std::string clsFicheroTemporal::strCrear(const std::string& p_strPath, const Variant& p_strPrefijo,
                                          const Variant& p_intIndice) {
     try {
         forget();
@@ -22,8 +21,7 @@ std::string clsFicheroTemporal::strCrear(const std::string& p_strPath,
         int16_t number = p_intIndice.isMissing() ? int16_t{0} : p_intIndice.toInteger();
         if (fb::booStrVacio(strPath_))
             strPath_ = fb::booStrVacio(p_strPath) ? fb::strGetTempPath() : p_strPath;
-        std::string name =
-            sys::tempFileName(strPath_, prefix, static_cast<uint16_t>(number));
+        std::string name = sys::tempFileName(strPath_, prefix, static_cast<uint16_t>(number));
         if (name.empty()) return "";
         strNF_Temporal_ = name;
         booCreado_ = true;

@@ -62,8 +62,8 @@ std::string clsFicheroUnico::strCrear(const Variant& p_strPath, const Variant& p
         long digits = intLongitud_ - text::len(strPrefijo_);
         if (digits < 1) return "";
         // Codes are long integers: a series wider than that is bounded by their range.
-        int64_t highest = digits >= 10 ? INT32_MAX
-                                       : static_cast<int64_t>(std::pow(10.0, digits)) - 1;
+        int64_t highest =
+            digits >= 10 ? INT32_MAX : static_cast<int64_t>(std::pow(10.0, digits)) - 1;
         do {
             std::string codeText =
                 fb::strAlinNumeroDer(std::to_string(code), static_cast<int16_t>(digits), "0");

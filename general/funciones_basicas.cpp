@@ -60,8 +60,7 @@ std::string alignNumber(const std::string& number, int16_t width, const std::str
 
 enum class Place { Left, Centre, Right };
 
-std::string alignText(const std::string& s, int16_t width, const std::string& fill,
-                      Place place) {
+std::string alignText(const std::string& s, int16_t width, const std::string& fill, Place place) {
     if (width < 0) return s;
     if (width == 0) return "";
     CodePoints t = decodeUtf8(s);
@@ -176,8 +175,7 @@ double dblMin(double p_dblNumero1, double p_dblNumero2) {
 // (2.675 gives 2.67); a product beyond the range of a double is an overflow.
 Variant dblRound(double p_dblNumero, int16_t p_intDecimales) {
     if (!std::isfinite(p_dblNumero)) return Variant();
-    if (std::floor(p_dblNumero) == p_dblNumero && p_intDecimales >= 0)
-        return Variant(p_dblNumero);
+    if (std::floor(p_dblNumero) == p_dblNumero && p_intDecimales >= 0) return Variant(p_dblNumero);
     // The power of ten is a double: out of its range (10^310, 10^-400) there is no result.
     double factorDoble = std::pow(10.0, p_intDecimales);
     if (factorDoble == 0 || !std::isfinite(factorDoble)) return Variant();
@@ -257,7 +255,7 @@ int16_t intTrocear(const std::string& p_strLinea, const std::string& p_strSepara
             size_t f = sep.empty() ? std::string::npos : find(line, sep, p, true);
             if (f == std::string::npos) f = length;
             std::string fragment = encodeUtf8(CodePoints(line.begin() + static_cast<long>(p),
-                                                      line.begin() + static_cast<long>(f)));
+                                                         line.begin() + static_cast<long>(f)));
             if (count == INT16_MAX) vbRaise(vberr::Overflow);
             ++count;
             if (count == 1)

@@ -70,9 +70,7 @@ int16_t General::intTrocear(const std::string& p_strLinea, const std::string& p_
 }
 std::string General::strGetWindowsDirectory() { return fb::strGetWindowsDirectory(); }
 std::string General::strGetSystemDirectory() { return fb::strGetSystemDirectory(); }
-int32_t General::lngBorrarColeccion(CollectionPtr& p_col) {
-    return fb::lngBorrarColeccion(p_col);
-}
+int32_t General::lngBorrarColeccion(CollectionPtr& p_col) { return fb::lngBorrarColeccion(p_col); }
 int32_t General::lngClearColeccion(CollectionPtr& p_col) { return fb::lngClearColeccion(p_col); }
 std::string General::strOemToAnsi(const std::string& p_strOEM) {
     return fb::strOemToAnsi(p_strOEM);
@@ -89,8 +87,8 @@ int32_t General::lngGetWinHandle(int32_t p_hInstanceShell) {
 }
 std::string General::strSustituirString(const std::string& p_strDonde,
                                         const std::string& p_strOrigen,
-                                        const std::string& p_strDestino,
-                                        bool p_booCaseSensitive, int16_t p_intVeces) {
+                                        const std::string& p_strDestino, bool p_booCaseSensitive,
+                                        int16_t p_intVeces) {
     return fb::strSustituirString(p_strDonde, p_strOrigen, p_strDestino, p_booCaseSensitive,
                                   p_intVeces);
 }

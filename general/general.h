@@ -43,14 +43,11 @@ public:
     // The arrays have bounds 1 to n: element 0 of the vector is the array's element 1.
     int16_t INI_intLeerSeccion(const std::string& p_strFichero, const std::string& p_strSeccion,
                                std::vector<std::string>& p_strEntradas);
-    std::string INI_strLeerString(const std::string& p_strFichero,
-                                  const std::string& p_strSeccion,
+    std::string INI_strLeerString(const std::string& p_strFichero, const std::string& p_strSeccion,
                                   const std::string& p_strEntrada,
                                   const std::string& p_strDefecto);
-    int16_t INI_intEscribirString(const std::string& p_strFichero,
-                                  const std::string& p_strSeccion,
-                                  const std::string& p_strEntrada,
-                                  const std::string& p_strValor);
+    int16_t INI_intEscribirString(const std::string& p_strFichero, const std::string& p_strSeccion,
+                                  const std::string& p_strEntrada, const std::string& p_strValor);
     int16_t intTrocear(const std::string& p_strLinea, const std::string& p_strSeparador,
                        std::vector<std::string>& p_strDestino);
     // No Windows or system folder here: "".
@@ -66,9 +63,8 @@ public:
     // No window search here: 0.
     int32_t lngGetWinHandle(int32_t p_hInstanceShell);
     // Bounded replacement; overflow (error 6) is raised to the caller.
-    std::string strSustituirString(const std::string& p_strDonde,
-                                   const std::string& p_strOrigen,
-                                   const std::string& p_strDestino,
-                                   bool p_booCaseSensitive = true, int16_t p_intVeces = 1);
+    std::string strSustituirString(const std::string& p_strDonde, const std::string& p_strOrigen,
+                                   const std::string& p_strDestino, bool p_booCaseSensitive = true,
+                                   int16_t p_intVeces = 1);
     bool booBetween(int16_t p_intValor, int16_t p_intInicio, int16_t p_intFinal);
 };

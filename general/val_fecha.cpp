@@ -22,9 +22,7 @@ std::string twoDigits(const std::string& digits) {
 
 }  // namespace
 
-clsValFecha::clsValFecha() : estado_(std::make_unique<clsValidacion>()) {
-    Iniciar_Propiedades();
-}
+clsValFecha::clsValFecha() : estado_(std::make_unique<clsValidacion>()) { Iniciar_Propiedades(); }
 
 clsValFecha::~clsValFecha() = default;
 
@@ -108,9 +106,9 @@ bool clsValFecha::Analizar() {
 
 // Reads one part from `pos` (1-based); the position where the next part starts, 0 on failure.
 size_t clsValFecha::AnalizarParte(Field part, bool first, size_t pos) {
-    const char* title = part == Field::Day ? "[ValFecha]Analizar_Dia"
+    const char* title = part == Field::Day     ? "[ValFecha]Analizar_Dia"
                         : part == Field::Month ? "[ValFecha]Analizar_Mes"
-                                              : "[ValFecha]Analizar_Ano";
+                                               : "[ValFecha]Analizar_Ano";
     size_t next = 0;
     trapped(title, [&] {
         std::vector<std::string> t = text::chars(estado_->strValor());
@@ -130,8 +128,9 @@ size_t clsValFecha::AnalizarParte(Field part, bool first, size_t pos) {
                     ++i;
                     break;
                 }
-            } else if (first && (strSeparadores_Validos_.empty() ||
-                                 text::instr(strSeparadores_Validos_, c) > 0)) {
+            } else if (first
+                       && (strSeparadores_Validos_.empty()
+                           || text::instr(strSeparadores_Validos_, c) > 0)) {
                 booHay_Separador_ = true;
                 strSeparador_ = c;
                 ++i;
@@ -147,15 +146,9 @@ size_t clsValFecha::AnalizarParte(Field part, bool first, size_t pos) {
         int16_t value = static_cast<int16_t>(std::stoi(digits));
         int16_t count = static_cast<int16_t>(digits.size());
         switch (part) {
-        case Field::Day:
-            intDia_ = value, strDia_ = digits, intNum_Digitos_Dia_ = count;
-            break;
-        case Field::Month:
-            intMes_ = value, strMes_ = digits, intNum_Digitos_Mes_ = count;
-            break;
-        case Field::Year:
-            intAno_ = value, strAno_ = digits, intNum_Digitos_Ano_ = count;
-            break;
+        case Field::Day: intDia_ = value, strDia_ = digits, intNum_Digitos_Dia_ = count; break;
+        case Field::Month: intMes_ = value, strMes_ = digits, intNum_Digitos_Mes_ = count; break;
+        case Field::Year: intAno_ = value, strAno_ = digits, intNum_Digitos_Ano_ = count; break;
         }
         next = i;
     });
@@ -359,8 +352,8 @@ int16_t clsValFecha::intAno_Mayor_Valido() const { return intAno_Mayor_Valido_; 
 
 void clsValFecha::intAno_Mayor_Valido(int16_t p_intAno) {
     trapped("Let_intAno_Mayor_Valido", [&] {
-        if (p_intAno < 1500 || p_intAno > 2500 || p_intAno == intAno_Mayor_Valido_ ||
-            p_intAno <= intAno_Menor_Valido_)
+        if (p_intAno < 1500 || p_intAno > 2500 || p_intAno == intAno_Mayor_Valido_
+            || p_intAno <= intAno_Menor_Valido_)
             return;
         intAno_Mayor_Valido_ = p_intAno;
         reanalyse();
@@ -369,8 +362,8 @@ void clsValFecha::intAno_Mayor_Valido(int16_t p_intAno) {
 
 void clsValFecha::intAno_Menor_Valido(int16_t p_intAno) {
     trapped("Let_intAno_Menor_Valido", [&] {
-        if (p_intAno < 1500 || p_intAno > 2500 || p_intAno == intAno_Menor_Valido_ ||
-            p_intAno >= intAno_Mayor_Valido_)
+        if (p_intAno < 1500 || p_intAno > 2500 || p_intAno == intAno_Menor_Valido_
+            || p_intAno >= intAno_Mayor_Valido_)
             return;
         intAno_Menor_Valido_ = p_intAno;
         reanalyse();

@@ -61,8 +61,8 @@ void clsValNIF::Asignar_Valor(const std::string& texto, Kind kind) {
             else if (firstDigit)
                 t = std::string(static_cast<size_t>(9 - n), '0') + t;
             else
-                t = text::left(t, 1) + std::string(static_cast<size_t>(9 - n), '0') +
-                    text::mid(t, 2);
+                t = text::left(t, 1) + std::string(static_cast<size_t>(9 - n), '0')
+                    + text::mid(t, 2);
         }
         estado_->strValor(t);
         if (!estado_->needsAnalysis()) return;
@@ -103,7 +103,7 @@ bool clsValNIF::Analizar(Kind kind) {
 
 int clsValNIF::MarcarTipo(const std::string& kindCode, const std::string& typeChar) {
     strMarcaTipo_ = std::string(MarkWidth, ' ');
-    const std::string* list = kindCode == "PF" ? &PersonalTypes
+    const std::string* list = kindCode == "PF"   ? &PersonalTypes
                               : kindCode == "PJ" ? &LegalEntityTypes
                                                  : nullptr;
     if (!list || typeChar.size() != 1) return 0;
@@ -196,9 +196,9 @@ void clsValNIF::Validar(Kind kind) {
         std::string last = text::right(estado_->strValor(), 1);
         bool accepted = false;
         if (kind != Kind::LegalEntity && booPF_ && strLetra_Control_ == last) accepted = true;
-        if (kind != Kind::Personal && booPJ_ &&
-            ((strDigito_Control_ == last && !booPJOrganismoEstatalLocal()) ||
-             strLetra_Control_ == last))
+        if (kind != Kind::Personal && booPJ_
+            && ((strDigito_Control_ == last && !booPJOrganismoEstatalLocal())
+                || strLetra_Control_ == last))
             accepted = true;
         if (booDesconocido_) accepted = true;
         if (accepted) estado_->booValor_Correcto(true);

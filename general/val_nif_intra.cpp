@@ -16,9 +16,9 @@ struct CountryRule {
 // Spain is not in it: its own identifiers go through the tax-identifier validator.
 const std::vector<CountryRule>& countries() {
     static const std::vector<CountryRule> table = {
-        {"DK", {8}, true},  {"FI", {8}, true},  {"LU", {8}, true},  {"IE", {8}, false},
-        {"AT", {9}, false}, {"DE", {9}, true},  {"BE", {9}, true},  {"EL", {9}, true},
-        {"PT", {9}, true},  {"FR", {11}, false}, {"IT", {11}, true}, {"NL", {12}, false},
+        {"DK", {8}, true},  {"FI", {8}, true},         {"LU", {8}, true},  {"IE", {8}, false},
+        {"AT", {9}, false}, {"DE", {9}, true},         {"BE", {9}, true},  {"EL", {9}, true},
+        {"PT", {9}, true},  {"FR", {11}, false},       {"IT", {11}, true}, {"NL", {12}, false},
         {"SE", {12}, true}, {"GB", {5, 9, 12}, false},
     };
     return table;

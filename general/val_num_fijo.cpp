@@ -39,8 +39,8 @@ void clsValNumFijo::strValor(std::string p_strValor) {
             else if (firstDigit)
                 t = std::string(static_cast<size_t>(8 - n), '0') + t;
             else
-                t = text::left(t, 1) + std::string(static_cast<size_t>(9 - n), '0') +
-                    text::mid(t, 2);
+                t = text::left(t, 1) + std::string(static_cast<size_t>(9 - n), '0')
+                    + text::mid(t, 2);
         }
         estado_->strValor(t);
         if (!estado_->needsAnalysis()) return;
@@ -82,8 +82,8 @@ bool clsValNumFijo::Analizar() {
 }
 
 void clsValNumFijo::Validar() {
-    if (estado_->booValor_Iniciado() && estado_->booFormato_Correcto() &&
-        strLetraControl_ == text::right(estado_->strValor(), 1))
+    if (estado_->booValor_Iniciado() && estado_->booFormato_Correcto()
+        && strLetraControl_ == text::right(estado_->strValor(), 1))
         estado_->booValor_Correcto(true);
 }
 

@@ -71,8 +71,8 @@ bool clsValNumero::Analizar() {
                 }
                 continue;
             }
-            if (strSeparadores_Decimales_Validos_.empty() ||
-                text::instr(strSeparadores_Decimales_Validos_, c) > 0) {
+            if (strSeparadores_Decimales_Validos_.empty()
+                || text::instr(strSeparadores_Decimales_Validos_, c) > 0) {
                 booEs_Decimal_ = true;
                 strSeparador_Decimal_ = c;
                 ++i;
@@ -184,9 +184,7 @@ double clsValNumero::dblValor_Entero() const { return booFmt_Correcto() ? dblVal
 double clsValNumero::dblValor_Numerico() const {
     return booFmt_Correcto() ? dblValor_Numerico_ : 0;
 }
-double clsValNumero::dblValor_Decimal() const {
-    return booFmt_Correcto() ? dblValor_Decimal_ : 0;
-}
+double clsValNumero::dblValor_Decimal() const { return booFmt_Correcto() ? dblValor_Decimal_ : 0; }
 std::string clsValNumero::strValor_Entero() const {
     return booFmt_Correcto() ? strValor_Entero_ : "";
 }

@@ -73,8 +73,7 @@ bool clsGestorMensajes::booConectarServidorMensajes(const std::string& p_strBase
     }
 }
 
-bool clsGestorMensajes::booCargarTabla(const std::string& p_strNombre,
-                                       clsTablaMensajes& p_Tabla) {
+bool clsGestorMensajes::booCargarTabla(const std::string& p_strNombre, clsTablaMensajes& p_Tabla) {
     std::string nombre = normalizado(p_strNombre);
     p_Tabla.Inicializar();
     p_Tabla.strNombre = nombre;
@@ -159,8 +158,8 @@ std::string clsGestorMensajes::strMensaje(const std::string& p_strObjeto, long p
 
 std::string clsGestorMensajes::strClaveCache(const std::string& p_strObjeto, long p_lngCodigo,
                                              const std::string& p_strIdioma) {
-    return normalizado(normalizado(p_strObjeto) + "_" + numeroSeisCifras(p_lngCodigo) + "_" +
-                       normalizado(p_strIdioma));
+    return normalizado(normalizado(p_strObjeto) + "_" + numeroSeisCifras(p_lngCodigo) + "_"
+                       + normalizado(p_strIdioma));
 }
 
 std::string clsGestorMensajes::strObtenerDeCache(const std::string& p_strClave) const {
@@ -193,8 +192,8 @@ std::string clsGestorMensajes::strMensajeInmediato(const std::string& p_strObjet
 
         if (p_lngCodigo < INT32_MIN || p_lngCodigo > INT32_MAX) vbRaise(vberr::Overflow);
         db::Recordset rs = baseMensajes().openRecordset(
-            "SELECT * FROM " + ident(strTabla) + " WHERE " + ident(strCampoObjeto) +
-                " = ? AND " + ident(strCampoCodigo) + " = ?",
+            "SELECT * FROM " + ident(strTabla) + " WHERE " + ident(strCampoObjeto) + " = ? AND "
+                + ident(strCampoCodigo) + " = ?",
             db::positional({Variant(grupo), Variant(static_cast<int32_t>(p_lngCodigo))}));
         if (rs.recordCount() > 0)
             texto = valorNoNulo(rs.field(idioma == "E" ? strCampoEus : strCampoCas));

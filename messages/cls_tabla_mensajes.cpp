@@ -49,8 +49,8 @@ bool clsTablaMensajes::booAgregarMensaje(long p_lngIndice, const std::string& p_
 std::string clsTablaMensajes::strMensaje(long p_lngIndice, const std::string& p_strIdioma) {
     std::string clave = strClaveMensaje(p_lngIndice, p_strIdioma);
     if (colMensajes.Exists(clave)) return colMensajes.Item(clave).toString();
-    ui::MsgBox("No se encuentra el mensaje número '" + std::to_string(p_lngIndice) + "':'" +
-                   p_strIdioma + "' en la tabla '" + strNombre + "'",
+    ui::MsgBox("No se encuentra el mensaje número '" + std::to_string(p_lngIndice) + "':'"
+                   + p_strIdioma + "' en la tabla '" + strNombre + "'",
                ui::OKOnly | ui::Exclamation, "Mensaje");
     return "";
 }

@@ -13,8 +13,8 @@ std::function<std::string(long)> textosFalloMotor(const std::shared_ptr<db::Data
         if (!bd || !bd->isOpen() || numero < INT32_MIN || numero > INT32_MAX) return "";
         db::Recordset rs = bd->openRecordset(
             "SELECT TXT_CAS, TXT_EUS FROM MENSAJES WHERE OBJETO = ? AND CODIGO = ?",
-            db::positional({Variant(std::string(GrupoTextosMotor)),
-                            Variant(static_cast<int32_t>(numero))}));
+            db::positional(
+                {Variant(std::string(GrupoTextosMotor)), Variant(static_cast<int32_t>(numero))}));
         if (rs.eof()) return "";
         return text::trim(rs.field(euskera ? "TXT_EUS" : "TXT_CAS").text);
     };

@@ -261,14 +261,16 @@ std::string strFormatearFecha(const std::string& p_strFecha) {
         std::string t = text::trim(p_strFecha);
         std::vector<std::string> parts(1);
         for (char c : t) {
-            if (isDateSeparator(c)) parts.emplace_back();
-            else parts.back() += c;
+            if (isDateSeparator(c))
+                parts.emplace_back();
+            else
+                parts.back() += c;
         }
         if (parts.size() != 3) return "";
         for (const auto& p : parts)
             if (!text::isDigits(p) || p.size() > 4) return "";
         int day, month, year;
-        if (parts[0].size() == 4) {   // year first
+        if (parts[0].size() == 4) {  // year first
             year = std::stoi(parts[0]);
             month = std::stoi(parts[1]);
             day = std::stoi(parts[2]);
@@ -280,8 +282,8 @@ std::string strFormatearFecha(const std::string& p_strFecha) {
             if (parts[2].size() <= 2) year = twoDigitYear(year);
         }
         if (!isValidDate(year, month, day)) return "";
-        return text::zeroPad(day, 2) + "-" + text::zeroPad(month, 2) + "-" +
-               text::zeroPad(year, 4);
+        return text::zeroPad(day, 2) + "-" + text::zeroPad(month, 2) + "-"
+               + text::zeroPad(year, 4);
     } catch (...) {
         return "";
     }
@@ -294,9 +296,8 @@ std::string strNormalizarFecha(const std::string& p_strFecha) {
         int32_t day, month, year;
         voidDescomponerFecha(t, day, month, year);
         if (day < 1 || day > 31 || month < 1 || month > 12 || year < 1 || year > 9999) return "";
-        std::string formatted = strFormatearFecha(text::zeroPad(day, 2) + "/" +
-                                                  text::zeroPad(month, 2) + "/" +
-                                                  text::zeroPad(year, 4));
+        std::string formatted = strFormatearFecha(
+            text::zeroPad(day, 2) + "/" + text::zeroPad(month, 2) + "/" + text::zeroPad(year, 4));
         int32_t d2, m2, y2;
         voidDescomponerFecha(formatted, d2, m2, y2);
         // Only a real calendar day comes back unchanged.

@@ -34,8 +34,8 @@ Currency curRedondear(Currency p_curValor, int16_t p_intDecimales);
 // shows "Importe demasiado grande" and gives 0.
 Currency curFormarCurrency(const std::string& p_strSigno, const std::string& p_strEntero,
                            const std::string& p_strDecimal);
-std::string strSeparadorDecimal();   // ","
-std::string strSeparadorMiles();     // "."
+std::string strSeparadorDecimal();  // ","
+std::string strSeparadorMiles();    // "."
 // Eight characters DDMMYYYY -> YYYYMMDD; any other length gives the empty text.
 std::string strFechaAAAAMMDD(const std::string& p_strFecha);
 // Any accepted date text -> "DD-MM-YYYY" when it is a real calendar day, else "".

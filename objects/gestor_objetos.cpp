@@ -13,10 +13,14 @@ using namespace objetos;
 
 namespace {
 
-const char* const ColumnasObjetos[] = {
-    "OBJETO", "ORDEN", "CAMPO", "DES_CAS", "DES_EUS", "TIPO", "OBLIGATORIO", "VAL_DEF", "NUM",
-    "TAG", "CONTADOR", "PARTIDA", "SUBPARTIDA", "TIPO_DATO", "DECIMALES", "TIPO_EXT", "LON_EXT",
-    "TIPO_SAL", "LON_SAL", "ADMITE_NEG", "CONTADOR_ALTERNATIVO", "MODALIDAD"};
+const char* const ColumnasObjetos[] = {"OBJETO",      "ORDEN",      "CAMPO",
+                                       "DES_CAS",     "DES_EUS",    "TIPO",
+                                       "OBLIGATORIO", "VAL_DEF",    "NUM",
+                                       "TAG",         "CONTADOR",   "PARTIDA",
+                                       "SUBPARTIDA",  "TIPO_DATO",  "DECIMALES",
+                                       "TIPO_EXT",    "LON_EXT",    "TIPO_SAL",
+                                       "LON_SAL",     "ADMITE_NEG", "CONTADOR_ALTERNATIVO",
+                                       "MODALIDAD"};
 
 // Asks the definition of a record type for something; an unknown record type shows the
 // manager's box and gives `vacio`.
@@ -37,14 +41,17 @@ R consultar(const clsgestorObjetos& gestor,
 
 }  // namespace
 
-#define CONSULTAR(objeto, titulo, vacio, expr)                                                 \
-    consultar(*this, &clsgestorObjetos::definicion, objeto, titulo, vacio,                    \
+#define CONSULTAR(objeto, titulo, vacio, expr)                             \
+    consultar(*this, &clsgestorObjetos::definicion, objeto, titulo, vacio, \
               [&](clsDefinicionObjeto& d) { return expr; })
 
 clsgestorObjetos::clsgestorObjetos()
-    : Objetos(Collection::create()), Campos(Collection::create()),
-      Campos_Origen(Collection::create()), Campos_Orden(Collection::create()),
-      Opciones_(Collection::create()), Indice_Partidas_(Collection::create()) {
+    : Objetos(Collection::create()),
+      Campos(Collection::create()),
+      Campos_Origen(Collection::create()),
+      Campos_Orden(Collection::create()),
+      Opciones_(Collection::create()),
+      Indice_Partidas_(Collection::create()) {
     for (const char* c : ColumnasObjetos) Campos->Add(c);
     Campos_Origen->Add("OBJETOS");
     Campos_Orden->Add("OBJETO");
@@ -79,8 +86,8 @@ bool clsgestorObjetos::booAgregarIndice(int32_t p_lngPartida, const std::string&
     if (p_lngPartida == 0) return true;
     std::string clave = claveK(p_lngPartida);
     if (Indice_Partidas_->Exists(clave)) {
-        mostrarAviso("Hay dos propiedades con el mismo número de partida '" +
-                         std::to_string(p_lngPartida) + "'",
+        mostrarAviso("Hay dos propiedades con el mismo número de partida '"
+                         + std::to_string(p_lngPartida) + "'",
                      "Agregar Indice");
         return false;
     }
@@ -99,8 +106,8 @@ bool clsgestorObjetos::booCargarGestorObjetos(IRecuperarDatos& p_InterfazAlmacen
         auto filas = Collection::create();
         auto lista = Collection::create();
         lista->Add(Campos->Item(1));
-        if (!p_InterfazAlmacenamiento.booRecuperarDatos(*lista, *Campos_Origen, *Opciones_,
-                                                        *lista, *filas))
+        if (!p_InterfazAlmacenamiento.booRecuperarDatos(*lista, *Campos_Origen, *Opciones_, *lista,
+                                                        *filas))
             fallo = true;
         for (long i = 1; !fallo && i <= filas->Count(); ++i)
             if (!booCrearDefinicionObjeto(filas->collectionAt(i)->textAt(1))) fallo = true;
@@ -142,8 +149,8 @@ bool clsgestorObjetos::booCargarGestorObjetos(const ObjectPtr& p_InterfazAlmacen
 // ---- Property-number index and property list -----------------------------------------
 
 bool clsgestorObjetos::booObtenerObjetoyPropiedadPorPartida(int32_t p_lngPartida,
-                                                           std::string& p_strObjeto,
-                                                           std::string& p_strPropiedad) {
+                                                            std::string& p_strObjeto,
+                                                            std::string& p_strPropiedad) {
     p_strObjeto.clear();
     p_strPropiedad.clear();
     try {
@@ -266,9 +273,9 @@ bool clsgestorObjetos::booObtenerMAC_IMP(Collection& p_ValoresObjeto,
                                          const std::string& p_strNombreObjeto,
                                          Collection& p_MAC_IMP,
                                          bool p_booUtilizarContadorAlternativo) {
-    return CONSULTAR(p_strNombreObjeto, "Obtener MAC_IMP", false,
-                     d.booObtenerMAC_IMP(p_ValoresObjeto, p_MAC_IMP,
-                                         p_booUtilizarContadorAlternativo));
+    return CONSULTAR(
+        p_strNombreObjeto, "Obtener MAC_IMP", false,
+        d.booObtenerMAC_IMP(p_ValoresObjeto, p_MAC_IMP, p_booUtilizarContadorAlternativo));
 }
 
 bool clsgestorObjetos::booObtenerMAC_FIC(Collection& p_ValoresObjeto,

@@ -26,10 +26,10 @@ public:
     ~clsgestorObjetos() override;
 
     // Readable and replaceable by any caller; the loader uses what they hold when it runs.
-    CollectionPtr Objetos;         // clsDefinicionObjeto per record type, keyed by name
-    CollectionPtr Campos;          // the 22 column names of "OBJETOS", in order
-    CollectionPtr Campos_Origen;   // "OBJETOS"
-    CollectionPtr Campos_Orden;    // "OBJETO", "ORDEN"
+    CollectionPtr Objetos;        // clsDefinicionObjeto per record type, keyed by name
+    CollectionPtr Campos;         // the 22 column names of "OBJETOS", in order
+    CollectionPtr Campos_Origen;  // "OBJETOS"
+    CollectionPtr Campos_Orden;   // "OBJETO", "ORDEN"
 
     // Fills p_Lista with one {PROPIEDAD, DESCRIPCION, VALOR} item per property.
     Variant ListaValores(const std::string& p_strObjeto, Collection& p_Valores,
@@ -59,8 +59,8 @@ public:
     bool booContador(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                      Collection& p_Objeto, std::string& p_strKey);
     Variant varValorDefecto(const std::string& p_strObjeto, const std::string& p_strPropiedad);
-    bool booErrorDatoObligatorio(const std::string& p_strObjeto,
-                                 const std::string& p_strPropiedad, Collection& p_Objeto);
+    bool booErrorDatoObligatorio(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                 Collection& p_Objeto);
     bool booAdmiteNegativo(const std::string& p_strObjeto, const std::string& p_strPropiedad);
     int32_t lngContadorAlternativo(const std::string& p_strObjeto,
                                    const std::string& p_strPropiedad);
@@ -123,6 +123,6 @@ private:
     bool recuperar(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                    Variant& p_valor, Collection& p_Objeto);
 
-    CollectionPtr Opciones_;          // always empty: the loader's reads have no conditions
-    CollectionPtr Indice_Partidas_;   // "K_" + number -> {OBJETO, PROPIEDAD, PARTIDA}
+    CollectionPtr Opciones_;         // always empty: the loader's reads have no conditions
+    CollectionPtr Indice_Partidas_;  // "K_" + number -> {OBJETO, PROPIEDAD, PARTIDA}
 };

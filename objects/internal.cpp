@@ -22,7 +22,7 @@ struct Decimal {
     bool negative = false;
     __int128 digits = 0;
     int exponent = 0;
-    bool any = false;      // at least one digit seen
+    bool any = false;  // at least one digit seen
     bool overflow = false;
 };
 
@@ -34,7 +34,7 @@ void pushDigit(Decimal& d, char c, bool fractional) {
         d.digits = d.digits * 10 + (c - '0');
         if (fractional) --d.exponent;
     } else if (!fractional) {
-        ++d.exponent;   // a digit beyond our precision still counts in magnitude
+        ++d.exponent;  // a digit beyond our precision still counts in magnitude
     }
 }
 
@@ -45,13 +45,20 @@ __int128 scaleRounded(const Decimal& d, int shift, bool& overflow) {
     overflow = false;
     if (e >= 0) {
         for (int i = 0; i < e; ++i) {
-            if (v > (static_cast<__int128>(INT64_MAX) * 10)) { overflow = true; return 0; }
+            if (v > (static_cast<__int128>(INT64_MAX) * 10)) {
+                overflow = true;
+                return 0;
+            }
             v *= 10;
         }
     } else {
         __int128 div = 1;
         for (int i = 0; i < -e; ++i) {
-            if (div > DigitLimit) { v = 0; div = 1; break; }
+            if (div > DigitLimit) {
+                v = 0;
+                div = 1;
+                break;
+            }
             div *= 10;
         }
         if (div > 1) {
@@ -66,24 +73,35 @@ __int128 scaleRounded(const Decimal& d, int shift, bool& overflow) {
 Decimal readLiteral(const std::string& s, bool allowExponent, bool ignoreBlanks, size_t& used) {
     Decimal d;
     size_t i = 0, n = s.size();
-    auto skip = [&] { while (ignoreBlanks && i < n && (s[i] == ' ' || s[i] == '\t')) ++i; };
+    auto skip = [&] {
+        while (ignoreBlanks && i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
+    };
     skip();
-    if (i < n && (s[i] == '-' || s[i] == '+')) { d.negative = s[i] == '-'; ++i; }
+    if (i < n && (s[i] == '-' || s[i] == '+')) {
+        d.negative = s[i] == '-';
+        ++i;
+    }
     skip();
     bool point = false;
     for (; i < n; ++i) {
         char c = s[i];
         if (ignoreBlanks && (c == ' ' || c == '\t')) continue;
-        if (c >= '0' && c <= '9') pushDigit(d, c, point);
-        else if (c == '.' && !point) point = true;
-        else break;
+        if (c >= '0' && c <= '9')
+            pushDigit(d, c, point);
+        else if (c == '.' && !point)
+            point = true;
+        else
+            break;
     }
-    if (allowExponent && d.any && i < n && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' ||
-                                           s[i] == 'd')) {
+    if (allowExponent && d.any && i < n
+        && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         size_t j = i + 1;
         while (ignoreBlanks && j < n && s[j] == ' ') ++j;
         bool negExp = false;
-        if (j < n && (s[j] == '-' || s[j] == '+')) { negExp = s[j] == '-'; ++j; }
+        if (j < n && (s[j] == '-' || s[j] == '+')) {
+            negExp = s[j] == '-';
+            ++j;
+        }
         long e = 0;
         bool expDigits = false;
         for (; j < n; ++j) {
@@ -94,8 +112,11 @@ Decimal readLiteral(const std::string& s, bool allowExponent, bool ignoreBlanks,
         }
         if (expDigits) {
             if (e > 400) {
-                if (negExp) { d.digits = 0; d.exponent = 0; }
-                else d.overflow = d.digits != 0;
+                if (negExp) {
+                    d.digits = 0;
+                    d.exponent = 0;
+                } else
+                    d.overflow = d.digits != 0;
             } else {
                 d.exponent += static_cast<int>(negExp ? -e : e);
             }

@@ -12,10 +12,28 @@ namespace objetos {
 
 // Positions of the columns of a definition row, as the loader reads them.
 enum Columna : long {
-    colOBJETO = 1, colORDEN, colCAMPO, colDES_CAS, colDES_EUS, colTIPO, colOBLIGATORIO,
-    colVAL_DEF, colNUM, colTAG, colCONTADOR, colPARTIDA, colSUBPARTIDA, colTIPO_DATO,
-    colDECIMALES, colTIPO_EXT, colLON_EXT, colTIPO_SAL, colLON_SAL, colADMITE_NEG,
-    colCONTADOR_ALTERNATIVO, colMODALIDAD
+    colOBJETO = 1,
+    colORDEN,
+    colCAMPO,
+    colDES_CAS,
+    colDES_EUS,
+    colTIPO,
+    colOBLIGATORIO,
+    colVAL_DEF,
+    colNUM,
+    colTAG,
+    colCONTADOR,
+    colPARTIDA,
+    colSUBPARTIDA,
+    colTIPO_DATO,
+    colDECIMALES,
+    colTIPO_EXT,
+    colLON_EXT,
+    colTIPO_SAL,
+    colLON_SAL,
+    colADMITE_NEG,
+    colCONTADOR_ALTERNATIVO,
+    colMODALIDAD
 };
 
 // Information box with the failure's description.

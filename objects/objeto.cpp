@@ -51,8 +51,8 @@ Variant vacioDe(const std::string& tipo) {
 
 std::string textoTipo(const char* accion, const std::string& propiedad, const std::string& objeto,
                       const std::string& tipo) {
-    return std::string(accion) + propiedad + "' " + "del objeto '" + objeto + "' " +
-           "una variable que no es del tipo '" + tipo + "'";
+    return std::string(accion) + propiedad + "' " + "del objeto '" + objeto + "' "
+           + "una variable que no es del tipo '" + tipo + "'";
 }
 
 }  // namespace
@@ -68,17 +68,16 @@ bool clsgestorObjetos::booCrearObjeto(const std::string& p_strObjeto, Collection
     return d->booCrearObjeto(p_Objeto);
 }
 
-bool clsgestorObjetos::recuperar(const std::string& p_strObjeto,
-                                 const std::string& p_strPropiedad, Variant& p_valor,
-                                 Collection& p_Objeto) {
+bool clsgestorObjetos::recuperar(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                 Variant& p_valor, Collection& p_Objeto) {
     const char* titulo = "Recuperar Valor";
     try {
         auto d = definicion(p_strObjeto);
         std::string tipo = d->strTipoMemoria(p_strPropiedad);
         if (!tipoAdmitido(tipo, p_valor)) {
-            mostrarAviso(textoTipo("Intenta recuperar la propiedad '", p_strPropiedad,
-                                   p_strObjeto, tipo),
-                         titulo);
+            mostrarAviso(
+                textoTipo("Intenta recuperar la propiedad '", p_strPropiedad, p_strObjeto, tipo),
+                titulo);
             return false;
         }
         Variant valor = convertirA(p_valor, p_Objeto.Item(p_strPropiedad));
@@ -101,13 +100,13 @@ namespace {
 template <class T> Variant comoVariant(const T& v) { return Variant(v); }
 }  // namespace
 
-#define RECUPERAR_TIPADO(T)                                                          \
-    bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto,                    \
-                                          const std::string& p_strPropiedad, T& p_valor,      \
-                                          Collection& p_Objeto) {                             \
-        Variant v = comoVariant(p_valor);                                                     \
-        if (recuperar(p_strObjeto, p_strPropiedad, v, p_Objeto)) p_valor = *v.get<T>();       \
-        return false;                                                                         \
+#define RECUPERAR_TIPADO(T)                                                              \
+    bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto,                \
+                                          const std::string& p_strPropiedad, T& p_valor, \
+                                          Collection& p_Objeto) {                        \
+        Variant v = comoVariant(p_valor);                                                \
+        if (recuperar(p_strObjeto, p_strPropiedad, v, p_Objeto)) p_valor = *v.get<T>();  \
+        return false;                                                                    \
     }
 
 RECUPERAR_TIPADO(std::string)
@@ -127,9 +126,9 @@ bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto,
         auto d = definicion(p_strObjeto);
         std::string tipo = d->strTipoMemoria(p_strPropiedad);
         if (!tipoAdmitido(tipo, p_valor)) {
-            mostrarAviso(textoTipo("Intenta asignar a la propiedad '", p_strPropiedad,
-                                   p_strObjeto, tipo),
-                         titulo);
+            mostrarAviso(
+                textoTipo("Intenta asignar a la propiedad '", p_strPropiedad, p_strObjeto, tipo),
+                titulo);
             return false;
         }
         // Copied before the removal: the value may be an item of this same instance.
@@ -143,14 +142,14 @@ bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto,
     return false;
 }
 
-bool clsgestorObjetos::booVacio(const std::string& p_strObjeto,
-                                const std::string& p_strPropiedad, Collection& p_Objeto) {
+bool clsgestorObjetos::booVacio(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                Collection& p_Objeto) {
     try {
         std::string tipo = strTipoMemoria(p_strObjeto, p_strPropiedad);
         if (tipo == "BOO") return false;
         if (!tipoConocido(tipo)) {
-            mostrarAviso("La propiedad '" + p_strPropiedad + "' del objeto '" + p_strObjeto +
-                             "' tiene un tipo desconocido '" + tipo + "'",
+            mostrarAviso("La propiedad '" + p_strPropiedad + "' del objeto '" + p_strObjeto
+                             + "' tiene un tipo desconocido '" + tipo + "'",
                          "Gestor de Objetos");
             return false;
         }
@@ -170,8 +169,8 @@ bool clsgestorObjetos::booErrorDatoObligatorio(const std::string& p_strObjeto,
                                                const std::string& p_strPropiedad,
                                                Collection& p_Objeto) {
     try {
-        return definicion(p_strObjeto)->booObligatorio(p_strPropiedad) &&
-               booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
+        return definicion(p_strObjeto)->booObligatorio(p_strPropiedad)
+               && booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
     } catch (const std::exception& e) {
         mostrarError(e, "Comprobar campo vacío");
     }
@@ -239,8 +238,8 @@ bool clsgestorObjetos::booCopiarObjeto(const std::string& p_strObjeto, Collectio
             std::string nombre = n.toString();
             std::string tipo = text::ucase(text::trim(strTipoMemoria(p_strObjeto, nombre)));
             if (!tipoConocido(tipo)) {
-                mostrarAviso("La propiedad '" + nombre + "' del objeto '" + p_strObjeto +
-                                 "' tiene un tipo no tratable '" + tipo + "'.",
+                mostrarAviso("La propiedad '" + nombre + "' del objeto '" + p_strObjeto
+                                 + "' tiene un tipo no tratable '" + tipo + "'.",
                              titulo);
                 continue;
             }

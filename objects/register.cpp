@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "objects/gestor_objetos.h"
-#include "platform/error.h"   // registry.h uses VbError
+#include "platform/error.h"  // registry.h uses VbError
 #include "platform/registry.h"
 
 void registerKestroObjetos() {

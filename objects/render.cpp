@@ -34,7 +34,10 @@ bool esCero(const Variant& v) {
 
 bool esNumero(const Variant& v) {
     switch (v.type()) {
-    case VarType::Boolean: case VarType::Integer: case VarType::Long: case VarType::Double:
+    case VarType::Boolean:
+    case VarType::Integer:
+    case VarType::Long:
+    case VarType::Double:
     case VarType::Currency: return true;
     case VarType::String: return text::isNumeric(*v.get<std::string>());
     default: return false;
@@ -71,8 +74,8 @@ std::string ordenable(const std::string& pantalla) {
 
 std::string tipoDesconocido(const std::string& propiedad, const std::string& objeto,
                             const std::string& tipo) {
-    return "La propiedad '" + propiedad + "' del objeto '" + objeto +
-           "' tiene un tipo desconocido '" + tipo + "'";
+    return "La propiedad '" + propiedad + "' del objeto '" + objeto
+           + "' tiene un tipo desconocido '" + tipo + "'";
 }
 
 // The instance's value of a property; a property the instance lacks is shown titled with the
@@ -119,18 +122,22 @@ std::string clsDefinicionObjeto::strValorFIC(const std::string& p_strPropiedad,
     Variant v;
     if (!leerValor(p_Objeto, p_strPropiedad, titulo, v)) return "";
     std::string tipo = strTipoDato(p_strPropiedad);
-    bool numerico = tipo == "IMPORTE" || tipo == "REAL" || tipo == "PORCENTAJE" ||
-                    tipo == "CODIGO" || tipo == "ENTERO";
+    bool numerico = tipo == "IMPORTE" || tipo == "REAL" || tipo == "PORCENTAJE" || tipo == "CODIGO"
+                    || tipo == "ENTERO";
     try {
         std::string r;
-        if (tipo == "IMPORTE") r = strCurrencyMEM_FIC(v.toCurrency(), 2);
+        if (tipo == "IMPORTE")
+            r = strCurrencyMEM_FIC(v.toCurrency(), 2);
         else if (tipo == "REAL" || tipo == "PORCENTAJE")
             r = strCurrencyMEM_FIC(v.toCurrency(), intDecimales(p_strPropiedad));
-        else if (tipo == "FECHA") return ordenable(strNormalizarFecha(v.toString()));
+        else if (tipo == "FECHA")
+            return ordenable(strNormalizarFecha(v.toString()));
         else if (tipo == "TEXTO" || tipo == "EPIGRAFE" || tipo == "MARCA")
             return text::trim(v.toString());
-        else if (tipo == "LOGICO") return v.toBool() ? "X" : "";
-        else if (tipo == "CODIGO" || tipo == "ENTERO") r = text::trim(v.toString());
+        else if (tipo == "LOGICO")
+            return v.toBool() ? "X" : "";
+        else if (tipo == "CODIGO" || tipo == "ENTERO")
+            r = text::trim(v.toString());
         else {
             mostrarAviso(tipoDesconocido(p_strPropiedad, strNombre, tipo), titulo);
             return "";
@@ -168,8 +175,7 @@ std::string clsDefinicionObjeto::strValorTablaPartidas(const std::string& p_strP
         if (tipo == "FECHA") return p_booFecha ? strFechaAAAAMMDD(v.toString()) : "";
         if (tipo == "TEXTO") return text::trim(v.toString());
         if (tipo == "LOGICO") return v.toBool() ? "1" : "";
-        if (tipo == "CODIGO" || tipo == "ENTERO")
-            return esCero(v) ? "" : text::trim(v.toString());
+        if (tipo == "CODIGO" || tipo == "ENTERO") return esCero(v) ? "" : text::trim(v.toString());
         mostrarAviso(tipoDesconocido(p_strPropiedad, strNombre, tipo), titulo);
     } catch (const std::exception& e) {
         mostrarError(e, titulo);
@@ -184,11 +190,11 @@ bool clsDefinicionObjeto::booObtenerMAC(Collection& p_Objeto, Collection& p_MAC,
     for (long i = 1; i <= total; ++i) {
         try {
             std::string nombre = strPropiedad(i);
-            int32_t contador = p_booAlternativo ? lngContadorAlternativo(nombre)
-                                                : lngContador(nombre);
+            int32_t contador =
+                p_booAlternativo ? lngContadorAlternativo(nombre) : lngContador(nombre);
             if (contador == 0) continue;
-            std::string texto = p_booFichero ? strValorFIC(nombre, p_Objeto)
-                                             : strValorPAN(nombre, p_Objeto);
+            std::string texto =
+                p_booFichero ? strValorFIC(nombre, p_Objeto) : strValorPAN(nombre, p_Objeto);
             p_MAC.Add(texto, claveK(contador));
         } catch (const std::exception& e) {
             mostrarError(e, p_booFichero ? "Obtener MAC FIC" : "Obtener MAC");

@@ -4,18 +4,14 @@
 #include "platform/error.h"
 #include "platform/text.h"
 
-std::string collectionKeyFold(std::string_view key)
-{
-    return text::ucase(key);
-}
+std::string collectionKeyFold(std::string_view key) { return text::ucase(key); }
 
-void Collection::Add(Variant item, const std::string& key, long before, long after)
-{
+void Collection::Add(Variant item, const std::string& key, long before, long after) {
     const long count = Count();
     if (before != 0 && after != 0) vbRaise(vberr::InvalidCall);
     if (before != 0 && (before < 1 || before > count)) vbRaise(vberr::InvalidCall);
     if (after != 0 && (after < 1 || after > count)) vbRaise(vberr::InvalidCall);
-    size_t pos = before != 0 ? static_cast<size_t>(before - 1)
+    size_t pos = before != 0  ? static_cast<size_t>(before - 1)
                  : after != 0 ? static_cast<size_t>(after)
                               : items_.size();
 
@@ -40,66 +36,54 @@ void Collection::Add(Variant item, const std::string& key, long before, long aft
     if (!key.empty()) index_.emplace(std::move(folded), pos);
 }
 
-Variant& Collection::Item(long index)
-{
+Variant& Collection::Item(long index) {
     if (index < 1 || index > Count()) vbRaise(vberr::InvalidCall);
     return items_[static_cast<size_t>(index - 1)];
 }
 
-const Variant& Collection::Item(long index) const
-{
+const Variant& Collection::Item(long index) const {
     if (index < 1 || index > Count()) vbRaise(vberr::InvalidCall);
     return items_[static_cast<size_t>(index - 1)];
 }
 
-Variant& Collection::Item(std::string_view key)
-{
+Variant& Collection::Item(std::string_view key) {
     long i = IndexOf(key);
     if (i == 0) vbRaise(vberr::InvalidCall);
     return items_[static_cast<size_t>(i - 1)];
 }
 
-const Variant& Collection::Item(std::string_view key) const
-{
+const Variant& Collection::Item(std::string_view key) const {
     long i = IndexOf(key);
     if (i == 0) vbRaise(vberr::InvalidCall);
     return items_[static_cast<size_t>(i - 1)];
 }
 
-Variant& Collection::Item(const Variant& indexOrKey)
-{
+Variant& Collection::Item(const Variant& indexOrKey) {
     if (const std::string* key = indexOrKey.get<std::string>())
         return Item(std::string_view(*key));
     return Item(static_cast<long>(indexOrKey.toLong()));
 }
 
-const Variant& Collection::Item(const Variant& indexOrKey) const
-{
+const Variant& Collection::Item(const Variant& indexOrKey) const {
     if (const std::string* key = indexOrKey.get<std::string>())
         return Item(std::string_view(*key));
     return Item(static_cast<long>(indexOrKey.toLong()));
 }
 
-bool Collection::Exists(std::string_view key) const
-{
-    return IndexOf(key) != 0;
-}
+bool Collection::Exists(std::string_view key) const { return IndexOf(key) != 0; }
 
-long Collection::IndexOf(std::string_view key) const
-{
+long Collection::IndexOf(std::string_view key) const {
     if (key.empty() || index_.empty()) return 0;
     auto it = index_.find(collectionKeyFold(key));
     return it == index_.end() ? 0 : static_cast<long>(it->second + 1);
 }
 
-std::string Collection::KeyAt(long index) const
-{
+std::string Collection::KeyAt(long index) const {
     if (index < 1 || index > Count()) vbRaise(vberr::InvalidCall);
     return keys_.empty() ? std::string() : keys_[static_cast<size_t>(index - 1)];
 }
 
-void Collection::Remove(long index)
-{
+void Collection::Remove(long index) {
     if (index < 1 || index > Count()) vbRaise(vberr::InvalidCall);
     size_t pos = static_cast<size_t>(index - 1);
     if (!keys_.empty()) {
@@ -112,22 +96,19 @@ void Collection::Remove(long index)
             if (entry.second > pos) --entry.second;
 }
 
-void Collection::Remove(std::string_view key)
-{
+void Collection::Remove(std::string_view key) {
     long i = IndexOf(key);
     if (i == 0) vbRaise(vberr::InvalidCall);
     Remove(i);
 }
 
-void Collection::Remove(const Variant& indexOrKey)
-{
+void Collection::Remove(const Variant& indexOrKey) {
     if (const std::string* key = indexOrKey.get<std::string>())
         return Remove(std::string_view(*key));
     Remove(static_cast<long>(indexOrKey.toLong()));
 }
 
-void Collection::Clear()
-{
+void Collection::Clear() {
     items_.clear();
     keys_.clear();
     index_.clear();

@@ -12,9 +12,8 @@
 
 class Collection : public std::enable_shared_from_this<Collection> {
     // C texts (a literal, a char pointer) but not the literal 0, which is a position.
-    template <class S>
-    static constexpr bool isCText = std::is_same_v<std::decay_t<S>, const char*> ||
-                                    std::is_same_v<std::decay_t<S>, char*>;
+    template <class S> static constexpr bool isCText =
+        std::is_same_v<std::decay_t<S>, const char*> || std::is_same_v<std::decay_t<S>, char*>;
 
 public:
     Collection() = default;
@@ -39,21 +38,24 @@ public:
     // string_view and the Variant overloads).
     Variant& Item(const std::string& key) { return Item(std::string_view(key)); }
     const Variant& Item(const std::string& key) const { return Item(std::string_view(key)); }
-    template <class S, std::enable_if_t<isCText<S>, int> = 0>
-    Variant& Item(S key) { return Item(std::string_view(key)); }
-    template <class S, std::enable_if_t<isCText<S>, int> = 0>
-    const Variant& Item(S key) const { return Item(std::string_view(key)); }
+    template <class S, std::enable_if_t<isCText<S>, int> = 0> Variant& Item(S key) {
+        return Item(std::string_view(key));
+    }
+    template <class S, std::enable_if_t<isCText<S>, int> = 0> const Variant& Item(S key) const {
+        return Item(std::string_view(key));
+    }
 
     bool Exists(std::string_view key) const;
-    long IndexOf(std::string_view key) const;   // 0 when absent
-    std::string KeyAt(long index) const;         // "" when the item has no key
+    long IndexOf(std::string_view key) const;  // 0 when absent
+    std::string KeyAt(long index) const;       // "" when the item has no key
 
-    void Remove(long index);                     // error 5 when out of range
-    void Remove(std::string_view key);           // error 5 when absent
+    void Remove(long index);            // error 5 when out of range
+    void Remove(std::string_view key);  // error 5 when absent
     void Remove(const Variant& indexOrKey);
     void Remove(const std::string& key) { Remove(std::string_view(key)); }
-    template <class S, std::enable_if_t<isCText<S>, int> = 0>
-    void Remove(S key) { Remove(std::string_view(key)); }
+    template <class S, std::enable_if_t<isCText<S>, int> = 0> void Remove(S key) {
+        Remove(std::string_view(key));
+    }
     void Clear();
 
     // Iteration over items in order.
@@ -68,8 +70,8 @@ public:
 
 private:
     std::vector<Variant> items_;
-    std::vector<std::string> keys_;   // as given, "" = none; empty while no item has a key
-    std::unordered_map<std::string, size_t> index_;     // folded key -> position (0-based)
+    std::vector<std::string> keys_;  // as given, "" = none; empty while no item has a key
+    std::unordered_map<std::string, size_t> index_;  // folded key -> position (0-based)
 };
 
 // The folded form under which keys compare (Spanish upper case).

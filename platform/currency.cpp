@@ -10,16 +10,14 @@ namespace {
 
 using u128 = unsigned __int128;
 
-int64_t checkedRaw(__int128 v)
-{
+int64_t checkedRaw(__int128 v) {
     if (v > INT64_MAX || v < INT64_MIN) vbRaise(vberr::Overflow);
     return static_cast<int64_t>(v);
 }
 
 // Rounds a magnitude `q` with the given remainder information: `cmp` < 0 below half,
 // 0 exactly half, > 0 above half.
-bool roundsAway(int cmp, bool qOdd, Rounding mode)
-{
+bool roundsAway(int cmp, bool qOdd, Rounding mode) {
     if (cmp > 0) return true;
     if (cmp < 0) return false;
     return mode == Rounding::HalfAwayFromZero || qOdd;
@@ -27,8 +25,7 @@ bool roundsAway(int cmp, bool qOdd, Rounding mode)
 
 // Reads [sign] digits [. digits] [e[sign]digits] exactly into ten-thousandths. The exponent
 // form is accepted only when `allowExponent` (the shortest text of a double may use it).
-std::optional<Currency> parseDecimal(std::string_view t, Rounding mode, bool allowExponent)
-{
+std::optional<Currency> parseDecimal(std::string_view t, Rounding mode, bool allowExponent) {
     size_t b = 0, e = t.size();
     while (b < e && t[b] == ' ') ++b;
     while (e > b && t[e - 1] == ' ') --e;
@@ -49,7 +46,7 @@ std::optional<Currency> parseDecimal(std::string_view t, Rounding mode, bool all
         char c = t[i];
         if (c >= '0' && c <= '9') {
             anyDigit = true;
-            if (digits.empty() && c == '0' && pointPos < 0) continue;   // leading zeros
+            if (digits.empty() && c == '0' && pointPos < 0) continue;  // leading zeros
             digits += c;
         } else if (c == '.' && pointPos < 0) {
             pointPos = static_cast<long>(digits.size());
@@ -97,7 +94,10 @@ std::optional<Currency> parseDecimal(std::string_view t, Rounding mode, bool all
         } else {
             cmp = 0;
             for (long k = first + 1; k < n; ++k) {
-                if (digits[k] != '0') { cmp = 1; break; }
+                if (digits[k] != '0') {
+                    cmp = 1;
+                    break;
+                }
             }
         }
     }
@@ -112,8 +112,7 @@ std::optional<Currency> parseDecimal(std::string_view t, Rounding mode, bool all
 
 }  // namespace
 
-int64_t roundedDivide(__int128 numerator, __int128 denominator, Rounding mode)
-{
+int64_t roundedDivide(__int128 numerator, __int128 denominator, Rounding mode) {
     if (denominator == 0) vbRaise(vberr::DivisionByZero);
     bool negative = (numerator < 0) != (denominator < 0);
     u128 n = numerator < 0 ? -static_cast<u128>(numerator) : static_cast<u128>(numerator);
@@ -121,7 +120,7 @@ int64_t roundedDivide(__int128 numerator, __int128 denominator, Rounding mode)
     u128 q = n / d;
     u128 r = n % d;
     if (r != 0) {
-        u128 rest = d - r;   // compare r with d/2 without overflow
+        u128 rest = d - r;  // compare r with d/2 without overflow
         int cmp = r > rest ? 1 : (r < rest ? -1 : 0);
         if (roundsAway(cmp, (q & 1) != 0, mode)) q += 1;
     }
@@ -130,13 +129,11 @@ int64_t roundedDivide(__int128 numerator, __int128 denominator, Rounding mode)
     return negative ? static_cast<int64_t>(-static_cast<__int128>(q)) : static_cast<int64_t>(q);
 }
 
-Currency Currency::fromUnits(int64_t units)
-{
+Currency Currency::fromUnits(int64_t units) {
     return Currency(checkedRaw(static_cast<__int128>(units) * Scale));
 }
 
-Currency Currency::fromDouble(double value, Rounding mode)
-{
+Currency Currency::fromDouble(double value, Rounding mode) {
     // Beyond this no amount fits; the check also keeps the fixed text below short.
     if (!std::isfinite(value) || std::fabs(value) > 1e15) vbRaise(vberr::Overflow);
     // The shortest text that reads back as `value`: 0.00005 is then a tie, as the user wrote it.
@@ -148,13 +145,11 @@ Currency Currency::fromDouble(double value, Rounding mode)
     return *c;
 }
 
-std::optional<Currency> Currency::parse(std::string_view text, Rounding mode)
-{
+std::optional<Currency> Currency::parse(std::string_view text, Rounding mode) {
     return parseDecimal(text, mode, false);
 }
 
-std::string Currency::toDbText() const
-{
+std::string Currency::toDbText() const {
     bool negative = v_ < 0;
     uint64_t mag = negative ? 0 - static_cast<uint64_t>(v_) : static_cast<uint64_t>(v_);
     std::string s = std::to_string(mag / Scale);
@@ -170,8 +165,7 @@ std::string Currency::toDbText() const
     return s;
 }
 
-Currency Currency::rounded(int decimals, Rounding mode) const
-{
+Currency Currency::rounded(int decimals, Rounding mode) const {
     if (decimals < 0 || decimals > 4) vbRaise(vberr::InvalidCall);
     int64_t step = 1;
     for (int i = decimals; i < 4; ++i) step *= 10;
@@ -180,56 +174,47 @@ Currency Currency::rounded(int decimals, Rounding mode) const
     return Currency(checkedRaw(q * step));
 }
 
-Currency Currency::operator+(Currency o) const
-{
+Currency Currency::operator+(Currency o) const {
     int64_t r;
     if (__builtin_add_overflow(v_, o.v_, &r)) vbRaise(vberr::Overflow);
     return Currency(r);
 }
 
-Currency Currency::operator-(Currency o) const
-{
+Currency Currency::operator-(Currency o) const {
     int64_t r;
     if (__builtin_sub_overflow(v_, o.v_, &r)) vbRaise(vberr::Overflow);
     return Currency(r);
 }
 
-Currency Currency::operator-() const
-{
+Currency Currency::operator-() const {
     if (v_ == INT64_MIN) vbRaise(vberr::Overflow);
     return Currency(-v_);
 }
 
-Currency& Currency::operator+=(Currency o)
-{
+Currency& Currency::operator+=(Currency o) {
     *this = *this + o;
     return *this;
 }
 
-Currency& Currency::operator-=(Currency o)
-{
+Currency& Currency::operator-=(Currency o) {
     *this = *this - o;
     return *this;
 }
 
-Currency Currency::operator*(int64_t n) const
-{
+Currency Currency::operator*(int64_t n) const {
     return Currency(checkedRaw(static_cast<__int128>(v_) * n));
 }
 
-Currency Currency::mul(Currency o, Rounding mode) const
-{
+Currency Currency::mul(Currency o, Rounding mode) const {
     return Currency(roundedDivide(static_cast<__int128>(v_) * o.v_, Scale, mode));
 }
 
-Currency Currency::div(Currency o, Rounding mode) const
-{
+Currency Currency::div(Currency o, Rounding mode) const {
     if (o.v_ == 0) vbRaise(vberr::DivisionByZero);
     return Currency(roundedDivide(static_cast<__int128>(v_) * Scale, o.v_, mode));
 }
 
-Currency Currency::mulDiv(Currency num, Currency den, Rounding mode) const
-{
+Currency Currency::mulDiv(Currency num, Currency den, Rounding mode) const {
     if (den.v_ == 0) vbRaise(vberr::DivisionByZero);
     return Currency(roundedDivide(static_cast<__int128>(v_) * num.v_, den.v_, mode));
 }

@@ -9,8 +9,7 @@
 namespace {
 
 // Days since 1/1/1970 of a Gregorian date (proleptic), and back.
-int64_t daysFromCivil(int64_t y, unsigned m, unsigned d)
-{
+int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
     y -= m <= 2;
     const int64_t era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -25,8 +24,7 @@ struct Ymd {
     int d;
 };
 
-Ymd civilFromDays(int64_t z)
-{
+Ymd civilFromDays(int64_t z) {
     z += 719468;
     const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const unsigned doe = static_cast<unsigned>(z - era * 146097);
@@ -41,21 +39,18 @@ Ymd civilFromDays(int64_t z)
 
 const int64_t kEpoch = daysFromCivil(1899, 12, 30);
 
-std::string twoDigits(int n)
-{
+std::string twoDigits(int n) {
     std::string s = std::to_string(n);
     return s.size() < 2 ? "0" + s : s;
 }
 
-std::string fourDigits(int n)
-{
+std::string fourDigits(int n) {
     std::string s = std::to_string(n);
     return s.size() < 4 ? std::string(4 - s.size(), '0') + s : s;
 }
 
 // Reads 1..maxLen digits at `pos`, moving it past them; -1 when there are none.
-int readNumber(const std::string& t, size_t& pos, size_t minLen, size_t maxLen)
-{
+int readNumber(const std::string& t, size_t& pos, size_t minLen, size_t maxLen) {
     size_t start = pos;
     int n = 0;
     while (pos < t.size() && t[pos] >= '0' && t[pos] <= '9' && pos - start < maxLen) {
@@ -66,8 +61,7 @@ int readNumber(const std::string& t, size_t& pos, size_t minLen, size_t maxLen)
     return n;
 }
 
-std::tm localNow()
-{
+std::tm localNow() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
     localtime_r(&t, &tm);
@@ -76,56 +70,46 @@ std::tm localNow()
 
 }  // namespace
 
-bool isLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-int daysInMonth(int year, int month)
-{
+int daysInMonth(int year, int month) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) return 0;
     if (month == 2 && isLeapYear(year)) return 29;
     return days[month - 1];
 }
 
-bool isValidDate(int year, int month, int day)
-{
+bool isValidDate(int year, int month, int day) {
     if (year < 100 || year > 9999) return false;
     int dim = daysInMonth(year, month);
     return dim != 0 && day >= 1 && day <= dim;
 }
 
-Date Date::fromYMD(int year, int month, int day)
-{
+Date Date::fromYMD(int year, int month, int day) {
     auto d = tryYMD(year, month, day);
     if (!d) vbRaise(vberr::InvalidCall);
     return *d;
 }
 
-std::optional<Date> Date::tryYMD(int year, int month, int day)
-{
+std::optional<Date> Date::tryYMD(int year, int month, int day) {
     if (!isValidDate(year, month, day)) return std::nullopt;
-    int64_t serial = daysFromCivil(year, static_cast<unsigned>(month),
-                                   static_cast<unsigned>(day)) - kEpoch;
+    int64_t serial =
+        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpoch;
     return Date(static_cast<double>(serial));
 }
 
-Date Date::today()
-{
+Date Date::today() {
     std::tm tm = localNow();
     return fromYMD(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
 
-Date Date::now()
-{
+Date Date::now() {
     std::tm tm = localNow();
     double fraction = (tm.tm_hour * 3600.0 + tm.tm_min * 60.0 + tm.tm_sec) / 86400.0;
     return Date(fromYMD(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday).serial() + fraction);
 }
 
-std::optional<Date> Date::parse(const std::string& text)
-{
+std::optional<Date> Date::parse(const std::string& text) {
     size_t b = 0, e = text.size();
     while (b < e && text[b] == ' ') ++b;
     while (e > b && text[e - 1] == ' ') --e;
@@ -149,8 +133,7 @@ std::optional<Date> Date::parse(const std::string& text)
     return tryYMD(y, m, d);
 }
 
-std::optional<Date> Date::readDayFirst(const std::string& t)
-{
+std::optional<Date> Date::readDayFirst(const std::string& t) {
     auto digit = [&](size_t i) { return t[i] >= '0' && t[i] <= '9'; };
     size_t pos = 0;
     char separator = 0;
@@ -164,8 +147,10 @@ std::optional<Date> Date::readDayFirst(const std::string& t)
         if (count == 0) return size_t(0);
         if (pos < t.size() && !digit(pos) && !last) {
             char c = t[pos];
-            if (first && (c == '/' || c == '-' || c == '.')) separator = c;
-            else if (first || !separator || c != separator) return size_t(0);
+            if (first && (c == '/' || c == '-' || c == '.'))
+                separator = c;
+            else if (first || !separator || c != separator)
+                return size_t(0);
             ++pos;
         }
         return count;
@@ -184,41 +169,26 @@ std::optional<Date> Date::readDayFirst(const std::string& t)
     return tryYMD(year, month, day);
 }
 
-int32_t Date::days() const
-{
-    return static_cast<int32_t>(std::trunc(serial_));
-}
+int32_t Date::days() const { return static_cast<int32_t>(std::trunc(serial_)); }
 
-int Date::year() const
-{
-    return civilFromDays(days() + kEpoch).y;
-}
+int Date::year() const { return civilFromDays(days() + kEpoch).y; }
 
-int Date::month() const
-{
-    return civilFromDays(days() + kEpoch).m;
-}
+int Date::month() const { return civilFromDays(days() + kEpoch).m; }
 
-int Date::day() const
-{
-    return civilFromDays(days() + kEpoch).d;
-}
+int Date::day() const { return civilFromDays(days() + kEpoch).d; }
 
-int Date::weekday() const
-{
+int Date::weekday() const {
     // Day 0 was a Saturday.
     int r = (days() % 7 + 7) % 7;
     return (r + 6) % 7 + 1;
 }
 
-std::string Date::toDisplay() const
-{
+std::string Date::toDisplay() const {
     Ymd c = civilFromDays(days() + kEpoch);
     return twoDigits(c.d) + "/" + twoDigits(c.m) + "/" + fourDigits(c.y);
 }
 
-std::string Date::toIso() const
-{
+std::string Date::toIso() const {
     Ymd c = civilFromDays(days() + kEpoch);
     return fourDigits(c.y) + "-" + twoDigits(c.m) + "-" + twoDigits(c.d);
 }

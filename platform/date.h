@@ -6,8 +6,8 @@
 #include <string>
 
 bool isLeapYear(int year);
-int daysInMonth(int year, int month);              // 0 for a month outside 1..12
-bool isValidDate(int year, int month, int day);    // Gregorian, years 100..9999
+int daysInMonth(int year, int month);            // 0 for a month outside 1..12
+bool isValidDate(int year, int month, int day);  // Gregorian, years 100..9999
 
 class Date {
 public:
@@ -29,14 +29,14 @@ public:
     static std::optional<Date> readDayFirst(const std::string& text);
 
     double serial() const { return serial_; }
-    int32_t days() const;   // whole-day part
+    int32_t days() const;  // whole-day part
     int year() const;
     int month() const;
     int day() const;
-    int weekday() const;    // 1 = Sunday .. 7 = Saturday
+    int weekday() const;  // 1 = Sunday .. 7 = Saturday
 
-    std::string toDisplay() const;    // "DD/MM/YYYY", the storage layer's text of a date
-    std::string toIso() const;        // "YYYY-MM-DD", the stored form
+    std::string toDisplay() const;  // "DD/MM/YYYY", the storage layer's text of a date
+    std::string toIso() const;      // "YYYY-MM-DD", the stored form
     Date addDays(int n) const { return Date(serial_ + n); }
 
     auto operator<=>(const Date&) const = default;

@@ -18,28 +18,24 @@ namespace {
 int busyTimeoutMs = 2000;
 std::function<std::string(long)> failureTexts;
 
-[[noreturn]] void raise(long number, const std::string& detail = {})
-{
+[[noreturn]] void raise(long number, const std::string& detail = {}) {
     std::string text = errorText(number);
     if (!detail.empty()) text = text.empty() ? detail : text + " (" + detail + ")";
     throw DbError(number, text);
 }
 
-std::string lowerAscii(std::string s)
-{
+std::string lowerAscii(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
 }
 
-bool equalNoCase(const std::string& a, const std::string& b)
-{
+bool equalNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && lowerAscii(a) == lowerAscii(b);
 }
 
 // Engine failure after a call on `conn` returned `rc`.
-[[noreturn]] void raiseEngine(sqlite3* conn, int rc)
-{
+[[noreturn]] void raiseEngine(sqlite3* conn, int rc) {
     int ext = conn ? sqlite3_extended_errcode(conn) : rc;
     std::string msg = conn ? sqlite3_errmsg(conn) : sqlite3_errstr(rc);
     if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
@@ -58,8 +54,7 @@ bool equalNoCase(const std::string& a, const std::string& b)
     throw DbError(ErrGeneric, msg);
 }
 
-sqlite3* need(const std::shared_ptr<sqlite3>& conn)
-{
+sqlite3* need(const std::shared_ptr<sqlite3>& conn) {
     if (!conn) throw DbError(ErrGeneric, "The database is not open.");
     return conn.get();
 }
@@ -71,18 +66,24 @@ struct Stmt {
     Stmt(const Stmt&) = delete;
     Stmt& operator=(const Stmt&) = delete;
     ~Stmt() { sqlite3_finalize(s); }
-    sqlite3_stmt* release() { sqlite3_stmt* r = s; s = nullptr; return r; }
+    sqlite3_stmt* release() {
+        sqlite3_stmt* r = s;
+        s = nullptr;
+        return r;
+    }
 };
 
-bool onlyBlanksOrComments(sqlite3* conn, const char* tail)
-{
+bool onlyBlanksOrComments(sqlite3* conn, const char* tail) {
     // A tail that prepares to no statement holds only blanks, comments or ";".
     while (tail && *tail) {
         sqlite3_stmt* next = nullptr;
         const char* after = nullptr;
         int rc = sqlite3_prepare_v2(conn, tail, -1, &next, &after);
         if (rc != SQLITE_OK) return false;
-        if (next) { sqlite3_finalize(next); return false; }
+        if (next) {
+            sqlite3_finalize(next);
+            return false;
+        }
         if (after == tail) break;
         tail = after;
     }
@@ -90,40 +91,26 @@ bool onlyBlanksOrComments(sqlite3* conn, const char* tail)
 }
 
 // Prepares exactly one statement of `sql`; text after it is error 3142.
-void prepareOne(sqlite3* conn, const std::string& sql, Stmt& out)
-{
+void prepareOne(sqlite3* conn, const std::string& sql, Stmt& out) {
     const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(conn, sql.c_str(), static_cast<int>(sql.size()) + 1, &out.s,
-                                &tail);
+    int rc =
+        sqlite3_prepare_v2(conn, sql.c_str(), static_cast<int>(sql.size()) + 1, &out.s, &tail);
     if (rc != SQLITE_OK) raiseEngine(conn, rc);
     if (!out.s) throw DbError(ErrGeneric, "The statement is empty.");
     if (!onlyBlanksOrComments(conn, tail)) raise(ErrTextAfterStatement);
 }
 
-void bindValue(sqlite3* conn, sqlite3_stmt* st, int index, const Variant& v)
-{
+void bindValue(sqlite3* conn, sqlite3_stmt* st, int index, const Variant& v) {
     int rc = SQLITE_OK;
     switch (v.type()) {
     case VarType::Empty:
     case VarType::Null:
-    case VarType::Missing:
-        rc = sqlite3_bind_null(st, index);
-        break;
-    case VarType::Boolean:
-        rc = sqlite3_bind_int(st, index, *v.get<bool>() ? 1 : 0);
-        break;
-    case VarType::Integer:
-        rc = sqlite3_bind_int(st, index, *v.get<int16_t>());
-        break;
-    case VarType::Long:
-        rc = sqlite3_bind_int(st, index, *v.get<int32_t>());
-        break;
-    case VarType::Double:
-        rc = sqlite3_bind_double(st, index, *v.get<double>());
-        break;
-    case VarType::Currency:
-        rc = sqlite3_bind_int64(st, index, v.get<Currency>()->raw());
-        break;
+    case VarType::Missing: rc = sqlite3_bind_null(st, index); break;
+    case VarType::Boolean: rc = sqlite3_bind_int(st, index, *v.get<bool>() ? 1 : 0); break;
+    case VarType::Integer: rc = sqlite3_bind_int(st, index, *v.get<int16_t>()); break;
+    case VarType::Long: rc = sqlite3_bind_int(st, index, *v.get<int32_t>()); break;
+    case VarType::Double: rc = sqlite3_bind_double(st, index, *v.get<double>()); break;
+    case VarType::Currency: rc = sqlite3_bind_int64(st, index, v.get<Currency>()->raw()); break;
     case VarType::Date: {
         std::string iso = v.get<Date>()->toIso();
         rc = sqlite3_bind_text(st, index, iso.c_str(), static_cast<int>(iso.size()),
@@ -132,19 +119,16 @@ void bindValue(sqlite3* conn, sqlite3_stmt* st, int index, const Variant& v)
     }
     case VarType::String: {
         const std::string& s = *v.get<std::string>();
-        rc = sqlite3_bind_text(st, index, s.c_str(), static_cast<int>(s.size()),
-                               SQLITE_TRANSIENT);
+        rc = sqlite3_bind_text(st, index, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
         break;
     }
     case VarType::Object:
-    case VarType::Collection:
-        vbRaise(vberr::TypeMismatch);
+    case VarType::Collection: vbRaise(vberr::TypeMismatch);
     }
     if (rc != SQLITE_OK) raiseEngine(conn, rc);
 }
 
-std::string stripPrefix(const std::string& name)
-{
+std::string stripPrefix(const std::string& name) {
     if (!name.empty() && (name[0] == ':' || name[0] == '@' || name[0] == '$'))
         return name.substr(1);
     return name;
@@ -152,8 +136,7 @@ std::string stripPrefix(const std::string& name)
 
 // Binds positional and named values; every placeholder must receive one (else 3061), and a
 // name the statement does not have is 3265.
-void bindAll(sqlite3* conn, sqlite3_stmt* st, const Params& params)
-{
+void bindAll(sqlite3* conn, sqlite3_stmt* st, const Params& params) {
     int count = sqlite3_bind_parameter_count(st);
     std::vector<bool> bound(static_cast<size_t>(count) + 1, false);
     int nextPositional = 1;
@@ -189,8 +172,7 @@ void bindAll(sqlite3* conn, sqlite3_stmt* st, const Params& params)
 }
 
 // "." form, no exponent, shortest text that reads back as the same double.
-std::string realText(double d)
-{
+std::string realText(double d) {
     if (std::isnan(d) || std::isinf(d)) return std::isnan(d) ? "NaN" : (d < 0 ? "-Inf" : "Inf");
     if (d == 0) return "0";
     char buf[400];
@@ -203,31 +185,28 @@ std::string realText(double d)
     return s;
 }
 
-bool readWhole(const std::string& s, long long& out)
-{
+bool readWhole(const std::string& s, long long& out) {
     if (s.empty()) return false;
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
 // "YYYY-MM-DD[rest]" to "DD/MM/YYYY[rest]"; anything else unchanged.
-std::string dateText(const std::string& iso)
-{
+std::string dateText(const std::string& iso) {
     auto digits = [&](size_t from, size_t n) {
         for (size_t i = from; i < from + n; ++i)
             if (i >= iso.size() || iso[i] < '0' || iso[i] > '9') return false;
         return true;
     };
-    if (iso.size() < 10 || !digits(0, 4) || iso[4] != '-' || !digits(5, 2) || iso[7] != '-' ||
-        !digits(8, 2))
+    if (iso.size() < 10 || !digits(0, 4) || iso[4] != '-' || !digits(5, 2) || iso[7] != '-'
+        || !digits(8, 2))
         return iso;
     return iso.substr(8, 2) + "/" + iso.substr(5, 2) + "/" + iso.substr(0, 4) + iso.substr(10);
 }
 
 enum class ColumnKind { Plain, Amount, Day };
 
-ColumnKind kindOf(const char* decl)
-{
+ColumnKind kindOf(const char* decl) {
     if (!decl) return ColumnKind::Plain;
     std::string d = lowerAscii(decl);
     if (d == "currency") return ColumnKind::Amount;
@@ -235,8 +214,7 @@ ColumnKind kindOf(const char* decl)
     return ColumnKind::Plain;
 }
 
-FieldValue columnValue(sqlite3_stmt* st, int i, ColumnKind kind)
-{
+FieldValue columnValue(sqlite3_stmt* st, int i, ColumnKind kind) {
     FieldValue f;
     int type = sqlite3_column_type(st, i);
     if (type == SQLITE_NULL) return f;
@@ -244,8 +222,7 @@ FieldValue columnValue(sqlite3_stmt* st, int i, ColumnKind kind)
     switch (type) {
     case SQLITE_INTEGER: {
         sqlite3_int64 v = sqlite3_column_int64(st, i);
-        f.text = kind == ColumnKind::Amount ? Currency::fromRaw(v).toDbText()
-                                            : std::to_string(v);
+        f.text = kind == ColumnKind::Amount ? Currency::fromRaw(v).toDbText() : std::to_string(v);
         break;
     }
     case SQLITE_FLOAT: {
@@ -269,17 +246,12 @@ FieldValue columnValue(sqlite3_stmt* st, int i, ColumnKind kind)
 }
 
 // CURRENCY(x): a count of ten-thousandths (a sum, a difference) as the text of an amount.
-void currencyFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
+void currencyFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_value* v = argv[0];
     std::string text;
     switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL:
-        sqlite3_result_null(ctx);
-        return;
-    case SQLITE_INTEGER:
-        text = Currency::fromRaw(sqlite3_value_int64(v)).toDbText();
-        break;
+    case SQLITE_NULL: sqlite3_result_null(ctx); return;
+    case SQLITE_INTEGER: text = Currency::fromRaw(sqlite3_value_int64(v)).toDbText(); break;
     case SQLITE_FLOAT: {
         double d = sqlite3_value_double(v);
         if (!(std::fabs(d) < 9.2e18)) {
@@ -301,8 +273,7 @@ void currencyFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 }
 
 // DATE_TEXT(x): a computed date, "YYYY-MM-DD", as the text of a stored date.
-void dateTextFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
+void dateTextFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_value* v = argv[0];
     if (sqlite3_value_type(v) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
@@ -314,13 +285,11 @@ void dateTextFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 }
 
 // A read runs only statements that change nothing and give rows.
-void requireRead(sqlite3_stmt* st)
-{
+void requireRead(sqlite3_stmt* st) {
     if (!sqlite3_stmt_readonly(st) || sqlite3_column_count(st) == 0) raise(ErrNotARead);
 }
 
-std::shared_ptr<sqlite3> connect(const std::string& path, int flags)
-{
+std::shared_ptr<sqlite3> connect(const std::string& path, int flags) {
     // The engine reads a name that begins with "file:" as a URI, whose query part can
     // choose another file or none; "./" before it keeps it the plain name of the file.
     std::string name = path.rfind("file:", 0) == 0 ? "./" + path : path;
@@ -333,15 +302,14 @@ std::shared_ptr<sqlite3> connect(const std::string& path, int flags)
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, busyTimeoutMs);
-    sqlite3_create_function_v2(raw, "CURRENCY", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                               nullptr, currencyFunction, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(raw, "DATE_TEXT", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                               nullptr, dateTextFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(raw, "CURRENCY", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               currencyFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(raw, "DATE_TEXT", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               dateTextFunction, nullptr, nullptr, nullptr);
     return conn;
 }
 
-void runSimple(sqlite3* conn, const char* sql)
-{
+void runSimple(sqlite3* conn, const char* sql) {
     char* err = nullptr;
     int rc = sqlite3_exec(conn, sql, nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
@@ -352,22 +320,22 @@ void runSimple(sqlite3* conn, const char* sql)
 
 }  // namespace
 
-void setFailureTexts(std::function<std::string(long)> source)
-{
-    failureTexts = std::move(source);
-}
+void setFailureTexts(std::function<std::string(long)> source) { failureTexts = std::move(source); }
 
 void setBusyTimeout(int milliseconds) { busyTimeoutMs = milliseconds < 0 ? 0 : milliseconds; }
 
-std::string errorText(long number)
-{
+std::string errorText(long number) {
     if (failureTexts) {
         // A source that fails itself (its own database is the one failing) gives no text.
         static thread_local bool asking = false;
         if (!asking) {
             asking = true;
             std::string text;
-            try { text = failureTexts(number); } catch (...) { text.clear(); }
+            try {
+                text = failureTexts(number);
+            } catch (...) {
+                text.clear();
+            }
             asking = false;
             if (!text.empty()) return text;
         }
@@ -393,8 +361,7 @@ std::string errorText(long number)
     }
 }
 
-Params positional(const std::vector<Variant>& values)
-{
+Params positional(const std::vector<Variant>& values) {
     Params p;
     p.reserve(values.size());
     for (const Variant& v : values) p.push_back({"", v});
@@ -412,16 +379,18 @@ struct Recordset::Impl {
 
     ~Impl() { sqlite3_finalize(stmt); }
 
-    void step()
-    {
+    void step() {
         int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW) { atEnd = false; ++seen; return; }
+        if (rc == SQLITE_ROW) {
+            atEnd = false;
+            ++seen;
+            return;
+        }
         atEnd = true;
         if (rc != SQLITE_DONE) raiseEngine(conn.get(), rc);
     }
 
-    static std::unique_ptr<Impl> start(std::shared_ptr<sqlite3> conn, Stmt& st)
-    {
+    static std::unique_ptr<Impl> start(std::shared_ptr<sqlite3> conn, Stmt& st) {
         auto impl = std::make_unique<Impl>();
         impl->conn = std::move(conn);
         impl->stmt = st.release();
@@ -440,8 +409,7 @@ Recordset::~Recordset() = default;
 
 bool Recordset::eof() const { return !impl_ || impl_->atEnd; }
 
-void Recordset::moveNext()
-{
+void Recordset::moveNext() {
     if (eof()) raise(ErrNoCurrentRecord);
     impl_->step();
 }
@@ -450,29 +418,25 @@ long Recordset::recordCount() const { return impl_ ? impl_->seen : 0; }
 
 int Recordset::fieldCount() const { return impl_ ? static_cast<int>(impl_->kinds.size()) : 0; }
 
-std::string Recordset::fieldName(int index0) const
-{
+std::string Recordset::fieldName(int index0) const {
     if (index0 < 0 || index0 >= fieldCount()) raise(ErrItemNotFound);
     const char* n = sqlite3_column_name(impl_->stmt, index0);
     return n ? n : "";
 }
 
-int Recordset::fieldIndex(const std::string& name) const
-{
+int Recordset::fieldIndex(const std::string& name) const {
     for (int i = 0; i < fieldCount(); ++i)
         if (equalNoCase(fieldName(i), name)) return i;
     return -1;
 }
 
-FieldValue Recordset::field(int index0) const
-{
+FieldValue Recordset::field(int index0) const {
     if (index0 < 0 || index0 >= fieldCount()) raise(ErrItemNotFound);
     if (impl_->atEnd) raise(ErrNoCurrentRecord);
     return columnValue(impl_->stmt, index0, impl_->kinds[static_cast<size_t>(index0)]);
 }
 
-FieldValue Recordset::field(const std::string& name) const
-{
+FieldValue Recordset::field(const std::string& name) const {
     int i = fieldIndex(name);
     if (i < 0) raise(ErrItemNotFound, name);
     return field(i);
@@ -483,12 +447,9 @@ void Recordset::close() { impl_.reset(); }
 // ---- QueryDef ----
 
 QueryDef::QueryDef(std::shared_ptr<sqlite3> conn, std::string name, std::string sql)
-    : conn_(std::move(conn)), name_(std::move(name)), sql_(std::move(sql))
-{
-}
+    : conn_(std::move(conn)), name_(std::move(name)), sql_(std::move(sql)) {}
 
-std::vector<std::string> QueryDef::parameterNames() const
-{
+std::vector<std::string> QueryDef::parameterNames() const {
     Stmt st;
     prepareOne(need(conn_), sql_, st);
     std::vector<std::string> names;
@@ -504,20 +465,24 @@ std::vector<std::string> QueryDef::parameterNames() const
     return names;
 }
 
-void QueryDef::setParameter(const std::string& name, const Variant& value)
-{
+void QueryDef::setParameter(const std::string& name, const Variant& value) {
     std::string want = stripPrefix(name);
     bool declared = false;
     for (const std::string& n : parameterNames())
-        if (equalNoCase(n, want)) { declared = true; break; }
+        if (equalNoCase(n, want)) {
+            declared = true;
+            break;
+        }
     if (!declared) raise(ErrItemNotFound, name);
     for (auto& [n, v] : bound_)
-        if (equalNoCase(n, want)) { v = value; return; }
+        if (equalNoCase(n, want)) {
+            v = value;
+            return;
+        }
     bound_.emplace_back(want, value);
 }
 
-Recordset QueryDef::openRecordset()
-{
+Recordset QueryDef::openRecordset() {
     Stmt st;
     sqlite3* conn = need(conn_);
     prepareOne(conn, sql_, st);
@@ -528,8 +493,7 @@ Recordset QueryDef::openRecordset()
     return Recordset(Recordset::Impl::start(conn_, st));
 }
 
-std::vector<std::string> QueryDef::fieldNames() const
-{
+std::vector<std::string> QueryDef::fieldNames() const {
     Stmt st;
     prepareOne(need(conn_), sql_, st);
     std::vector<std::string> names;
@@ -540,9 +504,7 @@ std::vector<std::string> QueryDef::fieldNames() const
 
 // ---- Database ----
 
-std::shared_ptr<Database> Database::open(const std::string& path, bool exclusive,
-                                         bool readOnly)
-{
+std::shared_ptr<Database> Database::open(const std::string& path, bool exclusive, bool readOnly) {
     if (path.empty()) raise(ErrInvalidPath);
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) raise(ErrFileNotFound, path);
@@ -571,8 +533,7 @@ std::shared_ptr<Database> Database::open(const std::string& path, bool exclusive
     return db;
 }
 
-std::shared_ptr<Database> Database::create(const std::string& path)
-{
+std::shared_ptr<Database> Database::create(const std::string& path) {
     if (path.empty()) raise(ErrInvalidPath);
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0)
@@ -590,20 +551,19 @@ Database::~Database() = default;
 
 void Database::close() { conn_.reset(); }
 
-void Database::execute(const std::string& sql, const Params& params)
-{
+void Database::execute(const std::string& sql, const Params& params) {
     sqlite3* c = need(conn_);
     Stmt st;
     prepareOne(c, sql, st);
     bindAll(c, st.s, params);
     // One statement is atomic in the engine: a failure half way undoes its own changes.
     int rc;
-    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {}
+    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+    }
     if (rc != SQLITE_DONE) raiseEngine(c, rc);
 }
 
-void Database::executeScript(const std::string& sql)
-{
+void Database::executeScript(const std::string& sql) {
     sqlite3* c = need(conn_);
     const char* start = sql.c_str();
     const char* p = start;
@@ -612,7 +572,8 @@ void Database::executeScript(const std::string& sql)
         const char* tail = nullptr;
         int rc = sqlite3_prepare_v2(c, p, -1, &st.s, &tail);
         if (rc == SQLITE_OK && st.s) {
-            while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {}
+            while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+            }
             if (rc == SQLITE_DONE) rc = SQLITE_OK;
         }
         if (rc != SQLITE_OK) {
@@ -624,10 +585,10 @@ void Database::executeScript(const std::string& sql)
             try {
                 raiseEngine(c, rc);
             } catch (const DbError& e) {
-                throw DbError(e.number(),
-                              "line " + std::to_string(line) + ": " + e.description() +
-                                  (e.number() == ErrDuplicateKey ? std::string(" ") +
-                                       sqlite3_errmsg(c) : std::string()));
+                throw DbError(e.number(), "line " + std::to_string(line) + ": " + e.description()
+                                              + (e.number() == ErrDuplicateKey
+                                                     ? std::string(" ") + sqlite3_errmsg(c)
+                                                     : std::string()));
             }
         }
         if (!tail || tail == p) break;
@@ -637,8 +598,7 @@ void Database::executeScript(const std::string& sql)
 
 long Database::changes() const { return conn_ ? sqlite3_changes(conn_.get()) : 0; }
 
-Recordset Database::openRecordset(const std::string& sql, const Params& params)
-{
+Recordset Database::openRecordset(const std::string& sql, const Params& params) {
     sqlite3* c = need(conn_);
     Stmt st;
     prepareOne(c, sql, st);
@@ -652,13 +612,11 @@ void Database::beginTrans() { runSimple(need(conn_), "SAVEPOINT kestro_trans"); 
 
 void Database::commitTrans() { runSimple(need(conn_), "RELEASE kestro_trans"); }
 
-void Database::rollback()
-{
+void Database::rollback() {
     runSimple(need(conn_), "ROLLBACK TO kestro_trans; RELEASE kestro_trans");
 }
 
-bool Database::hasTable(const std::string& name) const
-{
+bool Database::hasTable(const std::string& name) const {
     Recordset rs = const_cast<Database*>(this)->openRecordset(
         "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE "
         "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND name <> ? COLLATE NOCASE",
@@ -666,8 +624,7 @@ bool Database::hasTable(const std::string& name) const
     return !rs.eof();
 }
 
-std::vector<std::string> Database::tableNames() const
-{
+std::vector<std::string> Database::tableNames() const {
     Recordset rs = const_cast<Database*>(this)->openRecordset(
         "SELECT name FROM sqlite_schema WHERE type = 'table' "
         "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND name <> ? COLLATE NOCASE "
@@ -678,8 +635,7 @@ std::vector<std::string> Database::tableNames() const
     return names;
 }
 
-std::vector<std::string> Database::tableFields(const std::string& table) const
-{
+std::vector<std::string> Database::tableFields(const std::string& table) const {
     if (!hasTable(table)) raise(ErrItemNotFound, table);
     Recordset rs = const_cast<Database*>(this)->openRecordset(
         "SELECT name FROM pragma_table_info(?) ORDER BY cid", positional({table}));
@@ -688,21 +644,19 @@ std::vector<std::string> Database::tableFields(const std::string& table) const
     return names;
 }
 
-bool Database::isAmountField(const std::string& table, const std::string& field) const
-{
+bool Database::isAmountField(const std::string& table, const std::string& field) const {
     Recordset rs = const_cast<Database*>(this)->openRecordset(
         "SELECT type FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE",
         positional({table, field}));
     return !rs.eof() && kindOf(rs.field(0).text.c_str()) == ColumnKind::Amount;
 }
 
-bool Database::hasQuery(const std::string& name) const
-{
+bool Database::hasQuery(const std::string& name) const {
     sqlite3* c = need(conn_);
     Stmt st;
-    int rc = sqlite3_prepare_v2(c, "SELECT 1 FROM MSYS_CONSULTAS WHERE NOMBRE = ?", -1, &st.s,
-                                nullptr);
-    if (rc != SQLITE_OK) return false;   // a database without stored queries
+    int rc =
+        sqlite3_prepare_v2(c, "SELECT 1 FROM MSYS_CONSULTAS WHERE NOMBRE = ?", -1, &st.s, nullptr);
+    if (rc != SQLITE_OK) return false;  // a database without stored queries
     bindValue(c, st.s, 1, Variant(name));
     rc = sqlite3_step(st.s);
     if (rc == SQLITE_ROW) return true;
@@ -710,12 +664,11 @@ bool Database::hasQuery(const std::string& name) const
     return false;
 }
 
-QueryDef Database::queryDef(const std::string& name) const
-{
+QueryDef Database::queryDef(const std::string& name) const {
     sqlite3* c = need(conn_);
     Stmt st;
-    int rc = sqlite3_prepare_v2(c, "SELECT NOMBRE, SQL FROM MSYS_CONSULTAS WHERE NOMBRE = ?",
-                                -1, &st.s, nullptr);
+    int rc = sqlite3_prepare_v2(c, "SELECT NOMBRE, SQL FROM MSYS_CONSULTAS WHERE NOMBRE = ?", -1,
+                                &st.s, nullptr);
     if (rc != SQLITE_OK) raise(ErrItemNotFound, name);
     bindValue(c, st.s, 1, Variant(name));
     rc = sqlite3_step(st.s);
@@ -728,10 +681,10 @@ QueryDef Database::queryDef(const std::string& name) const
     return QueryDef(conn_, text(0), text(1));
 }
 
-void Database::saveQuery(const std::string& name, const std::string& sql)
-{
-    runSimple(need(conn_), "CREATE TABLE IF NOT EXISTS MSYS_CONSULTAS "
-                           "(NOMBRE TEXT PRIMARY KEY COLLATE NOCASE, SQL TEXT)");
+void Database::saveQuery(const std::string& name, const std::string& sql) {
+    runSimple(need(conn_),
+              "CREATE TABLE IF NOT EXISTS MSYS_CONSULTAS "
+              "(NOMBRE TEXT PRIMARY KEY COLLATE NOCASE, SQL TEXT)");
     execute("INSERT OR REPLACE INTO MSYS_CONSULTAS (NOMBRE, SQL) VALUES (?, ?)",
             positional({name, sql}));
 }

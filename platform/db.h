@@ -62,7 +62,7 @@ void setBusyTimeout(int milliseconds);
 // Currency binds its ten-thousandths as INTEGER, Date binds "YYYY-MM-DD", Boolean 1/0,
 // Empty and Null bind NULL, String binds text (the caller decides whether "" is NULL).
 struct Param {
-    std::string name;   // "" for positional
+    std::string name;  // "" for positional
     Variant value;
 };
 using Params = std::vector<Param>;
@@ -71,7 +71,7 @@ Params positional(const std::vector<Variant>& values);
 // One column of the current row.
 struct FieldValue {
     bool isNull = true;
-    std::string text;   // the standard text form; "" when null
+    std::string text;  // the standard text form; "" when null
 };
 
 // Forward-only, read-only snapshot of a statement's rows.
@@ -105,12 +105,12 @@ class QueryDef {
 public:
     const std::string& name() const { return name_; }
     const std::string& sql() const { return sql_; }
-    std::vector<std::string> parameterNames() const;     // declared, without the ":"
+    std::vector<std::string> parameterNames() const;  // declared, without the ":"
     // Error 3265 for a parameter the query does not declare.
     void setParameter(const std::string& name, const Variant& value);
     // Error 3061 while a declared parameter is unbound.
     Recordset openRecordset();
-    std::vector<std::string> fieldNames() const;         // output columns
+    std::vector<std::string> fieldNames() const;  // output columns
 
 private:
     friend class Database;
@@ -141,7 +141,7 @@ public:
     void execute(const std::string& sql, const Params& params = {});
     // Several statements (schema scripts of the tools only; never with outside values).
     void executeScript(const std::string& sql);
-    long changes() const;   // rows touched by the last execute
+    long changes() const;  // rows touched by the last execute
     // A read: a statement that would write, or that gives no columns, is refused (3219).
     Recordset openRecordset(const std::string& sql, const Params& params = {});
 
@@ -156,7 +156,7 @@ public:
     // True when the table has the field and it is an amount column (declared CURRENCY).
     bool isAmountField(const std::string& table, const std::string& field) const;
     bool hasQuery(const std::string& name) const;
-    QueryDef queryDef(const std::string& name) const;                      // error 3265
+    QueryDef queryDef(const std::string& name) const;  // error 3265
     // Adds or replaces a stored query (tools only).
     void saveQuery(const std::string& name, const std::string& sql);
 
@@ -177,10 +177,21 @@ using DatabasePtr = std::shared_ptr<Database>;
 class Transaction {
 public:
     explicit Transaction(Database& db) : db_(db) { db_.beginTrans(); }
-    ~Transaction() { if (!done_) { try { db_.rollback(); } catch (...) {} } }
-    void commit() { db_.commitTrans(); done_ = true; }
+    ~Transaction() {
+        if (!done_) {
+            try {
+                db_.rollback();
+            } catch (...) {
+            }
+        }
+    }
+    void commit() {
+        db_.commitTrans();
+        done_ = true;
+    }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
+
 private:
     Database& db_;
     bool done_ = false;

@@ -1,8 +1,7 @@
 // The platform's run-time error texts and the raise helper.
 #include "platform/error.h"
 
-std::string vbErrorText(long number)
-{
+std::string vbErrorText(long number) {
     switch (number) {
     case 5: return "Invalid procedure call or argument";
     case 6: return "Overflow";
@@ -35,7 +34,4 @@ std::string vbErrorText(long number)
     }
 }
 
-void vbRaise(long number)
-{
-    throw VbError(number, vbErrorText(number));
-}
+void vbRaise(long number) { throw VbError(number, vbErrorText(number)); }

@@ -21,19 +21,19 @@ private:
 
 // The error numbers the platform itself raises.
 namespace vberr {
-constexpr long InvalidCall = 5;        // "Invalid procedure call or argument"
-constexpr long Overflow = 6;           // "Overflow"
-constexpr long SubscriptRange = 9;     // "Subscript out of range"
-constexpr long DivisionByZero = 11;    // "Division by zero"
-constexpr long TypeMismatch = 13;      // "Type mismatch"
-constexpr long FileNotFound = 53;      // "File not found"
-constexpr long PermissionDenied = 70;  // "Permission denied"
-constexpr long PathNotFound = 76;      // "Path not found"
-constexpr long ObjectNotSet = 91;      // "Object variable or With block variable not set"
-constexpr long InvalidUseOfNull = 94;  // "Invalid use of Null"
-constexpr long ObjectRequired = 424;   // "Object required"
+constexpr long InvalidCall = 5;           // "Invalid procedure call or argument"
+constexpr long Overflow = 6;              // "Overflow"
+constexpr long SubscriptRange = 9;        // "Subscript out of range"
+constexpr long DivisionByZero = 11;       // "Division by zero"
+constexpr long TypeMismatch = 13;         // "Type mismatch"
+constexpr long FileNotFound = 53;         // "File not found"
+constexpr long PermissionDenied = 70;     // "Permission denied"
+constexpr long PathNotFound = 76;         // "Path not found"
+constexpr long ObjectNotSet = 91;         // "Object variable or With block variable not set"
+constexpr long InvalidUseOfNull = 94;     // "Invalid use of Null"
+constexpr long ObjectRequired = 424;      // "Object required"
 constexpr long ClassNotRegistered = 429;  // "ActiveX component can't create object"
-constexpr long DuplicateKey = 457;     // "This key is already associated with an element..."
+constexpr long DuplicateKey = 457;        // "This key is already associated with an element..."
 }  // namespace vberr
 
 // The platform's description of one of the numbers above ("" for an unknown number).

@@ -59,8 +59,8 @@ std::optional<FileLines> load(const std::string& path) {
     bool sawLf = false;
     while (start < all.size()) {
         size_t nl = all.find('\n', start);
-        std::string line = all.substr(start, nl == std::string::npos ? std::string::npos
-                                                                       : nl - start);
+        std::string line =
+            all.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         if (nl != std::string::npos) {
             if (!sawLf) f.crlf = !line.empty() && line.back() == '\r';
             sawLf = true;
@@ -76,8 +76,8 @@ std::optional<FileLines> load(const std::string& path) {
 // What one line is: a section header, a key, or something to keep untouched.
 struct Parsed {
     enum Kind { Other, Section, Key } kind = Other;
-    std::string name;    // section or key name, trimmed
-    std::string value;   // key value, trimmed
+    std::string name;   // section or key name, trimmed
+    std::string value;  // key value, trimmed
 };
 
 Parsed parse(const std::string& raw) {
@@ -121,8 +121,10 @@ bool store(const std::string& path, const FileLines& f) {
     int fd = ::mkstemp(tmpl.data());
     if (fd >= 0) {
         bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-        if (existed) ::fchmod(fd, st.st_mode & 07777);
-        else ::fchmod(fd, 0644);
+        if (existed)
+            ::fchmod(fd, st.st_mode & 07777);
+        else
+            ::fchmod(fd, 0644);
         ok = ::close(fd) == 0 && ok;
         if (ok && ::rename(tmpl.c_str(), path.c_str()) == 0) return true;
         ::unlink(tmpl.c_str());
@@ -137,14 +139,12 @@ bool store(const std::string& path, const FileLines& f) {
 }
 
 // A name or value that would break the line structure of the file.
-bool breaksLines(const std::string& s) {
-    return s.find_first_of("\r\n") != std::string::npos;
-}
+bool breaksLines(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
 }  // namespace
 
-std::string readString(const std::string& path, const std::string& section,
-                       const std::string& key, const std::string& defaultValue) {
+std::string readString(const std::string& path, const std::string& section, const std::string& key,
+                       const std::string& defaultValue) {
     auto f = load(path);
     if (!f) return defaultValue;
     const std::string sec = trimBlanks(section), k = trimBlanks(key);
@@ -152,8 +152,10 @@ std::string readString(const std::string& path, const std::string& section,
     bool inSection = false;
     for (const auto& raw : f->lines) {
         Parsed p = parse(raw);
-        if (p.kind == Parsed::Section) inSection = sameName(p.name, sec);
-        else if (p.kind == Parsed::Key && inSection && sameName(p.name, k)) return p.value;
+        if (p.kind == Parsed::Section)
+            inSection = sameName(p.name, sec);
+        else if (p.kind == Parsed::Key && inSection && sameName(p.name, k))
+            return p.value;
     }
     return defaultValue;
 }
@@ -186,8 +188,8 @@ bool writeString(const std::string& path, const std::string& section, const std:
     const std::string sec = trimBlanks(section), k = trimBlanks(key);
     if (path.empty() || sec.empty() || k.empty()) return false;
     if (breaksLines(sec) || breaksLines(k) || breaksLines(value)) return false;
-    if (sec.find(']') != std::string::npos || k.find('=') != std::string::npos ||
-        k[0] == '[' || k[0] == ';')
+    if (sec.find(']') != std::string::npos || k.find('=') != std::string::npos || k[0] == '['
+        || k[0] == ';')
         return false;
 
     struct stat st {};
@@ -210,7 +212,10 @@ bool writeString(const std::string& path, const std::string& section, const std:
         if (p.kind == Parsed::Section) {
             if (found && inSection) break;
             inSection = sameName(p.name, sec) && !found;
-            if (inSection) { found = true; lastOfSection = static_cast<long>(i); }
+            if (inSection) {
+                found = true;
+                lastOfSection = static_cast<long>(i);
+            }
         } else if (inSection) {
             if (p.kind == Parsed::Key && sameName(p.name, k)) {
                 f.lines[i] = newLine;
@@ -234,7 +239,7 @@ bool deleteKey(const std::string& path, const std::string& section, const std::s
     const std::string sec = trimBlanks(section), k = trimBlanks(key);
     if (path.empty()) return false;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return true;     // nothing there to remove
+    if (::stat(path.c_str(), &st) != 0) return true;  // nothing there to remove
     if (!S_ISREG(st.st_mode)) return false;
     auto f = load(path);
     if (!f) return false;

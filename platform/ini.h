@@ -12,8 +12,8 @@
 
 namespace ini {
 
-std::string readString(const std::string& path, const std::string& section,
-                       const std::string& key, const std::string& defaultValue = "");
+std::string readString(const std::string& path, const std::string& section, const std::string& key,
+                       const std::string& defaultValue = "");
 // Key names of a section in file order (none for an empty or blank section name).
 std::vector<std::string> readKeys(const std::string& path, const std::string& section);
 // Writes (or replaces) a key, creating the file and section when needed; an empty value

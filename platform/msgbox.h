@@ -11,15 +11,25 @@
 namespace ui {
 
 enum Style : int {
-    OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
-    Critical = 16, Question = 32, Exclamation = 48, Information = 64,
-    DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512,
+    OKOnly = 0,
+    OKCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5,
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
+    DefaultButton1 = 0,
+    DefaultButton2 = 256,
+    DefaultButton3 = 512,
 };
 
 enum Answer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
-int buttonsOf(int style);    // style & 7
-int iconOf(int style);       // style & 0x70
+int buttonsOf(int style);  // style & 7
+int iconOf(int style);     // style & 0x70
 // The answer of the default button of a style (first button unless DefaultButton2/3).
 Answer defaultAnswer(int style);
 
@@ -52,7 +62,10 @@ public:
     void answer(Answer a) { script_.push_back(a); }
     Answer show(const std::string& text, int style, const std::string& title) override;
     const std::vector<Shown>& shown() const { return shown_; }
-    void clear() { shown_.clear(); script_.clear(); }
+    void clear() {
+        shown_.clear();
+        script_.clear();
+    }
     // Texts or titles only, in order (convenient in assertions).
     std::vector<std::string> texts() const;
     std::vector<std::string> titles() const;

@@ -82,7 +82,7 @@ bool RecordingPrinter::setFontName(const std::string& name) {
             return true;
         }
     }
-    font_ = "Courier";   // what the device substitutes for a font it does not have
+    font_ = "Courier";  // what the device substitutes for a font it does not have
     return true;
 }
 

@@ -28,9 +28,9 @@ public:
     virtual long currentY() const = 0;
     virtual bool setCurrentX(long twips) = 0;
     virtual bool setCurrentY(long twips) = 0;
-    virtual long pageHeight() const = 0;      // printable height, twips
+    virtual long pageHeight() const = 0;  // printable height, twips
     virtual long pageWidth() const = 0;
-    virtual long lineHeight() const = 0;      // of the current font, twips
+    virtual long lineHeight() const = 0;  // of the current font, twips
     virtual bool printLine(const std::string& text) = 0;
     virtual bool newPage() = 0;
     virtual bool endDoc() = 0;
@@ -40,7 +40,7 @@ public:
 
 // The service in use (a recording printer until the program installs the real one).
 PrinterService& printer();
-PrinterService* setPrinterService(PrinterService* service);   // not owned; returns previous
+PrinterService* setPrinterService(PrinterService* service);  // not owned; returns previous
 
 // Test double: keeps every job, page and line with its font and position.
 class RecordingPrinter : public PrinterService {
@@ -53,8 +53,14 @@ public:
         long x;
         long y;
     };
-    struct Page { std::vector<Line> lines; };
-    struct Job { std::vector<Page> pages; bool landscape = false; bool ended = false; };
+    struct Page {
+        std::vector<Line> lines;
+    };
+    struct Job {
+        std::vector<Page> pages;
+        bool landscape = false;
+        bool ended = false;
+    };
 
     // installed: installs itself and restores the previous service on destruction.
     explicit RecordingPrinter(bool installed = true);
@@ -97,7 +103,7 @@ private:
     Job& currentJob();
     std::vector<std::string> fonts_{"Courier New"};
     std::vector<Job> jobs_;
-    bool open_ = false;          // a job is in progress
+    bool open_ = false;  // a job is in progress
     bool available_ = true;
     bool landscape_ = false;
     std::string font_ = "Arial";
@@ -107,7 +113,7 @@ private:
     // A4 (595 x 842 pt) less 10 pt margins on each side, in twips.
     static constexpr long kA4ShortSide = 575 * 20;
     static constexpr long kA4LongSide = 822 * 20;
-    long pageHeight_ = 0;        // 0: the A4 page of the orientation
+    long pageHeight_ = 0;  // 0: the A4 page of the orientation
     int failLine_ = 0, failPage_ = 0, failEnd_ = 0;
     PrinterService* previous_ = nullptr;
     bool installed_;

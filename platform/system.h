@@ -12,7 +12,7 @@ std::string tempPath();
 std::string tempFileName(const std::string& dir, const std::string& prefix, unsigned unique = 0);
 std::string computerName();
 void sleepMs(long milliseconds);
-bool fileExists(const std::string& path);       // a regular file
+bool fileExists(const std::string& path);  // a regular file
 bool directoryExists(const std::string& path);
 bool removeFile(const std::string& path);
 // Folder of the running program, without trailing "/".

@@ -10,14 +10,10 @@ namespace text {
 
 namespace {
 
-bool isContinuation(unsigned char c)
-{
-    return (c & 0xC0) == 0x80;
-}
+bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Byte offset of the character at 0-based position `n` (the size when past the end).
-size_t byteOffset(std::string_view s, long n)
-{
+size_t byteOffset(std::string_view s, long n) {
     size_t i = 0;
     while (n > 0 && i < s.size()) {
         ++i;
@@ -27,13 +23,9 @@ size_t byteOffset(std::string_view s, long n)
     return i;
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view trimView(std::string_view s)
-{
+std::string_view trimView(std::string_view s) {
     size_t b = s.find_first_not_of(' ');
     if (b == std::string_view::npos) return {};
     size_t e = s.find_last_not_of(' ');
@@ -42,8 +34,7 @@ std::string_view trimView(std::string_view s)
 
 }  // namespace
 
-long len(std::string_view s)
-{
+long len(std::string_view s) {
     long n = 0;
     for (char c : s)
         if (!isContinuation(static_cast<unsigned char>(c))) ++n;
@@ -52,8 +43,7 @@ long len(std::string_view s)
     return n;
 }
 
-std::vector<std::string> chars(std::string_view s)
-{
+std::vector<std::string> chars(std::string_view s) {
     std::vector<std::string> out;
     size_t i = 0;
     while (i < s.size()) {
@@ -64,22 +54,19 @@ std::vector<std::string> chars(std::string_view s)
     return out;
 }
 
-std::string left(std::string_view s, long n)
-{
+std::string left(std::string_view s, long n) {
     if (n < 0) vbRaise(vberr::InvalidCall);
     return std::string(s.substr(0, byteOffset(s, n)));
 }
 
-std::string right(std::string_view s, long n)
-{
+std::string right(std::string_view s, long n) {
     if (n < 0) vbRaise(vberr::InvalidCall);
     long total = len(s);
     if (n >= total) return std::string(s);
     return std::string(s.substr(byteOffset(s, total - n)));
 }
 
-std::string mid(std::string_view s, long start, long n)
-{
+std::string mid(std::string_view s, long start, long n) {
     if (start < 1) vbRaise(vberr::InvalidCall);
     size_t b = byteOffset(s, start - 1);
     std::string_view rest = s.substr(b);
@@ -87,8 +74,7 @@ std::string mid(std::string_view s, long start, long n)
     return std::string(rest.substr(0, byteOffset(rest, n)));
 }
 
-long instr(std::string_view s, std::string_view what, long start)
-{
+long instr(std::string_view s, std::string_view what, long start) {
     if (start < 1) vbRaise(vberr::InvalidCall);
     if (s.empty()) return 0;
     long total = len(s);
@@ -100,27 +86,21 @@ long instr(std::string_view s, std::string_view what, long start)
     return len(s.substr(0, found)) + 1;
 }
 
-std::string trim(std::string_view s)
-{
-    return std::string(trimView(s));
-}
+std::string trim(std::string_view s) { return std::string(trimView(s)); }
 
-std::string ltrim(std::string_view s)
-{
+std::string ltrim(std::string_view s) {
     size_t b = s.find_first_not_of(' ');
     return b == std::string_view::npos ? std::string() : std::string(s.substr(b));
 }
 
-std::string rtrim(std::string_view s)
-{
+std::string rtrim(std::string_view s) {
     size_t e = s.find_last_not_of(' ');
     return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
 }
 
 // Latin-1 letters à..þ (U+00E0..U+00FE, not ÷) pair with À..Þ, 0x20 below; in UTF-8 both
 // are 0xC3 followed by the low byte.
-std::string ucase(std::string_view s)
-{
+std::string ucase(std::string_view s) {
     std::string out(s);
     for (size_t i = 0; i < out.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(out[i]);
@@ -135,8 +115,7 @@ std::string ucase(std::string_view s)
     return out;
 }
 
-std::string lcase(std::string_view s)
-{
+std::string lcase(std::string_view s) {
     std::string out(s);
     for (size_t i = 0; i < out.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(out[i]);
@@ -151,19 +130,16 @@ std::string lcase(std::string_view s)
     return out;
 }
 
-bool iequals(std::string_view a, std::string_view b)
-{
+bool iequals(std::string_view a, std::string_view b) {
     return a.size() == b.size() && ucase(a) == ucase(b);
 }
 
-std::string space(long n)
-{
+std::string space(long n) {
     if (n < 0) vbRaise(vberr::InvalidCall);
     return std::string(static_cast<size_t>(n), ' ');
 }
 
-std::string repeat(std::string_view piece, long n)
-{
+std::string repeat(std::string_view piece, long n) {
     if (n < 0) vbRaise(vberr::InvalidCall);
     std::string out;
     out.reserve(piece.size() * static_cast<size_t>(n));
@@ -171,8 +147,7 @@ std::string repeat(std::string_view piece, long n)
     return out;
 }
 
-std::string replaceAll(std::string_view s, std::string_view what, std::string_view with)
-{
+std::string replaceAll(std::string_view s, std::string_view what, std::string_view with) {
     if (what.empty()) return std::string(s);
     std::string out;
     size_t pos = 0;
@@ -185,8 +160,7 @@ std::string replaceAll(std::string_view s, std::string_view what, std::string_vi
 }
 
 // As the platform's Split: an empty text gives no pieces, an empty separator the whole text.
-std::vector<std::string> split(std::string_view s, std::string_view sep)
-{
+std::vector<std::string> split(std::string_view s, std::string_view sep) {
     std::vector<std::string> out;
     if (s.empty()) return out;
     if (sep.empty()) {
@@ -200,21 +174,18 @@ std::vector<std::string> split(std::string_view s, std::string_view sep)
     return out;
 }
 
-bool startsWith(std::string_view s, std::string_view prefix)
-{
+bool startsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
 
-std::string zeroPad(std::string_view s, long width)
-{
+std::string zeroPad(std::string_view s, long width) {
     long n = len(s);
     if (n >= width) return std::string(s);
     return std::string(static_cast<size_t>(width - n), '0') + std::string(s);
 }
 
 // A negative number keeps its sign in front of the zeros, within the width ("-05").
-std::string zeroPad(long long n, long width)
-{
+std::string zeroPad(long long n, long width) {
     if (n < 0) {
         std::string digits = std::to_string(n).substr(1);
         return "-" + zeroPad(digits, width - 1);
@@ -222,29 +193,25 @@ std::string zeroPad(long long n, long width)
     return zeroPad(std::to_string(n), width);
 }
 
-std::string padRight(std::string_view s, long width)
-{
+std::string padRight(std::string_view s, long width) {
     long n = len(s);
     if (n >= width) return std::string(s);
     return std::string(s) + std::string(static_cast<size_t>(width - n), ' ');
 }
 
-std::string padLeft(std::string_view s, long width)
-{
+std::string padLeft(std::string_view s, long width) {
     long n = len(s);
     if (n >= width) return std::string(s);
     return std::string(static_cast<size_t>(width - n), ' ') + std::string(s);
 }
 
 // Blanks, tabs and line feeds are skipped anywhere, as the platform's Val does.
-double val(std::string_view s)
-{
+double val(std::string_view s) {
     std::string clean;
     bool sign = false, point = false, mantissa = false;
     size_t i = 0;
     auto skipBlanks = [&] {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r'))
-            ++i;
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
     };
     for (;; ++i) {
         skipBlanks();
@@ -292,8 +259,7 @@ double val(std::string_view s)
     return d;
 }
 
-std::optional<std::string> normalizeNumber(std::string_view s)
-{
+std::optional<std::string> normalizeNumber(std::string_view s) {
     std::string_view t = trimView(s);
     std::string out;
     if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
@@ -339,8 +305,8 @@ std::optional<std::string> normalizeNumber(std::string_view s)
             fraction = t.substr(point + 1);
             hasPoint = true;
         }
-        if (whole.find_first_not_of("0123456789") != std::string_view::npos ||
-            fraction.find_first_not_of("0123456789") != std::string_view::npos)
+        if (whole.find_first_not_of("0123456789") != std::string_view::npos
+            || fraction.find_first_not_of("0123456789") != std::string_view::npos)
             return std::nullopt;
         out += whole;
     }
@@ -353,13 +319,9 @@ std::optional<std::string> normalizeNumber(std::string_view s)
     return out;
 }
 
-bool isNumeric(std::string_view s)
-{
-    return normalizeNumber(s).has_value();
-}
+bool isNumeric(std::string_view s) { return normalizeNumber(s).has_value(); }
 
-std::optional<double> toNumber(std::string_view s)
-{
+std::optional<double> toNumber(std::string_view s) {
     auto norm = normalizeNumber(s);
     if (!norm) return std::nullopt;
     double d = 0;
@@ -368,14 +330,12 @@ std::optional<double> toNumber(std::string_view s)
     return d;
 }
 
-bool isDigits(std::string_view s)
-{
+bool isDigits(std::string_view s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // Characters outside Latin-1 (and broken sequences) become "?".
-std::string utf8ToLatin1(std::string_view s)
-{
+std::string utf8ToLatin1(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     size_t i = 0;
@@ -405,8 +365,7 @@ std::string utf8ToLatin1(std::string_view s)
     return out;
 }
 
-std::string latin1ToUtf8(std::string_view s)
-{
+std::string latin1ToUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size() * 2);
     for (char ch : s) {

@@ -14,7 +14,7 @@ std::vector<std::string> chars(std::string_view s);
 // 1-based, counted in characters, clamped like the platform's Left/Mid/Right.
 std::string left(std::string_view s, long n);
 std::string right(std::string_view s, long n);
-std::string mid(std::string_view s, long start, long n = -1);   // n < 0: to the end
+std::string mid(std::string_view s, long start, long n = -1);  // n < 0: to the end
 // Position (1-based, in characters) of `what` in `s` from `start`; 0 when absent.
 long instr(std::string_view s, std::string_view what, long start = 1);
 
@@ -26,7 +26,7 @@ std::string rtrim(std::string_view s);
 // Upper and lower case by Spanish rules: ASCII, accented vowels, "ü" and "ñ", "ç".
 std::string ucase(std::string_view s);
 std::string lcase(std::string_view s);
-bool iequals(std::string_view a, std::string_view b);   // equal after ucase
+bool iequals(std::string_view a, std::string_view b);  // equal after ucase
 
 std::string space(long n);
 std::string repeat(std::string_view piece, long n);
@@ -53,7 +53,7 @@ std::optional<double> toNumber(std::string_view s);
 // A text that isNumeric accepts, in the "." form without grouping or blanks ("1.234,5" ->
 // "1234.5", " -3 " -> "-3"), so that amounts can be read exactly; nullopt otherwise.
 std::optional<std::string> normalizeNumber(std::string_view s);
-bool isDigits(std::string_view s);   // non-empty and only 0-9
+bool isDigits(std::string_view s);  // non-empty and only 0-9
 
 // Single-byte code page conversions (Latin-1 / CP850 style) used where files need them.
 std::string utf8ToLatin1(std::string_view s);

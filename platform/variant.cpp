@@ -11,8 +11,7 @@
 namespace {
 
 // Up to 15 significant digits, "." point, no exponent, trailing zeros dropped.
-std::string formatDouble(double d)
-{
+std::string formatDouble(double d) {
     if (!std::isfinite(d)) vbRaise(vberr::Overflow);
     if (d == 0) return "0";
     char buf[64];
@@ -30,7 +29,7 @@ std::string formatDouble(double d)
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     // digits = d1 d2 ... with the point after d1 shifted by `exponent`.
     std::string out;
-    int pointAfter = exponent + 1;   // digits before the point
+    int pointAfter = exponent + 1;  // digits before the point
     if (pointAfter <= 0) {
         out = "0." + std::string(static_cast<size_t>(-pointAfter), '0') + digits;
     } else if (static_cast<size_t>(pointAfter) >= digits.size()) {
@@ -42,23 +41,20 @@ std::string formatDouble(double d)
 }
 
 // Half-to-even rounding of a double into [lo, hi]; outside is an overflow.
-int64_t roundToRange(double d, int64_t lo, int64_t hi)
-{
+int64_t roundToRange(double d, int64_t lo, int64_t hi) {
     if (std::isnan(d)) vbRaise(vberr::Overflow);
     double r = std::nearbyint(d);
     if (r < static_cast<double>(lo) || r > static_cast<double>(hi)) vbRaise(vberr::Overflow);
     return static_cast<int64_t>(r);
 }
 
-int64_t checkRange(int64_t v, int64_t lo, int64_t hi)
-{
+int64_t checkRange(int64_t v, int64_t lo, int64_t hi) {
     if (v < lo || v > hi) vbRaise(vberr::Overflow);
     return v;
 }
 
 // A whole number in [lo, hi] by the system's rules (fractions half to even).
-int64_t toWhole(const Variant& v, int64_t lo, int64_t hi)
-{
+int64_t toWhole(const Variant& v, int64_t lo, int64_t hi) {
     switch (v.type()) {
     case VarType::Empty: return 0;
     case VarType::Boolean: return *v.get<bool>() ? -1 : 0;
@@ -66,8 +62,8 @@ int64_t toWhole(const Variant& v, int64_t lo, int64_t hi)
     case VarType::Long: return checkRange(*v.get<int32_t>(), lo, hi);
     case VarType::Double: return roundToRange(*v.get<double>(), lo, hi);
     case VarType::Currency:
-        return checkRange(roundedDivide(v.get<Currency>()->raw(), Currency::Scale,
-                                        Rounding::HalfEven), lo, hi);
+        return checkRange(
+            roundedDivide(v.get<Currency>()->raw(), Currency::Scale, Rounding::HalfEven), lo, hi);
     case VarType::Date: return roundToRange(v.get<Date>()->serial(), lo, hi);
     case VarType::String: {
         auto n = text::toNumber(*v.get<std::string>());
@@ -82,8 +78,7 @@ int64_t toWhole(const Variant& v, int64_t lo, int64_t hi)
 constexpr double kFirstSerial = -657434;
 constexpr double kLastSerial = 2958466;
 
-Date dateOfSerial(double serial)
-{
+Date dateOfSerial(double serial) {
     if (!std::isfinite(serial) || serial < kFirstSerial - 1 || serial >= kLastSerial)
         vbRaise(vberr::Overflow);
     return Date(serial);
@@ -91,28 +86,24 @@ Date dateOfSerial(double serial)
 
 }  // namespace
 
-Variant Variant::null()
-{
+Variant Variant::null() {
     Variant v;
     v.v_ = NullTag{};
     return v;
 }
 
-Variant Variant::missing()
-{
+Variant Variant::missing() {
     Variant v;
     v.v_ = MissingTag{};
     return v;
 }
 
-VarType Variant::type() const
-{
+VarType Variant::type() const {
     // The alternatives are declared in the order of VarType.
     return static_cast<VarType>(v_.index());
 }
 
-bool Variant::isNumeric() const
-{
+bool Variant::isNumeric() const {
     switch (type()) {
     case VarType::Empty:
     case VarType::Boolean:
@@ -124,8 +115,7 @@ bool Variant::isNumeric() const
     }
 }
 
-bool Variant::toBool() const
-{
+bool Variant::toBool() const {
     switch (type()) {
     case VarType::Empty: return false;
     case VarType::Boolean: return *get<bool>();
@@ -147,18 +137,15 @@ bool Variant::toBool() const
     }
 }
 
-int16_t Variant::toInteger() const
-{
+int16_t Variant::toInteger() const {
     return static_cast<int16_t>(toWhole(*this, INT16_MIN, INT16_MAX));
 }
 
-int32_t Variant::toLong() const
-{
+int32_t Variant::toLong() const {
     return static_cast<int32_t>(toWhole(*this, INT32_MIN, INT32_MAX));
 }
 
-double Variant::toDouble() const
-{
+double Variant::toDouble() const {
     switch (type()) {
     case VarType::Empty: return 0;
     case VarType::Boolean: return *get<bool>() ? -1 : 0;
@@ -176,8 +163,7 @@ double Variant::toDouble() const
     }
 }
 
-Currency Variant::toCurrency() const
-{
+Currency Variant::toCurrency() const {
     switch (type()) {
     case VarType::Empty: return Currency();
     case VarType::Boolean: return Currency::fromUnits(*get<bool>() ? -1 : 0);
@@ -198,8 +184,7 @@ Currency Variant::toCurrency() const
     }
 }
 
-Date Variant::toDate() const
-{
+Date Variant::toDate() const {
     switch (type()) {
     case VarType::Empty: return Date();
     case VarType::Date: return *get<Date>();
@@ -217,8 +202,7 @@ Date Variant::toDate() const
     }
 }
 
-std::string Variant::toString() const
-{
+std::string Variant::toString() const {
     switch (type()) {
     case VarType::Empty: return "";
     case VarType::Null: vbRaise(vberr::InvalidUseOfNull);
@@ -233,25 +217,19 @@ std::string Variant::toString() const
     }
 }
 
-ObjectPtr Variant::toObject() const
-{
+ObjectPtr Variant::toObject() const {
     if (const ObjectPtr* o = get<ObjectPtr>()) return *o;
     vbRaise(vberr::ObjectRequired);
 }
 
-CollectionPtr Variant::toCollection() const
-{
+CollectionPtr Variant::toCollection() const {
     if (const CollectionPtr* c = get<CollectionPtr>()) return *c;
     vbRaise(vberr::ObjectRequired);
 }
 
-bool Variant::operator==(const Variant& o) const
-{
-    return v_ == o.v_;
-}
+bool Variant::operator==(const Variant& o) const { return v_ == o.v_; }
 
-std::string typeName(const Variant& v)
-{
+std::string typeName(const Variant& v) {
     switch (v.type()) {
     case VarType::Empty: return "Empty";
     case VarType::Null: return "Null";

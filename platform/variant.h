@@ -20,15 +20,26 @@ class Collection;
 using CollectionPtr = std::shared_ptr<Collection>;
 
 enum class VarType {
-    Empty, Null, Missing, Boolean, Integer, Long, Double, Currency, Date, String, Object, Collection
+    Empty,
+    Null,
+    Missing,
+    Boolean,
+    Integer,
+    Long,
+    Double,
+    Currency,
+    Date,
+    String,
+    Object,
+    Collection
 };
 
 class Variant {
 public:
-    Variant() = default;                       // Empty
+    Variant() = default;  // Empty
     Variant(bool b) : v_(b) {}
-    Variant(int16_t i) : v_(i) {}              // Integer
-    Variant(int32_t l) : v_(l) {}              // Long
+    Variant(int16_t i) : v_(i) {}  // Integer
+    Variant(int32_t l) : v_(l) {}  // Long
     Variant(double d) : v_(d) {}
     Variant(Currency c) : v_(c) {}
     Variant(Date d) : v_(d) {}
@@ -38,10 +49,10 @@ public:
     Variant(ObjectPtr o) : v_(std::move(o)) {}
     Variant(CollectionPtr c) : v_(std::move(c)) {}
     // Any shared object converts to an Object variant.
-    template <class T, class = std::enable_if_t<std::is_base_of_v<Object, T> &&
-                                                !std::is_same_v<T, Collection>>>
+    template <class T, class = std::enable_if_t<
+                           std::is_base_of_v<Object, T> && !std::is_same_v<T, Collection>>>
     Variant(std::shared_ptr<T> o) : v_(ObjectPtr(std::move(o))) {}
-    Variant(int64_t) = delete;                 // say Long or Currency explicitly
+    Variant(int64_t) = delete;  // say Long or Currency explicitly
     Variant(long long) = delete;
 
     static Variant null();
@@ -51,7 +62,7 @@ public:
     bool isEmpty() const { return type() == VarType::Empty; }
     bool isNull() const { return type() == VarType::Null; }
     bool isMissing() const { return type() == VarType::Missing; }
-    bool isNumeric() const;   // Boolean, Integer, Long, Double, Currency (and Empty)
+    bool isNumeric() const;  // Boolean, Integer, Long, Double, Currency (and Empty)
     bool isObject() const { return type() == VarType::Object; }
     bool isCollection() const { return type() == VarType::Collection; }
     bool isString() const { return type() == VarType::String; }
@@ -69,8 +80,8 @@ public:
     // Text form: numbers with "." point and no grouping (amounts as Currency::toDbText),
     // dates "DD/MM/YYYY", Booleans "True"/"False", Empty "", Null raises error 94.
     std::string toString() const;
-    ObjectPtr toObject() const;            // error 424 unless an Object
-    CollectionPtr toCollection() const;    // error 424 unless a Collection
+    ObjectPtr toObject() const;          // error 424 unless an Object
+    CollectionPtr toCollection() const;  // error 424 unless a Collection
 
     // Typed access without conversion (nullptr when the variant holds another type).
     template <class T> const T* get() const { return std::get_if<T>(&v_); }
@@ -79,10 +90,15 @@ public:
     bool operator==(const Variant& o) const;
 
 private:
-    struct NullTag { bool operator==(const NullTag&) const { return true; } };
-    struct MissingTag { bool operator==(const MissingTag&) const { return true; } };
+    struct NullTag {
+        bool operator==(const NullTag&) const { return true; }
+    };
+    struct MissingTag {
+        bool operator==(const MissingTag&) const { return true; }
+    };
     std::variant<std::monostate, NullTag, MissingTag, bool, int16_t, int32_t, double, Currency,
-                 Date, std::string, ObjectPtr, CollectionPtr> v_;
+                 Date, std::string, ObjectPtr, CollectionPtr>
+        v_;
 };
 
 // The system's name for a type ("Empty", "Null", "Boolean", "Integer", "Long", "Double",

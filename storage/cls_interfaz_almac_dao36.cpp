@@ -18,8 +18,8 @@ void avisar(const std::string& texto, const std::string& titulo) {
 // A condition value compared as a number: whole numbers bind as Long, others as Double.
 Variant valorNumerico(const Variant& v) {
     double d = v.toDouble();
-    if (std::nearbyint(d) == d && d >= std::numeric_limits<int32_t>::min() &&
-        d <= std::numeric_limits<int32_t>::max())
+    if (std::nearbyint(d) == d && d >= std::numeric_limits<int32_t>::min()
+        && d <= std::numeric_limits<int32_t>::max())
         return Variant(static_cast<int32_t>(d));
     return Variant(d);
 }
@@ -39,8 +39,7 @@ bool clsInterfazAlmacDAO36::booEjecutarSQL(const std::string& p_strSQL, bool p_b
 }
 
 bool clsInterfazAlmacDAO36::booEjecutarSQL(const std::string& p_strSQL,
-                                           const db::Params& p_Parametros,
-                                           bool p_booMensajeError,
+                                           const db::Params& p_Parametros, bool p_booMensajeError,
                                            bool p_booMensajeSiDuplicado) {
     try {
         return sgbd_->booEjecutarSQL(p_strSQL, p_booMensajeError, p_booMensajeSiDuplicado,
@@ -63,8 +62,9 @@ bool clsInterfazAlmacDAO36::booConectar(const std::string& p_strBD, bool p_booEx
     try {
         CerrarBD();
         db::DatabasePtr nueva;
-        if (!sgbd_->booAbrirBaseDatos(nueva, p_strBD, p_booExclusivo, p_booSoloLectura,
-                                      p_booExclusivo)
+        if (!sgbd_
+                 ->booAbrirBaseDatos(nueva, p_strBD, p_booExclusivo, p_booSoloLectura,
+                                     p_booExclusivo)
                  .toBool())
             return false;
         Dtb = std::move(nueva);
@@ -75,10 +75,9 @@ bool clsInterfazAlmacDAO36::booConectar(const std::string& p_strBD, bool p_booEx
 }
 
 Variant clsInterfazAlmacDAO36::booAgregarLista(
-    const std::string& p_strNombre, const std::string& p_strCampoCodigo,
-    bool p_booCodigoNumerico, const std::string& p_strCampoDesCas,
-    const std::string& p_strCampoDesEus, const std::string& p_strCampoOrden,
-    const std::string& p_strTabla, Collection& p_Listas) {
+    const std::string& p_strNombre, const std::string& p_strCampoCodigo, bool p_booCodigoNumerico,
+    const std::string& p_strCampoDesCas, const std::string& p_strCampoDesEus,
+    const std::string& p_strCampoOrden, const std::string& p_strTabla, Collection& p_Listas) {
     try {
         auto lista = Collection::create();
         if (!booCrearLista(*lista, p_strCampoCodigo, p_booCodigoNumerico, p_strCampoDesCas,
@@ -92,8 +91,7 @@ Variant clsInterfazAlmacDAO36::booAgregarLista(
     }
 }
 
-bool clsInterfazAlmacDAO36::booCrearLista(Collection& p_Lista,
-                                          const std::string& p_strCampoCodigo,
+bool clsInterfazAlmacDAO36::booCrearLista(Collection& p_Lista, const std::string& p_strCampoCodigo,
                                           bool p_booCodigoNumerico,
                                           const std::string& p_strCampoDesCas,
                                           const std::string& p_strCampoDesEus,
@@ -125,8 +123,8 @@ bool clsInterfazAlmacDAO36::booCrearLista(Collection& p_Lista,
     }
 }
 
-bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const std::string& p_strSQL,
-                                                 Collection& p_Datos, bool p_booIndexar) {
+bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const std::string& p_strSQL, Collection& p_Datos,
+                                                 bool p_booIndexar) {
     return booRecuperarDatosSQL(p_strSQL, db::Params{}, p_Datos, p_booIndexar);
 }
 
@@ -135,9 +133,8 @@ bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const std::string& p_strSQL,
                                                  Collection& p_Datos, bool p_booIndexar) {
     try {
         Collection campos, tablas, orden;
-        return sgbd_->booRecuperarDatos_Extendida(Dtb.get(), campos, tablas, "", orden,
-                                                  p_Datos, p_strSQL, p_booIndexar,
-                                                  p_Parametros);
+        return sgbd_->booRecuperarDatos_Extendida(Dtb.get(), campos, tablas, "", orden, p_Datos,
+                                                  p_strSQL, p_booIndexar, p_Parametros);
     } catch (...) {
         return false;
     }
@@ -147,8 +144,9 @@ bool clsInterfazAlmacDAO36::booObtenerDatosQuery(const std::string& p_strNombreQ
                                                  Collection& p_colParametrosQuery,
                                                  Collection& p_colResultado) {
     try {
-        return sgbd_->booObtenerDatosQuery(Dtb.get(), p_strNombreQuery, p_colParametrosQuery,
-                                           p_colResultado)
+        return sgbd_
+            ->booObtenerDatosQuery(Dtb.get(), p_strNombreQuery, p_colParametrosQuery,
+                                   p_colResultado)
             .toBool();
     } catch (...) {
         return false;
@@ -163,8 +161,7 @@ bool clsInterfazAlmacDAO36::booRecorrerQuery(const std::string& p_strNombreQuery
 
 std::string clsInterfazAlmacDAO36::strConstruirWhere(Collection& p_Opciones,
                                                      const Collection& p_Tablas,
-                                                     db::Params& p_Parametros,
-                                                     bool& p_booFallo) {
+                                                     db::Params& p_Parametros, bool& p_booFallo) {
     // Amount columns hold ten-thousandths: a number compared with one binds as an amount.
     auto esImporte = [&](const std::string& campo) {
         if (!Dtb) return false;
@@ -179,7 +176,7 @@ std::string clsInterfazAlmacDAO36::strConstruirWhere(Collection& p_Opciones,
             std::string campo = item->Item("CAMPO").toString();
             bool numerico = text::ucase(text::trim(item->Item("TIPO").toString())) == "NUMERICO";
             const Variant& valor = item->Item("VALOR");
-            Variant enlazado = !numerico        ? Variant(valor.toString())
+            Variant enlazado = !numerico          ? Variant(valor.toString())
                                : esImporte(campo) ? Variant(valor.toCurrency())
                                                   : valorNumerico(valor);
             if (!condicion.empty()) condicion += " AND ";
@@ -234,8 +231,7 @@ bool clsInterfazAlmacDAO36::booCargarColeccion(Collection& p_Col, const std::str
 }
 
 bool clsInterfazAlmacDAO36::booCargarColeccion(Collection& p_Col, const std::string& p_strSQL,
-                                               const db::Params& p_Parametros,
-                                               long p_lngMaximo) {
+                                               const db::Params& p_Parametros, long p_lngMaximo) {
     try {
         return booBAS_CargarColeccion(Dtb.get(), p_Col, p_strSQL, p_lngMaximo, p_Parametros);
     } catch (...) {

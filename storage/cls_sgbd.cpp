@@ -41,10 +41,10 @@ db::Database& baseAbierta(db::Database* p_Dtb) {
     return *p_Dtb;
 }
 
-bool clsSGBD::booRecuperarDatos(db::Database* p_Dtb, Collection& p_Campos,
-                                Collection& p_Tablas, const std::string& p_strCondicion,
-                                Collection& p_CamposOrdenacion, Collection& p_Datos,
-                                const std::string& p_strSQL, const db::Params& p_Parametros) {
+bool clsSGBD::booRecuperarDatos(db::Database* p_Dtb, Collection& p_Campos, Collection& p_Tablas,
+                                const std::string& p_strCondicion, Collection& p_CamposOrdenacion,
+                                Collection& p_Datos, const std::string& p_strSQL,
+                                const db::Params& p_Parametros) {
     try {
         return booRecuperarDatos_Extendida(p_Dtb, p_Campos, p_Tablas, p_strCondicion,
                                            p_CamposOrdenacion, p_Datos, p_strSQL, false,
@@ -55,8 +55,7 @@ bool clsSGBD::booRecuperarDatos(db::Database* p_Dtb, Collection& p_Campos,
 }
 
 bool clsSGBD::booRecuperarDatos_Extendida(db::Database* p_Dtb, Collection& p_Campos,
-                                          Collection& p_Tablas,
-                                          const std::string& p_strCondicion,
+                                          Collection& p_Tablas, const std::string& p_strCondicion,
                                           Collection& p_CamposOrdenacion, Collection& p_Datos,
                                           const std::string& p_strSQL, bool p_booIndexar,
                                           const db::Params& p_Parametros) {
@@ -97,8 +96,8 @@ bool clsSGBD::booRecuperarDatos_Extendida(db::Database* p_Dtb, Collection& p_Cam
                     for (size_t k = 0; k < nombres.size(); ++k) plantilla.Add(Variant());
                 preparado = true;
             }
-            auto valores = p_booIndexar ? Collection::create()
-                                        : std::make_shared<Collection>(plantilla);
+            auto valores =
+                p_booIndexar ? Collection::create() : std::make_shared<Collection>(plantilla);
             if (!leerFila(*rs, nombres, posiciones, *valores, p_booIndexar, !p_booIndexar)) {
                 ok = false;
                 break;
@@ -127,8 +126,7 @@ std::string clsSGBD::strListaCampos(const Collection& p_Col) {
     return lista;
 }
 
-std::string clsSGBD::strConstruirSELECT(const Collection& p_Campos,
-                                        const Collection& p_Tablas,
+std::string clsSGBD::strConstruirSELECT(const Collection& p_Campos, const Collection& p_Tablas,
                                         const std::string& p_strCondicion,
                                         const Collection& p_CamposOrdenacion) {
     try {
@@ -139,8 +137,8 @@ std::string clsSGBD::strConstruirSELECT(const Collection& p_Campos,
         std::string orden;
         if (p_CamposOrdenacion.Count() > 0)
             orden = "ORDER BY " + strListaCampos(p_CamposOrdenacion);
-        return text::trim("SELECT DISTINCT " + campos + " " + tablas + " " + condicion + " " +
-                          orden);
+        return text::trim("SELECT DISTINCT " + campos + " " + tablas + " " + condicion + " "
+                          + orden);
     } catch (...) {
         avisar(falloActual().descripcion, "Construir SELECT");
         return "";
@@ -221,8 +219,8 @@ Variant clsSGBD::booAbrirBaseDatos(db::DatabasePtr& p_Dtb, std::string p_strNomb
         } catch (...) {
             FalloCapturado f = falloActual();
             if (p_booSilencioso) return Variant(false);
-            ui::Answer a = ui::MsgBox(f.descripcion, ui::RetryCancel | ui::Exclamation,
-                                      "Base de Datos");
+            ui::Answer a =
+                ui::MsgBox(f.descripcion, ui::RetryCancel | ui::Exclamation, "Base de Datos");
             if (a != ui::Retry) return Variant(false);
         }
     }
@@ -286,8 +284,7 @@ Variant clsSGBD::booObtenerDatosQuery(db::Database* p_Dtb, const std::string& p_
                 auto fila = Collection::create();
                 for (int c = 0; c < static_cast<int>(nombres.size()); ++c) {
                     db::FieldValue f = rs.field(c);
-                    fila->Add(Variant(f.isNull ? std::string() : std::move(f.text)),
-                              nombres[c]);
+                    fila->Add(Variant(f.isNull ? std::string() : std::move(f.text)), nombres[c]);
                 }
                 filas.push_back(std::move(fila));
                 rs.moveNext();
@@ -376,14 +373,13 @@ bool clsSGBD::booComprobarDiseñoTabla(db::Database* p_Dtb, const Variant& p_Ite
             existentes = d.queryDef(nombre).fieldNames();
         }
     } catch (...) {
-        avisar("No existe la tabla ni la consulta '" + nombre + "' en la base de datos.",
-               titulo);
+        avisar("No existe la tabla ni la consulta '" + nombre + "' en la base de datos.", titulo);
         return false;
     }
     const std::string tipo = esTabla ? "Tabla" : "consulta";
     auto faltaCampo = [&](const std::string& campo) {
-        avisar("No existe el campo '" + campo + "' en la " + tipo + " '" + nombre +
-                   "' de la base de datos.",
+        avisar("No existe el campo '" + campo + "' en la " + tipo + " '" + nombre
+                   + "' de la base de datos.",
                titulo);
         return false;
     };

@@ -36,20 +36,18 @@ public:
     // each read by the column position the name has in the record set.
     bool booObtenerValores_Extendida(const db::Recordset& p_Rs, Collection& p_Campos,
                                      Collection& p_Valores, bool p_booIndexar);
-    bool booObtenerValores(const db::Recordset& p_Rs, Collection& p_Campos,
-                           Collection& p_Valores);
+    bool booObtenerValores(const db::Recordset& p_Rs, Collection& p_Campos, Collection& p_Valores);
 
-    bool booConsulta(db::Database* p_Dtb, std::string p_strSQL,
-                     std::optional<db::Recordset>& p_Rs, const db::Params& p_Parametros = {});
+    bool booConsulta(db::Database* p_Dtb, std::string p_strSQL, std::optional<db::Recordset>& p_Rs,
+                     const db::Params& p_Parametros = {});
 
-    Variant booAbrirBaseDatos(db::DatabasePtr& p_Dtb, std::string p_strNombre,
-                              bool p_booExclusivo, bool p_booSoloLectura, bool p_booSilencioso);
+    Variant booAbrirBaseDatos(db::DatabasePtr& p_Dtb, std::string p_strNombre, bool p_booExclusivo,
+                              bool p_booSoloLectura, bool p_booSilencioso);
 
     bool booValidarDiseñoBaseDatos(db::Database* p_Dtb, Collection& p_Diseño);
 
-    bool booEjecutarSQL(std::string p_strSQL, bool p_booMensajeError,
-                        bool p_booMensajeSiDuplicado, db::Database* p_Dtb,
-                        const db::Params& p_Parametros = {});
+    bool booEjecutarSQL(std::string p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
+                        db::Database* p_Dtb, const db::Params& p_Parametros = {});
 
     Variant booObtenerDatosQuery(db::Database* p_Dtb, const std::string& p_strNombreQuery,
                                  Collection& p_colParametrosQuery, Collection& p_colResultado);
@@ -65,8 +63,8 @@ private:
     // The values of one record taken at the given column positions; with p_booSobreescribir
     // they replace, in order, the unkeyed items p_Valores already holds.
     bool leerFila(const db::Recordset& p_Rs, const std::vector<std::string>& p_Nombres,
-                  const std::vector<int>& p_Posiciones, Collection& p_Valores,
-                  bool p_booIndexar, bool p_booSobreescribir);
+                  const std::vector<int>& p_Posiciones, Collection& p_Valores, bool p_booIndexar,
+                  bool p_booSobreescribir);
     std::string strListaCampos(const Collection& p_Col);
     bool booComprobarDiseñoTabla(db::Database* p_Dtb, const Variant& p_Item);
 

@@ -14,8 +14,7 @@ namespace tools {
 
 namespace {
 
-bool readFile(const std::string& path, std::string& text)
-{
+bool readFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::stringstream ss;
@@ -27,8 +26,7 @@ bool readFile(const std::string& path, std::string& text)
 }  // namespace
 
 std::string buildDatabase(const std::string& target, const std::vector<std::string>& scripts,
-                          bool replace)
-{
+                          bool replace) {
     std::error_code ec;
     if (!replace && fs::exists(target, ec)) return target + ": the file already exists";
     std::string side = target + ".part";
@@ -65,8 +63,7 @@ std::string buildDatabase(const std::string& target, const std::vector<std::stri
     return "";
 }
 
-std::vector<std::string> sqlFiles(const std::string& folder)
-{
+std::vector<std::string> sqlFiles(const std::string& folder) {
     std::vector<std::string> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec))

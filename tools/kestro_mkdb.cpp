@@ -5,8 +5,7 @@
 
 #include "tools/build_database.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: kestro_mkdb <new.db> <file.sql>...\n");
         return 2;

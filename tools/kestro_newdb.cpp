@@ -15,22 +15,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int fail(const std::string& message)
-{
+int fail(const std::string& message) {
     std::fprintf(stderr, "kestro_newdb: %s\n", message.c_str());
     return 1;
 }
 
-std::vector<std::string> designScripts(std::string& error)
-{
+std::vector<std::string> designScripts(std::string& error) {
     std::string folder = sys::programDir() + "/sql/write";
     std::vector<std::string> files = tools::sqlFiles(folder);
     if (files.empty()) error = folder + ": no design SQL files";
     return files;
 }
 
-int makeDemo(const std::string& folderArg)
-{
+int makeDemo(const std::string& folderArg) {
     std::error_code ec;
     fs::create_directories(folderArg, ec);
     fs::path folder = fs::absolute(folderArg, ec);
@@ -59,8 +56,8 @@ int makeDemo(const std::string& folderArg)
     if (nif.empty()) return fail(dbPath + ": the demo rows hold no declarant");
 
     std::ofstream ini(iniPath, std::ios::binary | std::ios::trunc);
-    ini << "[PARAMETROS]\nNIF=" << nif << "\n\n[OPCIONES]\nIDIOMA=C\nBASEDATOSESCRITURA="
-        << dbPath << "\n";
+    ini << "[PARAMETROS]\nNIF=" << nif << "\n\n[OPCIONES]\nIDIOMA=C\nBASEDATOSESCRITURA=" << dbPath
+        << "\n";
     ini.close();
     if (!ini) return fail(iniPath + ": cannot write the settings file");
     std::printf("%s\n%s\n", dbPath.c_str(), iniPath.c_str());
@@ -69,13 +66,13 @@ int makeDemo(const std::string& folderArg)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "--demo") return makeDemo(args[1]);
     if (args.size() != 1 || args[0].empty() || args[0][0] == '-') {
-        std::fprintf(stderr, "usage: kestro_newdb <new write database>\n"
-                             "       kestro_newdb --demo <folder>\n");
+        std::fprintf(stderr,
+                     "usage: kestro_newdb <new write database>\n"
+                     "       kestro_newdb --demo <folder>\n");
         return 2;
     }
     std::string error;

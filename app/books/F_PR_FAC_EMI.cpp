@@ -86,9 +86,5 @@ void F_PR_FAC_EMI::RectificarFactura() { ::RectificarFactura(*vista()); }
 // The issued book does not reload after its totals.
 void F_PR_FAC_EMI::TotalizarFacturas() { ::TotalizarFacturas(*this, Datos, strIdioma, 1); }
 
-void F_PR_FAC_EMI::BorrarFactura() {
-    ::BorrarFacturas(*vista(), borradoEmitidas());
-}
-void F_PR_FAC_EMI::AnularFactura() {
-    ::AnularFactura(*vista(), anulacionEmitidas());
-}
+void F_PR_FAC_EMI::BorrarFactura() { ::BorrarFacturas(*vista(), borradoEmitidas()); }
+void F_PR_FAC_EMI::AnularFactura() { ::AnularFactura(*vista(), anulacionEmitidas()); }

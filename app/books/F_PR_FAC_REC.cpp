@@ -41,8 +41,8 @@ const DefinicionLibro& definicionRecibidas() {
          {8, 11, 0, 1},
          {12, 18, 2300, 7}},
         {"N_INICIO"},
-        false,   // no message turn before the first load
-        false,   // the progress window alone shows the load
+        false,  // no message turn before the first load
+        false,  // the progress window alone shows the load
         booImprimirDetalleRecibidas,
         {0, 1, 3, 7, 9},
     };
@@ -68,7 +68,7 @@ void F_PR_FAC_REC::accion(int p_intIndice) {
     case 5: ModificarFactura(); break;
     case 6: NuevaFactura(); break;
     case 8: NuevaFacturaRecibidaDeCopia(); break;
-    default: break;   // there is no button 7
+    default: break;  // there is no button 7
     }
 }
 

@@ -30,7 +30,8 @@ bool marcada(const std::string& marca) { return !text::trim(marca).empty(); }
 
 bool siPregunta(long numero, VistaLibro& libro) {
     return ui::MsgBox(strObtenerMensaje("PAN", numero, libro.idiomaLibro()),
-                      ui::YesNo | ui::Question, tituloLibro(libro)) == ui::Yes;
+                      ui::YesNo | ui::Question, tituloLibro(libro))
+           == ui::Yes;
 }
 
 // The invoice of the selected row, read from the write database into Datos. False, without a

@@ -14,9 +14,9 @@ class clsFacturaBase;
 
 // What differs from book to book in annulling and reactivating.
 struct DefinicionAnulacion {
-    const char* claveFactura;   // Datos key and record type of the invoice ("EMITIDAS")
-    const char* tipoFila;       // record type of the grid rows ("CABECERA_EMITIDAS")
-    const char* tituloCarga;    // title of the load's trap ("booObtenerDatosEmitida")
+    const char* claveFactura;  // Datos key and record type of the invoice ("EMITIDAS")
+    const char* tipoFila;      // record type of the grid rows ("CABECERA_EMITIDAS")
+    const char* tituloCarga;   // title of the load's trap ("booObtenerDatosEmitida")
     // An invoice marked rectified takes its rectifications along.
     bool conRectificadas;
     std::function<std::unique_ptr<clsFacturaBase>()> clase;

@@ -23,8 +23,8 @@ using lecturas::instancia;
 // raises here instead.
 template <class T> T leida(const char* tipo, const char* propiedad, Collection& inst) {
     if (!inst.Exists(propiedad) || !inst.Item(propiedad).get<T>()) {
-        throw VbError(vberr::InvalidCall, std::string("No se ha podido leer la propiedad '") +
-                                              propiedad + "' del objeto '" + tipo + "'");
+        throw VbError(vberr::InvalidCall, std::string("No se ha podido leer la propiedad '")
+                                              + propiedad + "' del objeto '" + tipo + "'");
     }
     T valor{};
     objGestorObjetos->RecuperarValor(tipo, propiedad, valor, inst);
@@ -40,20 +40,20 @@ std::string serieDeRecibidas() {
 }  // namespace
 
 const DefinicionBorrado& borradoEmitidas() {
-    static const DefinicionBorrado d{"EMITIDAS", "CABECERA_EMITIDAS", 6, "Borrado de Facturas",
-                                     "BorrarFactura", false};
+    static const DefinicionBorrado d{
+        "EMITIDAS", "CABECERA_EMITIDAS", 6, "Borrado de Facturas", "BorrarFactura", false};
     return d;
 }
 
 const DefinicionBorrado& borradoRecibidas() {
-    static const DefinicionBorrado d{"RECIBIDAS", "CABECERA_RECIBIDAS", 9, nullptr,
-                                     "BorrarFacturas", true};
+    static const DefinicionBorrado d{"RECIBIDAS", "CABECERA_RECIBIDAS", 9,
+                                     nullptr,     "BorrarFacturas",     true};
     return d;
 }
 
 void BorrarFacturas(VistaLibro& libro, const DefinicionBorrado& d) {
-    CollectionPtr fila = trampa::valor(d.tituloError, CollectionPtr(),
-                                       [&] { return filaSeleccionada(libro); });
+    CollectionPtr fila =
+        trampa::valor(d.tituloError, CollectionPtr(), [&] { return filaSeleccionada(libro); });
     if (!fila) return;
     trampa::Pasos paso(d.tituloError);
     const std::string idioma = libro.idiomaLibro();
@@ -61,8 +61,8 @@ void BorrarFacturas(VistaLibro& libro, const DefinicionBorrado& d) {
     std::string nif, serie;
     int32_t ejercicio = 0, numero = 0;
     paso([&] {
-        nif = leida<std::string>("DECLARANTE", "NIF",
-                                 *instancia(libro.datosLibro(), "DECLARANTE"));
+        nif =
+            leida<std::string>("DECLARANTE", "NIF", *instancia(libro.datosLibro(), "DECLARANTE"));
     });
     paso([&] {
         ejercicio = leida<int32_t>("SELECCION_FACTURAS", "EJERCICIO",
@@ -79,7 +79,8 @@ void BorrarFacturas(VistaLibro& libro, const DefinicionBorrado& d) {
     bool borrar = false;
     paso([&] {
         borrar = ui::MsgBox(strObtenerMensaje("PAN", d.pregunta, idioma), ui::YesNo | ui::Question,
-                            d.tituloPregunta ? d.tituloPregunta : titulo) == ui::Yes;
+                            d.tituloPregunta ? d.tituloPregunta : titulo)
+                 == ui::Yes;
     });
     if (!borrar) return;
 
@@ -89,10 +90,10 @@ void BorrarFacturas(VistaLibro& libro, const DefinicionBorrado& d) {
         // An unset series is stored as NULL: IS matches it, as = matches every other series.
         const Variant valorSerie = text::trim(serie).empty() ? Variant::null() : Variant(serie);
         ejecutada = objBDEscritura->booEjecutarSQL(
-            std::string("DELETE FROM ") + d.tabla +
-                " WHERE NIF_DEC = ? AND EJERCICIO = ? AND SERIE IS ? AND N_INICIO >= ?",
-            db::positional({Variant(nif), Variant(ejercicio), valorSerie, Variant(numero)}),
-            false, false);
+            std::string("DELETE FROM ") + d.tabla
+                + " WHERE NIF_DEC = ? AND EJERCICIO = ? AND SERIE IS ? AND N_INICIO >= ?",
+            db::positional({Variant(nif), Variant(ejercicio), valorSerie, Variant(numero)}), false,
+            false);
         if (ejecutada) borradas = objBDEscritura->Dtb->changes();
     });
     if (paso.fallo() || !ejecutada) return;

@@ -6,11 +6,11 @@ class VistaLibro;
 
 // What differs from book to book in a deletion.
 struct DefinicionBorrado {
-    const char* tabla;            // table of the write database ("EMITIDAS")
-    const char* tipoFila;         // record type of the grid rows ("CABECERA_EMITIDAS")
-    long pregunta;                // number of the question, group "PAN"
-    const char* tituloPregunta;   // title of the question; null: the window's caption
-    const char* tituloError;      // title of a run-time error's box ("BorrarFactura")
+    const char* tabla;           // table of the write database ("EMITIDAS")
+    const char* tipoFila;        // record type of the grid rows ("CABECERA_EMITIDAS")
+    long pregunta;               // number of the question, group "PAN"
+    const char* tituloPregunta;  // title of the question; null: the window's caption
+    const char* tituloError;     // title of a run-time error's box ("BorrarFactura")
     // The series is the one series of received invoices (the first item of the code list
     // "SERIES", in Spanish) instead of the selected row's.
     bool serieDeRecibidas;

@@ -61,17 +61,17 @@ LibroFacturas::LibroFacturas(const DefinicionLibro& p_Definicion, QWidget* padre
     picDeclarante_->setObjectName("picDeclarante");
     picDeclarante_->setFrameShape(QFrame::StyledPanel);
     picDeclarante_->setGeometry(8, 8, width() - 16, 64);
-    const char* titulos[5] = {"Declarante:#", "Ejercicio:#", "Situación tributaria:#",
-                              "Desde:#", "Hasta:#"};
-    const QRect sitios[5] = {{8, 6, 90, 18},   {560, 6, 70, 18}, {8, 36, 140, 18},
-                             {300, 36, 50, 18}, {520, 36, 50, 18}};
+    const char* titulos[5] = {"Declarante:#", "Ejercicio:#", "Situación tributaria:#", "Desde:#",
+                              "Hasta:#"};
+    const QRect sitios[5] = {
+        {8, 6, 90, 18}, {560, 6, 70, 18}, {8, 36, 140, 18}, {300, 36, 50, 18}, {520, 36, 50, 18}};
     for (int i = 0; i < 5; ++i) {
         lbl[i] = new QLabel(QString::fromUtf8(titulos[i]), picDeclarante_);
         lbl[i]->setObjectName(QString("lbl_%1").arg(def_.etiquetas[size_t(i)]));
         lbl[i]->setGeometry(sitios[i]);
     }
     lbl[1]->setVisible(false);
-    const QRect datos[7] = {{100, 6, 100, 18}, {205, 6, 340, 18}, {635, 6, 60, 18},
+    const QRect datos[7] = {{100, 6, 100, 18},  {205, 6, 340, 18},  {635, 6, 60, 18},
                             {150, 36, 140, 18}, {150, 36, 140, 18}, {355, 36, 150, 18},
                             {575, 36, 150, 18}};
     for (int i = 0; i < 7; ++i) {
@@ -293,8 +293,8 @@ void LibroFacturas::ensancharColumnas() {
     for (int c = 0; c < modelo->columnCount(); ++c) {
         if (grid_->isColumnHidden(c) || grid_->columnWidth(c) == 0) continue;
         const auto* vista = static_cast<const QAbstractItemView*>(grid_);
-        const int necesita = std::max(vista->sizeHintForColumn(c),
-                                      grid_->horizontalHeader()->sectionSizeHint(c));
+        const int necesita =
+            std::max(vista->sizeHintForColumn(c), grid_->horizontalHeader()->sectionSizeHint(c));
         if (necesita > grid_->columnWidth(c)) grid_->setColumnWidth(c, necesita);
     }
 }

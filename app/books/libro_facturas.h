@@ -42,20 +42,20 @@ struct DefinicionLibro {
     struct Columnas {
         long desde, hasta, ancho, alineacion;
     };
-    const char* nombre;         // the window's own name, key of the screen manager
-    const char* titulo;         // the caption as designed; the load adds the year
-    const char* nombreGrid;     // the grid control's name
-    const char* tipoFila;       // record type of the grid rows
-    const char* claveFactura;   // Datos key (and record type) of the re-selection
+    const char* nombre;        // the window's own name, key of the screen manager
+    const char* titulo;        // the caption as designed; the load adds the year
+    const char* nombreGrid;    // the grid control's name
+    const char* tipoFila;      // record type of the grid rows
+    const char* claveFactura;  // Datos key (and record type) of the re-selection
     std::vector<Boton> botones;
     // The button frames left to right, each with its buttons' indexes left to right.
     std::vector<std::vector<int>> marcos;
-    std::vector<int> botonesFila;   // registered as needing a selected row, in this order
+    std::vector<int> botonesFila;  // registered as needing a selected row, in this order
     std::vector<Filtro> filtros;
     std::vector<Columnas> columnas;
-    std::vector<const char*> orden;   // the order list of the grid load
-    bool turnoMensajes;   // window messages run once between binding and the first load
-    bool relojCarga;      // hourglass while the grid loads
+    std::vector<const char*> orden;  // the order list of the grid load
+    bool turnoMensajes;              // window messages run once between binding and the first load
+    bool relojCarga;                 // hourglass while the grid loads
     // The book's detail listing; null while its printer is not built.
     std::function<bool(const CollectionPtr&, const std::string&)> imprimir;
     // The control indexes of the five caption labels of the header strip, in the order
@@ -70,11 +70,11 @@ public:
     ~LibroFacturas() override;
 
     // Set by the opener before the window is shown.
-    int32_t lngPeriodoInicio = 0;   // not read here
-    int32_t lngPeriodoFin = 0;      // not read here
-    int32_t lngEjercicio = 0;       // not read here: the year comes from Datos
-    std::string strIdioma = "C";    // "C" Spanish, any other code Basque
-    CollectionPtr Datos;            // shared with the selection window
+    int32_t lngPeriodoInicio = 0;  // not read here
+    int32_t lngPeriodoFin = 0;     // not read here
+    int32_t lngEjercicio = 0;      // not read here: the year comes from Datos
+    std::string strIdioma = "C";   // "C" Spanish, any other code Basque
+    CollectionPtr Datos;           // shared with the selection window
 
     std::shared_ptr<clsGestorGrid> objGestorGrid;
     // Loads the grid again under the progress window; with the flag the invoice Datos holds

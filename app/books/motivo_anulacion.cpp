@@ -26,7 +26,8 @@ QRect sitio(int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h
 
 MotivoAnulacion::MotivoAnulacion(const DefinicionAnulacion& p_Def, QWidget* padre)
     : QWidget(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      def_(p_Def), strNombre_(p_Def.nombreDialogo) {
+      def_(p_Def),
+      strNombre_(p_Def.nombreDialogo) {
     setObjectName(def_.nombreDialogo);
     setWindowTitle(QString::fromUtf8(def_.tituloDialogo));
     setFixedSize(px(6000), px(1800));
@@ -99,8 +100,8 @@ bool MotivoAnulacion::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         auto tecla = static_cast<QKeyEvent*>(evento);
         auto w = qobject_cast<QWidget*>(objeto);
-        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && w &&
-            w->window() == this) {
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && w
+            && w->window() == this) {
             trampa::callado([&] { ui::sendTab(w); });
             return true;
         }

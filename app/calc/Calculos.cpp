@@ -33,7 +33,7 @@ struct Parte {
     bool N;
     bool S;
     bool NS;
-    const char* sufijo = "";   // the rectification's parts end their names instead
+    const char* sufijo = "";  // the rectification's parts end their names instead
 };
 
 // One run of a procedure: the working amounts live for the whole run, as the procedure's own
@@ -48,20 +48,19 @@ public:
         sufijo_ = p.sufijo;
         // 1: total of the bases.
         sumar("TOTAL_BASES_IMP",
-              p.N ? std::initializer_list<const char*>{"BASE_IMP_4", "BASE_IMP_7",
-                                                       "BASE_IMP_16", "BASE_IMP_SIN_TIPO",
-                                                       "BASE_IMP_NV"}
-                  : std::initializer_list<const char*>{"BASE_IMP_4", "BASE_IMP_7",
-                                                       "BASE_IMP_16", "BASE_IMP_SIN_TIPO"});
+              p.N ? std::initializer_list<const char*>{"BASE_IMP_4", "BASE_IMP_7", "BASE_IMP_16",
+                                                       "BASE_IMP_SIN_TIPO", "BASE_IMP_NV"}
+                  : std::initializer_list<const char*>{"BASE_IMP_4", "BASE_IMP_7", "BASE_IMP_16",
+                                                       "BASE_IMP_SIN_TIPO"});
         // 2: quotas at the VAT rates in force.
         cuota("BASE_IMP_4", 4, "CUOTA_4");
         cuota("BASE_IMP_7", 7, "CUOTA_7");
         cuota("BASE_IMP_16", 16, "CUOTA_16");
         // 3: total of the VAT quotas, the typed N.V. quota as typed.
-        sumar("TOTAL_CUOTAS",
-              p.N ? std::initializer_list<const char*>{"CUOTA_4", "CUOTA_7", "CUOTA_16",
-                                                       "CUOTA_NV"}
-                  : std::initializer_list<const char*>{"CUOTA_4", "CUOTA_7", "CUOTA_16"});
+        sumar(
+            "TOTAL_CUOTAS",
+            p.N ? std::initializer_list<const char*>{"CUOTA_4", "CUOTA_7", "CUOTA_16", "CUOTA_NV"}
+                : std::initializer_list<const char*>{"CUOTA_4", "CUOTA_7", "CUOTA_16"});
         // 4: the rate of the N.V. line.
         if (p.N) tipoNV("BASE_IMP_NV", "CUOTA_NV", "TIPO_NV");
         // 5: surcharge quotas.
@@ -102,24 +101,19 @@ public:
         if (p.S) sumar("TOTAL_LIN6", {"CUOTA_RE_175"});
         // 14: total of the part.
         if (p.N && p.S)
-            sumar("TOTAL", {"TOTAL_LIN1", "TOTAL_LIN2", "TOTAL_LIN3", "TOTAL_LIN4",
-                            "TOTAL_LIN5", "TOTAL_LIN6"});
-        else if (p.N)
-            sumar("TOTAL", {"TOTAL_LIN1", "TOTAL_LIN2", "TOTAL_LIN3", "TOTAL_LIN4",
-                            "TOTAL_LIN5"});
-        else if (p.S)
-            sumar("TOTAL", {"TOTAL_LIN1", "TOTAL_LIN2", "TOTAL_LIN3", "TOTAL_LIN4",
+            sumar("TOTAL", {"TOTAL_LIN1", "TOTAL_LIN2", "TOTAL_LIN3", "TOTAL_LIN4", "TOTAL_LIN5",
                             "TOTAL_LIN6"});
+        else if (p.N)
+            sumar("TOTAL", {"TOTAL_LIN1", "TOTAL_LIN2", "TOTAL_LIN3", "TOTAL_LIN4", "TOTAL_LIN5"});
+        else if (p.S)
+            sumar("TOTAL", {"TOTAL_LIN1", "TOTAL_LIN2", "TOTAL_LIN3", "TOTAL_LIN4", "TOTAL_LIN6"});
         else
             sumar("TOTAL", {"TOTAL_LIN1", "TOTAL_LIN2", "TOTAL_LIN3", "TOTAL_LIN4"});
     }
 
 private:
     // One step: a run-time error is shown and the run goes on.
-    template <class F>
-    void paso(F&& f) {
-        trampa::paso(titulo_, std::forward<F>(f));
-    }
+    template <class F> void paso(F&& f) { trampa::paso(titulo_, std::forward<F>(f)); }
 
     Collection& instancia() {
         if (!gestor_) vbRaise(vberr::ObjectRequired);
@@ -203,7 +197,7 @@ Currency curPorcentaje(Currency p_curBase, Currency p_curCuota) try {
     if (p_curBase.raw() == 0) return Currency();
     // rate = 100 x quota / base, in hundredths of a percent: 10^4 x quota / base.
     __int128 numerador = static_cast<__int128>(p_curCuota.raw()) * 10000;
-    __int128 centesimas = numerador / p_curBase.raw();   // a first bound, before rounding
+    __int128 centesimas = numerador / p_curBase.raw();  // a first bound, before rounding
     if (!fitsInt64(centesimas * 100)) return Currency();
     int64_t redondeado = roundedDivide(numerador, p_curBase.raw(), Rounding::HalfAwayFromZero);
     __int128 raw = static_cast<__int128>(redondeado) * 100;

@@ -14,8 +14,7 @@
 namespace {
 
 // The four parameters of every totals query, in their order.
-CollectionPtr parametros(const std::string& nif, int32_t ejercicio, int32_t inicio,
-                         int32_t fin) {
+CollectionPtr parametros(const std::string& nif, int32_t ejercicio, int32_t inicio, int32_t fin) {
     auto lista = Collection::create();
     auto entrada = [&](const char* nombre, Variant valor) {
         auto p = Collection::create();
@@ -48,10 +47,10 @@ bool pasarFila(Collection& datos, Collection& resultado, bool sumar, const char*
         if (fila) return;
         sinFila = true;
         if (avisarSinFila)
-            throw VbError(3021, consulta.empty()
-                                    ? std::string("La consulta no ha devuelto ninguna fila.")
-                                    : "La consulta '" + consulta +
-                                          "' no ha devuelto ninguna fila.");
+            throw VbError(3021,
+                          consulta.empty()
+                              ? std::string("La consulta no ha devuelto ninguna fila.")
+                              : "La consulta '" + consulta + "' no ha devuelto ninguna fila.");
     });
     for (long i = 1; i <= propiedades.Count(); ++i) {
         const std::string p = propiedades.textAt(i);
@@ -82,9 +81,8 @@ bool consultar(trampa::Pasos& pasos, const char* nombre, CollectionPtr& lista,
     return ok;
 }
 
-bool obtenerTotales(Collection& datos, const std::string& nif, int32_t ejercicio,
-                    int32_t inicio, int32_t fin, const char* titulo, const char* asignada,
-                    const char* sumada) {
+bool obtenerTotales(Collection& datos, const std::string& nif, int32_t ejercicio, int32_t inicio,
+                    int32_t fin, const char* titulo, const char* asignada, const char* sumada) {
     trampa::Pasos pasos(titulo);
     CollectionPtr lista;
     pasos([&] { lista = parametros(nif, ejercicio, inicio, fin); });
@@ -96,8 +94,7 @@ bool obtenerTotales(Collection& datos, const std::string& nif, int32_t ejercicio
     bool ok = bien && bienSumada;
     if (!pasarFila(datos, *primera, false, "booAsignarValoresQueryEmi", asignada, bien))
         ok = false;
-    if (sumada &&
-        !pasarFila(datos, *segunda, true, "booSumarValoresQueryRTF", sumada, bienSumada))
+    if (sumada && !pasarFila(datos, *segunda, true, "booSumarValoresQueryRTF", sumada, bienSumada))
         ok = false;
     return ok && pasos.bien();
 }
@@ -108,8 +105,7 @@ bool booObtenerTotalesEmitidas(Collection& Datos, const std::string& p_strNIF,
                                int32_t p_lngEjercicio, int32_t p_lngPeriodoInicio,
                                int32_t p_lngPeriodoFin) {
     return obtenerTotales(Datos, p_strNIF, p_lngEjercicio, p_lngPeriodoInicio, p_lngPeriodoFin,
-                          "booObtenerTotalesEmitidas", "TOTALES_EMITIDAS",
-                          "TOTALES_RECTIFICADAS");
+                          "booObtenerTotalesEmitidas", "TOTALES_EMITIDAS", "TOTALES_RECTIFICADAS");
 }
 
 bool booObtenerTotalesRecibidas(Collection& Datos, const std::string& p_strNIF,

@@ -54,15 +54,15 @@ F_RESUMEN::F_RESUMEN(QWidget* padre)
     dec->setGeometry(8, 8, width() - 16, 60);
     const char* titulos[5] = {"Declarante:_", "Situación tributaria:_", "Desde:_", "Hasta:_",
                               "Ejercicio:_"};
-    const QRect sitios[5] = {{8, 8, 90, 18},    {8, 34, 140, 18},  {300, 34, 55, 18},
-                             {470, 34, 70, 18}, {470, 8, 70, 18}};
+    const QRect sitios[5] = {
+        {8, 8, 90, 18}, {8, 34, 140, 18}, {300, 34, 55, 18}, {470, 34, 70, 18}, {470, 8, 70, 18}};
     for (int i = 0; i < 5; ++i)
         lbl[i] = etiqueta(dec, QString("lbl_%1").arg(i), titulos[i], sitios[i]);
     for (int i = 0; i < 36; ++i) lblDat[i] = nullptr;
     const struct {
         int i;
         QRect sitio;
-    } datosDec[] = {{0, {100, 8, 90, 18}},   {1, {195, 8, 280, 18}}, {2, {150, 34, 145, 18}},
+    } datosDec[] = {{0, {100, 8, 90, 18}},   {1, {195, 8, 280, 18}},  {2, {150, 34, 145, 18}},
                     {3, {150, 34, 145, 18}}, {4, {360, 34, 105, 18}}, {5, {545, 34, 110, 18}},
                     {34, {545, 8, 60, 18}}};
     for (const auto& d : datosDec) {
@@ -84,8 +84,8 @@ F_RESUMEN::F_RESUMEN(QWidget* padre)
     const char* cabeceras[7] = {"Base Imponible_", "Tipo_",       "Cuota_", "Base R.E._",
                                 "Tipo_",           "Cuota R.E._", "Total_"};
     for (int c = 0; c < 7; ++c) {
-        lbl[5 + c] = etiqueta(tabla, QString("lbl_%1").arg(5 + c), cabeceras[c],
-                              {colX[c], 4, colW[c], 18});
+        lbl[5 + c] =
+            etiqueta(tabla, QString("lbl_%1").arg(5 + c), cabeceras[c], {colX[c], 4, colW[c], 18});
         lbl[5 + c]->setAlignment(Qt::AlignCenter);
         QFont negrita = lbl[5 + c]->font();
         negrita.setBold(true);
@@ -93,9 +93,9 @@ F_RESUMEN::F_RESUMEN(QWidget* padre)
     }
     auto fila = [](int f) { return 28 + f * 24; };
     // Value labels by row and column (-1: none), as the screen definition binds them.
-    const int valores[6][7] = {{6, -1, 10, 14, -1, 18, 23},  {7, -1, 11, 15, -1, 19, 24},
-                               {8, -1, 12, 16, -1, 20, 25},  {-1, -1, -1, 17, -1, 21, 27},
-                               {9, -1, -1, -1, -1, -1, 26},  {29, -1, 30, 31, -1, 32, 33}};
+    const int valores[6][7] = {{6, -1, 10, 14, -1, 18, 23}, {7, -1, 11, 15, -1, 19, 24},
+                               {8, -1, 12, 16, -1, 20, 25}, {-1, -1, -1, 17, -1, 21, 27},
+                               {9, -1, -1, -1, -1, -1, 26}, {29, -1, 30, 31, -1, 32, 33}};
     for (int f = 0; f < 6; ++f)
         for (int c = 0; c < 7; ++c)
             if (int i = valores[f][c]; i >= 0) {
@@ -109,9 +109,8 @@ F_RESUMEN::F_RESUMEN(QWidget* padre)
     const struct {
         int f, c;
         const char* texto;
-    } tipos[10] = {{0, 1, "4%"},   {1, 1, "7%"}, {2, 1, "16%"}, {0, 4, "0,5%"},
-                   {1, 4, "1%"},   {2, 4, "4%"}, {3, 4, "1,75%"}, {4, 1, "--"},
-                   {5, 1, "N.V."}, {5, 4, "N.V."}};
+    } tipos[10] = {{0, 1, "4%"}, {1, 1, "7%"},    {2, 1, "16%"}, {0, 4, "0,5%"}, {1, 4, "1%"},
+                   {2, 4, "4%"}, {3, 4, "1,75%"}, {4, 1, "--"},  {5, 1, "N.V."}, {5, 4, "N.V."}};
     for (int k = 0; k < 10; ++k) {
         lblCte[k] = etiqueta(tabla, QString("lblCte_%1").arg(k), tipos[k].texto,
                              {colX[tipos[k].c], fila(tipos[k].f), colW[tipos[k].c], 20});
@@ -121,9 +120,7 @@ F_RESUMEN::F_RESUMEN(QWidget* padre)
     raya->setObjectName("linTotales");
     raya->setFrameShape(QFrame::HLine);
     raya->setGeometry(4, fila(6) + 4, tabla->width() - 8, 4);
-    const struct {
-        int i, c;
-    } totales[4] = {{35, 0}, {13, 2}, {22, 5}, {28, 6}};
+    const struct { int i, c; } totales[4] = {{35, 0}, {13, 2}, {22, 5}, {28, 6}};
     for (const auto& t : totales) {
         lblDat[t.i] = etiqueta(tabla, QString("lblDat_%1").arg(t.i), "#",
                                {colX[t.c], fila(6) + 14, colW[t.c], 20});
@@ -206,9 +203,9 @@ bool F_RESUMEN::booInicializarControles(int16_t& p_intTipo) {
     trampa::Pasos pasos("booInicializarControles");
     pasos([&] {
         long mensaje = p_intTipo == 1 ? 17 : p_intTipo == 2 ? 18 : p_intTipo == 3 ? 19 : 0;
-        setWindowTitle(mensaje ? QString::fromStdString(strObtenerMensaje("PAN", mensaje,
-                                                                          strIdioma))
-                               : QString());
+        setWindowTitle(mensaje
+                           ? QString::fromStdString(strObtenerMensaje("PAN", mensaje, strIdioma))
+                           : QString());
     });
     pasos([&] {
         bool cas = strIdioma == "C";
@@ -223,13 +220,19 @@ void F_RESUMEN::MostrarTotales(int16_t p_intTipo) {
     Totales totales = nullptr;
     const char* titulo = "";
     switch (p_intTipo) {
-    case 1: totales = booObtenerTotalesEmitidas; titulo = "MostrarTotalesEmitidas"; break;
-    case 2: totales = booObtenerTotalesRecibidas; titulo = "MostrarTotalesRecibidas"; break;
+    case 1:
+        totales = booObtenerTotalesEmitidas;
+        titulo = "MostrarTotalesEmitidas";
+        break;
+    case 2:
+        totales = booObtenerTotalesRecibidas;
+        titulo = "MostrarTotalesRecibidas";
+        break;
     case 3:
         totales = booObtenerTotalesRectificadas;
         titulo = "MostrarTotalesRectificadas";
         break;
-    default: return;   // any other kind fills nothing
+    default: return;  // any other kind fills nothing
     }
     trampa::Pasos pasos(titulo);
     std::string nif;
@@ -266,7 +269,7 @@ void F_RESUMEN::MostrarSeries() {
         case 1: series->intTipoFacturas = "EMITIDAS"; break;
         case 2: series->intTipoFacturas = "RECIBIDAS"; break;
         case 3: series->intTipoFacturas = "RECTIFICADAS"; break;
-        default: break;   // the series window opens without a kind
+        default: break;  // the series window opens without a kind
         }
     });
     // Hidden while the series window is open, shown again with the same totals.

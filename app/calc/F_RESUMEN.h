@@ -20,10 +20,10 @@ public:
     ~F_RESUMEN() override;
 
     // Set by the opener before the window is shown.
-    CollectionPtr Datos;             // the book's Datos; "TOTALES" is replaced in it
-    std::string strIdioma = "C";     // "C" Spanish, any other code Basque
-    bool booAceptar = false;         // never changed here
-    int16_t intTipoFacturaResumen = 0;   // 1 issued, 2 received, 3 rectifying invoices
+    CollectionPtr Datos;                // the book's Datos; "TOTALES" is replaced in it
+    std::string strIdioma = "C";        // "C" Spanish, any other code Basque
+    bool booAceptar = false;            // never changed here
+    int16_t intTipoFacturaResumen = 0;  // 1 issued, 2 received, 3 rectifying invoices
 
     // Button by index, as the user presses it.
     void Cmd_Click(int p_intIndice);

@@ -51,8 +51,9 @@ db::Database& abierta(const std::shared_ptr<clsInterfazAlmacDAO36>& bd) {
 bool booRecargarListaSeries() {
     if (!objBDLocal || !colListas) vbRaise(vberr::ObjectRequired);
     Collection nuevas;
-    if (!objBDLocal->booAgregarLista("SERIES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO",
-                                     "LISTA_SERIES", nuevas)
+    if (!objBDLocal
+             ->booAgregarLista("SERIES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO",
+                               "LISTA_SERIES", nuevas)
              .toBool())
         return false;
     if (colListas->Exists("SERIES"))
@@ -80,16 +81,18 @@ F_SERIES::F_SERIES(QWidget* padre)
     dec->setFrameShape(QFrame::StyledPanel);
     dec->setGeometry(8, 8, width() - 16, 60);
     const char* titulos[4] = {"Declarante:#", "Situación tributaria:#", "Desde:#", "Hasta:#"};
-    const QRect sitios[4] = {{8, 8, 90, 18}, {8, 34, 140, 18}, {300, 34, 55, 18},
-                             {440, 34, 70, 18}};
+    const QRect sitios[4] = {
+        {8, 8, 90, 18}, {8, 34, 140, 18}, {300, 34, 55, 18}, {440, 34, 70, 18}};
     for (int i = 0; i < 4; ++i) {
         lbl[i] = new QLabel(QString::fromUtf8(titulos[i]), dec);
         lbl[i]->setObjectName(QString("lbl_%1").arg(i));
         lbl[i]->setGeometry(sitios[i]);
     }
-    const QRect datos[9] = {{150, 34, 145, 18}, {100, 8, 90, 18},  {195, 8, 370, 18},
-                            {},                 {150, 34, 145, 18}, {},
-                            {360, 34, 75, 18},  {},                 {515, 34, 80, 18}};
+    const QRect datos[9] = {{150, 34, 145, 18}, {100, 8, 90, 18},
+                            {195, 8, 370, 18},  {},
+                            {150, 34, 145, 18}, {},
+                            {360, 34, 75, 18},  {},
+                            {515, 34, 80, 18}};
     for (int i = 0; i < 9; ++i) {
         lblDat[i] = nullptr;
         if (datos[i].isNull()) continue;
@@ -160,8 +163,8 @@ bool F_SERIES::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         auto* w = qobject_cast<QWidget*>(objeto);
-        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && w &&
-            !qobject_cast<QPushButton*>(w)) {
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && w
+            && !qobject_cast<QPushButton*>(w)) {
             trampa::callado([&] { ui::sendTab(w); });
             return true;
         }
@@ -209,12 +212,11 @@ bool F_SERIES::booCargarGridSeries() {
     pasos([&] {
         if (!Datos) vbRaise(vberr::ObjectRequired);
         std::string vacio;
-        objGestorGrid->AgregarFiltro("NIF_DEC", "=",
-                                     lecturas::instancia(*Datos, "DECLARANTE")->Item("NIF"),
-                                     vacio);
         objGestorGrid->AgregarFiltro(
-            "EJERCICIO", "=",
-            lecturas::instancia(*Datos, "SELECCION_FACTURAS")->Item("EJERCICIO"), vacio);
+            "NIF_DEC", "=", lecturas::instancia(*Datos, "DECLARANTE")->Item("NIF"), vacio);
+        objGestorGrid->AgregarFiltro(
+            "EJERCICIO", "=", lecturas::instancia(*Datos, "SELECCION_FACTURAS")->Item("EJERCICIO"),
+            vacio);
     });
     pasos([&] {
         // A third of the grid's width in twips less 20, rounded half to even.
@@ -231,7 +233,7 @@ bool F_SERIES::booCargarGridSeries() {
                              : intTipoFacturas == "RECIBIDAS"    ? "SERIES_RECIBIDAS"
                              : intTipoFacturas == "RECTIFICADAS" ? "SERIES_RECTIFICADAS"
                                                                  : "";
-        if (objeto.empty()) return;   // any other book binds nothing
+        if (objeto.empty()) return;  // any other book binds nothing
         objGestorGrid->booVincularGrid(objGestorPantallas, objGeneradorSQL, objBDEscritura,
                                        objGestorObjetos, *this, objeto, "SERIES", strIdioma,
                                        *grdSeries);
@@ -295,8 +297,8 @@ bool F_SERIES::booActualizarSerie() {
     const std::string titulo = windowTitle().toStdString();
     bool si = false;
     pasos([&] {
-        si = ui::MsgBox(strObtenerMensaje("PAN", 10, strIdioma),
-                        ui::YesNo | ui::Question, titulo) == ui::Yes;
+        si = ui::MsgBox(strObtenerMensaje("PAN", 10, strIdioma), ui::YesNo | ui::Question, titulo)
+             == ui::Yes;
     });
     std::string serie, nif;
     pasos([&] {
@@ -332,9 +334,10 @@ bool F_SERIES::booActualizarSerie() {
                     "ELSE DESC_RECTIFICACION END "
                     "WHERE NIF_DEC = ? AND N_FACTURA_RTF IS NOT NULL",
                     db::positional({serie, serie, nif}));
-                local.execute("UPDATE LISTA_SERIES SET TXT_CAS = ?, TXT_EUS = ? "
-                              "WHERE CODIGO = '02'",
-                              db::positional({serie, serie}));
+                local.execute(
+                    "UPDATE LISTA_SERIES SET TXT_CAS = ?, TXT_EUS = ? "
+                    "WHERE CODIGO = '02'",
+                    db::positional({serie, serie}));
             } catch (const std::exception& e) {
                 motivo = e.what();
                 trampa::callado([&] { escritura.rollback(); });
@@ -346,9 +349,10 @@ bool F_SERIES::booActualizarSerie() {
                 motivo = e.what();
                 // The local row goes back to what it was.
                 trampa::callado([&] {
-                    local.execute("UPDATE LISTA_SERIES SET TXT_CAS = ?, TXT_EUS = ? "
-                                  "WHERE CODIGO = '02'",
-                                  db::positional({cas, eus}));
+                    local.execute(
+                        "UPDATE LISTA_SERIES SET TXT_CAS = ?, TXT_EUS = ? "
+                        "WHERE CODIGO = '02'",
+                        db::positional({cas, eus}));
                 });
                 trampa::callado([&] { escritura.rollback(); });
                 throw;

@@ -24,10 +24,10 @@ public:
     ~F_SERIES() override;
 
     // Set by the opener before the window is shown.
-    CollectionPtr Datos;            // the shared Datos; "OTROS" is replaced in it
-    std::string strIdioma = "C";    // "C" Spanish, any other code Basque
-    std::string intTipoFacturas;    // "EMITIDAS", "RECIBIDAS" or "RECTIFICADAS" (a text)
-    bool booAceptar = false;        // True once a save has returned True
+    CollectionPtr Datos;          // the shared Datos; "OTROS" is replaced in it
+    std::string strIdioma = "C";  // "C" Spanish, any other code Basque
+    std::string intTipoFacturas;  // "EMITIDAS", "RECIBIDAS" or "RECTIFICADAS" (a text)
+    bool booAceptar = false;      // True once a save has returned True
 
     // Button by index, as the user presses it.
     void Cmd_Click(int p_intIndice);

@@ -16,36 +16,28 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string digitsOf(const std::string& s)
-{
+std::string digitsOf(const std::string& s) {
     std::string out;
     for (char c : s)
-        if (isDigit(c))
-            out += c;
+        if (isDigit(c)) out += c;
     return out;
 }
 
 // Shows a failure the way this module reports it and lets the caller go on.
-template <class Body>
-void trapped(const char* ending, Body body)
-{
+template <class Body> void trapped(const char* ending, Body body) {
     trampa::paso(std::string(strDescripcionModulo) + ending, body);
 }
 
 int decimalsOfKind(const std::string& kind) { return kind == "P" ? 0 : 2; }
 
 // Whole units of a text of digits; beyond the amount's range raises overflow.
-Currency unitsOf(const std::string& digits)
-{
-    if (digits.empty())
-        return Currency();
+Currency unitsOf(const std::string& digits) {
+    if (digits.empty()) return Currency();
     const int64_t limit = Currency::max().raw() / Currency::Scale;
     int64_t units = 0;
     for (char c : digits) {
-        if (!isDigit(c))
-            vbRaise(vberr::TypeMismatch);
-        if (units > (limit - (c - '0')) / 10)
-            vbRaise(vberr::Overflow);
+        if (!isDigit(c)) vbRaise(vberr::TypeMismatch);
+        if (units > (limit - (c - '0')) / 10) vbRaise(vberr::Overflow);
         units = units * 10 + (c - '0');
     }
     return Currency::fromUnits(units);
@@ -55,15 +47,13 @@ Currency unitsOf(const std::string& digits)
 
 void voidTrocearNumero(const std::string& p_strTexto, std::string& p_strSigno,
                        std::string& p_strEntero, std::string& p_strDecimal,
-                       const std::string& p_strSeparador)
-{
+                       const std::string& p_strSeparador) {
     p_strSigno = "+";
     p_strEntero = "0";
     p_strDecimal = "0";
     trapped(":voidTrocearNumero", [&] {
         std::string t = text::trim(p_strTexto);
-        if (t.empty())
-            return;
+        if (t.empty()) return;
         if (t[0] == '+' || t[0] == '-') {
             p_strSigno = std::string(1, t[0]);
             t = text::trim(t.substr(1));
@@ -83,23 +73,20 @@ void voidTrocearNumero(const std::string& p_strTexto, std::string& p_strSigno,
 }
 
 void voidTrocearNumeroAuto(const std::string& p_strTexto, std::string& p_strSigno,
-                           std::string& p_strEntero, std::string& p_strDecimal)
-{
+                           std::string& p_strEntero, std::string& p_strDecimal) {
     p_strSigno.clear();
     p_strEntero.clear();
     p_strDecimal.clear();
     trapped(":voidTrocearNumero", [&] {
         const std::string t = text::trim(p_strTexto);
-        if (t.empty())
-            return;
+        if (t.empty()) return;
         char separator = ',';
         if (t.find(',') == std::string::npos) {
             const size_t first = t.find('.');
             if (first != std::string::npos && t.find('.', first + 1) == std::string::npos)
                 separator = '.';
         }
-        if (t[0] == '+' || t[0] == '-')
-            p_strSigno = std::string(1, t[0]);
+        if (t[0] == '+' || t[0] == '-') p_strSigno = std::string(1, t[0]);
         bool afterSeparator = false;
         for (char c : t) {
             if (isDigit(c))
@@ -110,31 +97,26 @@ void voidTrocearNumeroAuto(const std::string& p_strTexto, std::string& p_strSign
     });
 }
 
-std::string strEliminarCerosDerecha(const std::string& p_strTexto)
-{
+std::string strEliminarCerosDerecha(const std::string& p_strTexto) {
     std::string s = p_strTexto;
     trapped(":strEliminarCerosDerecha", [&] {
-        while (s.size() > 1 && s.back() == '0')
-            s.pop_back();
+        while (s.size() > 1 && s.back() == '0') s.pop_back();
     });
     return s;
 }
 
-std::string strEliminarCerosIzquierda(const std::string& p_strTexto)
-{
+std::string strEliminarCerosIzquierda(const std::string& p_strTexto) {
     std::string s = p_strTexto;
     trapped(":strEliminarCerosIzquierda", [&] {
         size_t lead = 0;
-        while (s.size() - lead > 1 && s[lead] == '0')
-            ++lead;
+        while (s.size() - lead > 1 && s[lead] == '0') ++lead;
         s.erase(0, lead);
     });
     return s;
 }
 
 Currency curCrearCurrency(const std::string& p_strSigno, const std::string& p_strEntero,
-                          const std::string& p_strDecimal, const std::string& p_strTipo)
-{
+                          const std::string& p_strDecimal, const std::string& p_strTipo) {
     Currency result;
     trapped(":curCrearCurrency", [&] {
         const int16_t decimals = static_cast<int16_t>(decimalsOfKind(p_strTipo));
@@ -147,16 +129,13 @@ Currency curCrearCurrency(const std::string& p_strSigno, const std::string& p_st
         }
         result = units;
         const auto fraction = Currency::parse(strRedondearDecimales(p_strDecimal, decimals));
-        if (fraction)
-            result = units + *fraction;
-        if (p_strSigno == "-")
-            result = -result;
+        if (fraction) result = units + *fraction;
+        if (p_strSigno == "-") result = -result;
     });
     return result;
 }
 
-std::string strRedondearDecimales(const std::string& p_strDecimal, int16_t p_intDecimales)
-{
+std::string strRedondearDecimales(const std::string& p_strDecimal, int16_t p_intDecimales) {
     std::string result = "0";
     trapped(":strRedondearDecimales", [&] {
         // Digit arithmetic, so that any number of typed decimals rounds without overflow.
@@ -177,8 +156,7 @@ std::string strRedondearDecimales(const std::string& p_strDecimal, int16_t p_int
                     f[i] = static_cast<char>('0' + v % 10);
                     carry = v / 10;
                 }
-                if (carry)
-                    f.insert(f.begin(), '1');
+                if (carry) f.insert(f.begin(), '1');
             }
         }
         if (n <= 0) {
@@ -193,8 +171,7 @@ std::string strRedondearDecimales(const std::string& p_strDecimal, int16_t p_int
     return result;
 }
 
-double lngPotencia(int32_t p_lngBase, int16_t p_intExponente)
-{
+double lngPotencia(int32_t p_lngBase, int16_t p_intExponente) {
     double result = 0;
     trapped(":lngPotencia", [&] {
         if (p_intExponente < 0)
@@ -207,20 +184,16 @@ double lngPotencia(int32_t p_lngBase, int16_t p_intExponente)
     return result;
 }
 
-std::string strFormalizarValorBaseDatos(const std::string& p_strTexto)
-{
+std::string strFormalizarValorBaseDatos(const std::string& p_strTexto) {
     std::string result = "0";
     trapped(":strFormalizarValorBaseDatos", [&] {
         std::string t = text::trim(p_strTexto);
-        if (t.empty())
-            return;
+        if (t.empty()) return;
         std::string sign;
         if (t[0] == '-' || t[0] == '+') {
-            if (t[0] == '-')
-                sign = "-";
+            if (t[0] == '-') sign = "-";
             t = text::trim(t.substr(1));
-            if (t.empty())
-                return;
+            if (t.empty()) return;
         }
         std::string entero = t;
         std::string decimal = "0";
@@ -243,8 +216,7 @@ std::string strFormalizarValorBaseDatos(const std::string& p_strTexto)
     return result;
 }
 
-std::string strEliminarCaracteresNoNumericos(const std::string& p_strTexto)
-{
+std::string strEliminarCaracteresNoNumericos(const std::string& p_strTexto) {
     std::string result = "0";
     trapped(":strEliminarCaracteresNoNumericos", [&] {
         const std::string d = digitsOf(p_strTexto);
@@ -253,8 +225,7 @@ std::string strEliminarCaracteresNoNumericos(const std::string& p_strTexto)
     return result;
 }
 
-Currency curBAS_VAL(const std::string& p_strTexto, const std::string& p_strTipo)
-{
+Currency curBAS_VAL(const std::string& p_strTexto, const std::string& p_strTipo) {
     Currency result;
     trapped(":curBAS_VAL", [&] {
         std::string signo, entero, decimal;
@@ -264,8 +235,7 @@ Currency curBAS_VAL(const std::string& p_strTexto, const std::string& p_strTipo)
     return result;
 }
 
-std::string strCurrencyVAL_BAS(Currency p_curValor, const std::string& p_strTipo)
-{
+std::string strCurrencyVAL_BAS(Currency p_curValor, const std::string& p_strTipo) {
     std::string result;
     trapped(":strCurrencyVAL_BAS", [&] {
         const Currency rounded = curBAS_VAL(p_curValor.toDbText(), p_strTipo);
@@ -274,44 +244,37 @@ std::string strCurrencyVAL_BAS(Currency p_curValor, const std::string& p_strTipo
     return result;
 }
 
-std::string strCurrencyVAL_PAN(Currency p_curValor, const std::string& p_strTipo)
-{
+std::string strCurrencyVAL_PAN(Currency p_curValor, const std::string& p_strTipo) {
     std::string result;
     trapped(":strCurrencyVAL_PAN", [&] {
         std::string signo, entero, decimal;
-        voidTrocearNumero(strCurrencyVAL_BAS(p_curValor, p_strTipo), signo, entero, decimal,
-                          ".");
+        voidTrocearNumero(strCurrencyVAL_BAS(p_curValor, p_strTipo), signo, entero, decimal, ".");
         const int16_t decimals = static_cast<int16_t>(decimalsOfKind(p_strTipo));
         result = StrValorPantalla(signo, entero, decimal, decimals, true);
     });
     return result;
 }
 
-std::string strCurrencyBAS_PAN(const std::string& p_strTexto, const std::string& p_strTipo)
-{
+std::string strCurrencyBAS_PAN(const std::string& p_strTexto, const std::string& p_strTipo) {
     std::string result;
-    trapped(":strCurrencyBAS_PAN", [&] {
-        result = strCurrencyVAL_PAN(curBAS_VAL(p_strTexto, p_strTipo), p_strTipo);
-    });
+    trapped(":strCurrencyBAS_PAN",
+            [&] { result = strCurrencyVAL_PAN(curBAS_VAL(p_strTexto, p_strTipo), p_strTipo); });
     return result;
 }
 
 std::string StrValorPantalla(const std::string& p_strSigno, const std::string& p_strEntero,
                              const std::string& p_strDecimal, int16_t p_intDecimales,
-                             bool p_booMiles)
-{
+                             bool p_booMiles) {
     std::string result;
     trapped(":StrValorPantalla", [&] {
         const std::string sign = p_strSigno == "-" ? "-" : "";
         std::string entero = text::trim(p_strEntero);
         entero = strEliminarCerosIzquierda(entero.empty() ? "0" : entero);
-        if (p_booMiles)
-            entero = strIncorporarSeparadoresDeMiles(entero, ".");
+        if (p_booMiles) entero = strIncorporarSeparadoresDeMiles(entero, ".");
         if (p_intDecimales > 0) {
             std::string decimal = text::trim(p_strDecimal);
             decimal = strEliminarCerosDerecha(decimal.empty() ? "0" : decimal);
-            if (entero == "0" && decimal == "0")
-                return;
+            if (entero == "0" && decimal == "0") return;
             const size_t n = static_cast<size_t>(p_intDecimales);
             if (decimal.size() > n)
                 decimal.resize(n);
@@ -319,23 +282,20 @@ std::string StrValorPantalla(const std::string& p_strSigno, const std::string& p
                 decimal.append(n - decimal.size(), '0');
             result = sign + entero + "," + decimal;
         } else {
-            if (entero == "0")
-                return;
+            if (entero == "0") return;
             result = sign + entero;
         }
     });
     return result;
 }
 
-std::string strCeroSiVacio(const std::string& p_strTexto)
-{
+std::string strCeroSiVacio(const std::string& p_strTexto) {
     const std::string t = text::trim(p_strTexto);
     return t.empty() ? "0" : t;
 }
 
 std::string strIncorporarSeparadoresDeMiles(const std::string& p_strTexto,
-                                            const std::string& p_strSeparador)
-{
+                                            const std::string& p_strSeparador) {
     std::string result = p_strTexto;
     trapped(":strIncorporarSeparadoresDeMiles", [&] {
         result = FuncConversionYColecciones::agruparMiles(p_strTexto, p_strSeparador);

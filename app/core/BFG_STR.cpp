@@ -14,8 +14,7 @@ namespace BFG_STR {
 namespace {
 
 // An optional sign and digits with "." and "," separators: a number as it stands in a column.
-bool looksLikeNumber(const std::string& s)
-{
+bool looksLikeNumber(const std::string& s) {
     bool digit = false;
     for (size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
@@ -32,14 +31,12 @@ bool looksLikeNumber(const std::string& s)
 }  // namespace
 
 std::string strJustificar(const std::string& p_strTexto, int16_t p_intTipo,
-                          int16_t p_intAlineacion, int32_t p_lngAncho)
-{
+                          int16_t p_intAlineacion, int32_t p_lngAncho) {
     std::string t;
     try {
         t = text::trim(p_strTexto);
         const bool numeric = p_intTipo == intTipoNumerico;
-        if (numeric && !t.empty() && (t[0] == '+' || t[0] == '-'))
-            t = text::trim(t.substr(1));
+        if (numeric && !t.empty() && (t[0] == '+' || t[0] == '-')) t = text::trim(t.substr(1));
         const long width = p_lngAncho;
         const long length = text::len(t);
         if (length > width) {
@@ -49,18 +46,13 @@ std::string strJustificar(const std::string& p_strTexto, int16_t p_intTipo,
             const long missing = width - length;
             const std::string fill = numeric ? "0" : " ";
             switch (p_intAlineacion) {
-            case intAlineacionDerecha:
-                t = text::repeat(fill, missing) + t;
-                break;
-            case intAlineacionIzquierda:
-                t = t + text::repeat(fill, missing);
-                break;
+            case intAlineacionDerecha: t = text::repeat(fill, missing) + t; break;
+            case intAlineacionIzquierda: t = t + text::repeat(fill, missing); break;
             case intAlineacionCentrada:
                 t = text::repeat(fill, missing / 2) + t
                     + text::repeat(fill, missing - missing / 2);
                 break;
-            default:
-                break;
+            default: break;
             }
         }
     } catch (const std::exception& e) {

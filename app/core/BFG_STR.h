@@ -6,8 +6,7 @@
 
 namespace BFG_STR {
 
-inline constexpr const char* strDescripcionModulo =
-    "Funciones generales de cadenas de caracteres";
+inline constexpr const char* strDescripcionModulo = "Funciones generales de cadenas de caracteres";
 
 // Kinds and alignments of strJustificar.
 inline constexpr int16_t intTipoNumerico = 33;

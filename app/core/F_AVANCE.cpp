@@ -25,14 +25,13 @@ void letMessagesRun() { QCoreApplication::processEvents(); }
 }  // namespace
 
 F_AVANCE::F_AVANCE(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint),
+    : QWidget(parent,
+              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       lblTitulo_(new QLabel(this)),
       lblMensaje_(new QLabel(this)),
       cmdCancelar_(new QPushButton(this)),
       Pgb_(new QProgressBar(this)),
-      Timer_(new QTimer(this))
-{
+      Timer_(new QTimer(this)) {
     setObjectName("F_AVANCE");
     setWindowTitle("Valdoria");
     setFixedSize(twips(4740), twips(1545));
@@ -63,8 +62,7 @@ F_AVANCE::F_AVANCE(QWidget* parent)
     Clear();
 }
 
-void F_AVANCE::Clear()
-{
+void F_AVANCE::Clear() {
     strTitulo_.clear();
     strCancelar_.clear();
     strMensaje_.clear();
@@ -79,8 +77,7 @@ void F_AVANCE::Clear()
     booMostrado_ = false;
 }
 
-void F_AVANCE::strTitulo(const std::string& p_strValor)
-{
+void F_AVANCE::strTitulo(const std::string& p_strValor) {
     strTitulo_ = p_strValor;
     if (booMostrado_) {
         lblTitulo_->setText(toQt(strTitulo_));
@@ -88,8 +85,7 @@ void F_AVANCE::strTitulo(const std::string& p_strValor)
     }
 }
 
-void F_AVANCE::strCancelar(const std::string& p_strValor)
-{
+void F_AVANCE::strCancelar(const std::string& p_strValor) {
     strCancelar_ = p_strValor;
     if (booMostrado_) {
         cmdCancelar_->setText(toQt(strCancelar_));
@@ -97,8 +93,7 @@ void F_AVANCE::strCancelar(const std::string& p_strValor)
     }
 }
 
-void F_AVANCE::strMensaje(const std::string& p_strValor)
-{
+void F_AVANCE::strMensaje(const std::string& p_strValor) {
     strMensaje_ = p_strValor;
     if (booMostrado_) {
         lblMensaje_->setText(toQt(strMensaje_));
@@ -106,15 +101,12 @@ void F_AVANCE::strMensaje(const std::string& p_strValor)
     }
 }
 
-void F_AVANCE::showEvent(QShowEvent* event)
-{
+void F_AVANCE::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!booMostrado_)
-        Form_Load();
+    if (!booMostrado_) Form_Load();
 }
 
-void F_AVANCE::Form_Load()
-{
+void F_AVANCE::Form_Load() {
     booMostrado_ = true;
     lblMensaje_->setText(toQt(strMensaje_));
     lblTitulo_->setText(toQt(strTitulo_));
@@ -146,78 +138,60 @@ void F_AVANCE::Form_Load()
     }
 }
 
-void F_AVANCE::setValor(int64_t value)
-{
+void F_AVANCE::setValor(int64_t value) {
     lngValor_ = static_cast<int32_t>(value);
     Pgb_->setValue(lngValor_);
 }
 
-void F_AVANCE::Avanzar(const std::string& p_strMensaje)
-{
+void F_AVANCE::Avanzar(const std::string& p_strMensaje) {
     Incrementar(lngIncremento, p_strMensaje);
 }
 
-void F_AVANCE::Incrementar(int32_t p_lngValor, const std::string& p_strMensaje)
-{
-    if (!booMostrado_)
-        return;
-    if (p_strMensaje != strMantenerMensaje)
-        strMensaje(p_strMensaje);
-    if (lngValor_ >= lngMaximoBarra_ && booAutoReverse)
-        setValor(lngMinimoBarra_);
+void F_AVANCE::Incrementar(int32_t p_lngValor, const std::string& p_strMensaje) {
+    if (!booMostrado_) return;
+    if (p_strMensaje != strMantenerMensaje) strMensaje(p_strMensaje);
+    if (lngValor_ >= lngMaximoBarra_ && booAutoReverse) setValor(lngMinimoBarra_);
     if (lngValor_ < lngMaximoBarra_) {
         const int64_t next = std::min<int64_t>(int64_t(lngValor_) + p_lngValor, lngMaximoBarra_);
         // The bar refuses a value below its minimum; that step is skipped.
-        if (next >= lngMinimoBarra_)
-            setValor(next);
+        if (next >= lngMinimoBarra_) setValor(next);
     }
     letMessagesRun();
 }
 
-void F_AVANCE::Descargar(bool p_booAvanceRapido)
-{
+void F_AVANCE::Descargar(bool p_booAvanceRapido) {
     if (p_booAvanceRapido) {
         cmdCancelar_->setEnabled(false);
         booAutoReverse = false;
         booAutoIncremento = false;
         // A step below 1 would never reach the end; the fast finish then steps by 1.
         const int32_t step = std::max<int32_t>(lngIncremento, 1);
-        while (booMostrado_ && lngValor_ < lngMaximoBarra_)
-            Incrementar(step, strMantenerMensaje);
+        while (booMostrado_ && lngValor_ < lngMaximoBarra_) Incrementar(step, strMantenerMensaje);
     }
     close();
     Form_Unload();
 }
 
-void F_AVANCE::closeEvent(QCloseEvent* event)
-{
+void F_AVANCE::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     Form_Unload();
 }
 
-void F_AVANCE::Form_Unload()
-{
+void F_AVANCE::Form_Unload() {
     Timer_->stop();
     booMostrado_ = false;
 }
 
-void F_AVANCE::Timer_Timer()
-{
-    if (booAutoIncremento)
-        Avanzar(strMantenerMensaje);
+void F_AVANCE::Timer_Timer() {
+    if (booAutoIncremento) Avanzar(strMantenerMensaje);
 }
 
-void F_AVANCE::cmdCancelar_Click()
-{
-    booCancelarPulsado = true;
-}
+void F_AVANCE::cmdCancelar_Click() { booCancelarPulsado = true; }
 
-void F_AVANCE::keyPressEvent(QKeyEvent* event)
-{
+void F_AVANCE::keyPressEvent(QKeyEvent* event) {
     // Esc presses the cancel button, and only while it is enabled.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (cmdCancelar_->isEnabled())
-            cmdCancelar_->click();
+        if (cmdCancelar_->isEnabled()) cmdCancelar_->click();
         event->accept();
         return;
     }

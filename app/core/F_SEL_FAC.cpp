@@ -62,16 +62,16 @@ QIcon iconoImprimir() {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(40, 40, 40), 1.5));
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(9.5, 2.5, 13, 10));         // the paper going in
+    p.drawRect(QRectF(9.5, 2.5, 13, 10));  // the paper going in
     p.setBrush(QColor(120, 120, 130));
-    p.drawRoundedRect(QRectF(2.5, 10.5, 27, 12), 2, 2);   // the body
+    p.drawRoundedRect(QRectF(2.5, 10.5, 27, 12), 2, 2);  // the body
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(7.5, 18.5, 17, 11));        // the printed sheet
+    p.drawRect(QRectF(7.5, 18.5, 17, 11));  // the printed sheet
     p.drawLine(QPointF(10, 22.5), QPointF(22, 22.5));
     p.drawLine(QPointF(10, 25.5), QPointF(19, 25.5));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 200, 60));
-    p.drawEllipse(QPointF(25, 14), 1.5, 1.5);     // the power light
+    p.drawEllipse(QPointF(25, 14), 1.5, 1.5);  // the power light
     return QIcon(dibujo);
 }
 
@@ -108,8 +108,9 @@ void F_SEL_FAC::crearControles() {
     auto titulo = nuevo<QLabel>(fraGeneral_, "lblTitulo_0", 510, 195, 8115, 315);
     titulo->setText("Libros Registro de Facturas_");
     titulo->setAutoFillBackground(true);
-    titulo->setStyleSheet("QLabel { background-color: #000080; color: white; "
-                          "font-size: 12pt; padding-left: 4px; }");
+    titulo->setStyleSheet(
+        "QLabel { background-color: #000080; color: white; "
+        "font-size: 12pt; padding-left: 4px; }");
 
     auto picDeclarante = nuevo<QFrame>(fraGeneral_, "picDeclarante", 150, 600, 8490, 690);
     picDeclarante->setFrameShape(QFrame::StyledPanel);
@@ -150,9 +151,8 @@ void F_SEL_FAC::crearControles() {
         opt_[i] = nuevo<QRadioButton>(fra_[0], optNombre[i], 135, optY[i], 1500, 285);
         opt_[i]->setText(optTexto[i]);
         opt_[i]->setProperty("Tag", optTag[i]);
-        connect(opt_[i], &QRadioButton::clicked, this, [this, i] {
-            ActualizarEstadoControles(i);
-        });
+        connect(opt_[i], &QRadioButton::clicked, this,
+                [this, i] { ActualizarEstadoControles(i); });
     }
 
     fraEjercicio_ = nuevo<QGroupBox>(picSelecFac, "fraEjercicio", 2040, 390, 6300, 660);
@@ -203,29 +203,27 @@ void F_SEL_FAC::crearControles() {
         b->setDefault(false);
     }
 
-    connect(Cmd_[0], &QPushButton::clicked, this, [this] {
-        trampa::paso("Cmd_Click", [&] {
-            close();
-        });
-    });
+    connect(Cmd_[0], &QPushButton::clicked, this,
+            [this] { trampa::paso("Cmd_Click", [&] { close(); }); });
     connect(Cmd_[1], &QPushButton::clicked, this, [this] { booAceptar(); });
     connect(Cmd_[2], &QPushButton::clicked, this, [this] { booImprimirListados(); });
 
     // The group titles sit on their frame line, the controls inside the frame;
     // the series boxes are framed as the lists are.
     for (QGroupBox* g : {fra_[0], fra_[1], fra_[2], fraEjercicio_})
-        g->setStyleSheet("QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
-                         " margin-top: 7px; }"
-                         "QGroupBox::title { subcontrol-origin: margin; left: 7px;"
-                         " padding: 0 2px; }");
+        g->setStyleSheet(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
+            " margin-top: 7px; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 7px;"
+            " padding: 0 2px; }");
     for (ctlTextBox* t : Txt_) {
         t->setGeometry(t->x(), px(210), t->width(), px(315));
         t->txt()->setFrame(true);
         t->txt()->move(0, 0);
     }
 
-    QWidget* orden[] = {opt_[0], opt_[1], opt_[2], cbo_[0], cbo_[1], cbo_[2], Txt_[0]->txt(),
-                        Txt_[1]->txt(), Cmd_[2], chk_0_, Cmd_[1], Cmd_[0]};
+    QWidget* orden[] = {opt_[0],        opt_[1],        opt_[2], cbo_[0], cbo_[1], cbo_[2],
+                        Txt_[0]->txt(), Txt_[1]->txt(), Cmd_[2], chk_0_,  Cmd_[1], Cmd_[0]};
     for (size_t i = 1; i < std::size(orden); ++i) setTabOrder(orden[i - 1], orden[i]);
 }
 
@@ -267,8 +265,10 @@ void F_SEL_FAC::Form_Load() {
     // Captions set by the screen manager: the labels take their text's size.
     for (QLabel* l : lbl_) l->adjustSize();
     // ...centred on the row of the control they name.
-    const std::pair<QLabel*, QWidget*> filas[] = {{lbl_[3], cbo_[0]}, {lbl_[4], cbo_[1]},
-                                                  {lbl_[5], cbo_[2]}, {lbl_[6], Txt_[0]},
+    const std::pair<QLabel*, QWidget*> filas[] = {{lbl_[3], cbo_[0]},
+                                                  {lbl_[4], cbo_[1]},
+                                                  {lbl_[5], cbo_[2]},
+                                                  {lbl_[6], Txt_[0]},
                                                   {lbl_[7], Txt_[1]}};
     for (const auto& [etiqueta, control] : filas)
         etiqueta->move(etiqueta->x(), control->y() + (control->height() - etiqueta->height()) / 2);
@@ -413,12 +413,9 @@ bool F_SEL_FAC::booGuardarDatosEnMemoria() {
     periodo(cbo_[2], hasta, textoHasta);
     paso([&] {
         Collection& sel = *instancia(*Datos, "SELECCION_FACTURAS");
-        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "EJERCICIO", Variant(ejercicio),
-                                       sel);
-        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "PERIODO_DESDE", Variant(desde),
-                                       sel);
-        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "PERIODO_HASTA", Variant(hasta),
-                                       sel);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "EJERCICIO", Variant(ejercicio), sel);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "PERIODO_DESDE", Variant(desde), sel);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "PERIODO_HASTA", Variant(hasta), sel);
         objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "DESC_PERIODO_DESDE",
                                        Variant(textoDesde), sel);
         objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "DESC_PERIODO_HASTA",
@@ -432,10 +429,9 @@ std::string F_SEL_FAC::strObtenerTipoFactura() {
         Collection& sel = *instancia(*Datos, "SELECCION_FACTURAS");
         std::string emitidas, recibidas, rectificadas;
         objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "MARCA_EMITIDAS", emitidas, sel);
-        objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "MARCA_RECIBIDAS", recibidas,
+        objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "MARCA_RECIBIDAS", recibidas, sel);
+        objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "MARCA_RECTIFICADAS", rectificadas,
                                          sel);
-        objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", "MARCA_RECTIFICADAS",
-                                         rectificadas, sel);
         if (text::ucase(emitidas) == "S") return "EMITIDA";
         if (text::ucase(recibidas) == "S") return "RECIBIDA";
         return "RECTIFICADA";
@@ -482,8 +478,8 @@ bool F_SEL_FAC::booAceptar() {
     return paso.bien();
 }
 
-bool F_SEL_FAC::booImprimirEmitidasRectificadas(const std::string& p_strTipo,
-                                                int32_t p_lngPeriodo, int32_t p_lngPagina) {
+bool F_SEL_FAC::booImprimirEmitidasRectificadas(const std::string& p_strTipo, int32_t p_lngPeriodo,
+                                                int32_t p_lngPagina) {
     return trampa::valor("booImprimirListados", false, [&] {
         return impresion_libros::imprimirEmitidasRectificadas(
             {strIdioma_, Datos, p_lngPagina, p_strTipo, p_lngPeriodo});
@@ -530,8 +526,10 @@ bool F_SEL_FAC::booImprimirListados() {
         std::string resumida, simplificada;
         objGestorObjetos->RecuperarValor("DECLARANTE", "SIT_TRIB_RES", resumida, dec);
         objGestorObjetos->RecuperarValor("DECLARANTE", "SIT_TRIB_SIMP", simplificada, dec);
-        if (plegar(resumida) == "S") tipo = "TRIMESTRAL";
-        else if (plegar(simplificada) == "S") tipo = "ANUAL";
+        if (plegar(resumida) == "S")
+            tipo = "TRIMESTRAL";
+        else if (plegar(simplificada) == "S")
+            tipo = "ANUAL";
     });
     int32_t periodo = 0, pagina = 0;
     if (paso.bien() && imprimir) {
@@ -543,7 +541,7 @@ bool F_SEL_FAC::booImprimirListados() {
                 periodo = dlg.lngPeriodo;
                 pagina = dlg.lngPagina;
             } else {
-                imprimir = false;   // cancelled: nothing printed, no failure
+                imprimir = false;  // cancelled: nothing printed, no failure
             }
         });
     }
@@ -579,8 +577,8 @@ bool F_SEL_FAC::eventFilter(QObject* objeto, QEvent* evento) {
         auto tecla = static_cast<QKeyEvent*>(evento);
         auto w = qobject_cast<QWidget*>(objeto);
         // Enter moves to the next control; popups of the lists keep their own Enter.
-        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && w &&
-            w->window() == window()) {
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && w
+            && w->window() == window()) {
             ui::sendTab(w);
             return true;
         }

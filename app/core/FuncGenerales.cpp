@@ -16,7 +16,6 @@
 #include "platform/msgbox.h"
 #include "platform/text.h"
 
-
 namespace {
 
 using lecturas::instancia;
@@ -90,7 +89,8 @@ int32_t lngObtenerEjercicio(const std::string& p_strFecha) {
 int32_t lngNuevoCodigo(const std::string& p_strTabla) {
     try {
         for (unsigned char c : p_strTabla) {
-            if (!(std::isalnum(c) || c == '_')) throw VbError(vberr::InvalidCall, "Tabla no válida");
+            if (!(std::isalnum(c) || c == '_'))
+                throw VbError(vberr::InvalidCall, "Tabla no válida");
         }
         return siguiente("SELECT MAX(CODIGO) AS MAXIMO FROM " + p_strTabla, {});
     } catch (const std::exception& e) {
@@ -104,10 +104,10 @@ int32_t lngNuevoNumeroEmitida(Collection& p_Datos, const std::string& p_strSerie
         std::string nif;
         int32_t ejercicio;
         declaranteYEjercicio(p_Datos, nif, ejercicio);
-        return siguiente("SELECT MAX(N_FIN) AS MAXIMO FROM EMITIDAS WHERE SERIE = ?"
-                         " AND NIF_DEC = ? AND EJERCICIO = ?",
-                         db::positional({Variant(p_strSerie), Variant(nif),
-                                         Variant(ejercicio)}));
+        return siguiente(
+            "SELECT MAX(N_FIN) AS MAXIMO FROM EMITIDAS WHERE SERIE = ?"
+            " AND NIF_DEC = ? AND EJERCICIO = ?",
+            db::positional({Variant(p_strSerie), Variant(nif), Variant(ejercicio)}));
     } catch (const std::exception& e) {
         trampa::mostrar(e, "lngNuevoNumeroEmitida");
         return 0;
@@ -119,9 +119,10 @@ int32_t lngNuevoNumeroRecibida(Collection& p_Datos) {
         std::string nif;
         int32_t ejercicio;
         declaranteYEjercicio(p_Datos, nif, ejercicio);
-        return siguiente("SELECT MAX(N_FIN) AS MAXIMO FROM RECIBIDAS WHERE NIF_DEC = ?"
-                         " AND EJERCICIO = ?",
-                         db::positional({Variant(nif), Variant(ejercicio)}));
+        return siguiente(
+            "SELECT MAX(N_FIN) AS MAXIMO FROM RECIBIDAS WHERE NIF_DEC = ?"
+            " AND EJERCICIO = ?",
+            db::positional({Variant(nif), Variant(ejercicio)}));
     } catch (const std::exception& e) {
         trampa::mostrar(e, "lngNuevoNumeroRecibida");
         return 0;
@@ -133,9 +134,10 @@ int32_t lngNuevoNumeroRectificada(Collection& p_Datos) {
         std::string nif;
         int32_t ejercicio;
         declaranteYEjercicio(p_Datos, nif, ejercicio);
-        return siguiente("SELECT MAX(N_RECTIFICACION) AS MAXIMO FROM RECTIFICADAS"
-                         " WHERE NIF_DEC = ? AND EJERCICIO = ?",
-                         db::positional({Variant(nif), Variant(ejercicio)}));
+        return siguiente(
+            "SELECT MAX(N_RECTIFICACION) AS MAXIMO FROM RECTIFICADAS"
+            " WHERE NIF_DEC = ? AND EJERCICIO = ?",
+            db::positional({Variant(nif), Variant(ejercicio)}));
     } catch (const std::exception& e) {
         trampa::mostrar(e, "lngNuevoNumeroRectificada");
         return 0;
@@ -149,11 +151,11 @@ int32_t lngNuevoNumAnteriorRappel(bool p_booAnterior, Collection& p_Datos,
         int32_t ejercicio;
         declaranteYEjercicio(p_Datos, nif, ejercicio);
         std::string marca = p_booAnterior ? "MARCA_ANTER" : "MARCA_RAPPEL";
-        return siguiente("SELECT MAX(N_FACTURA_EMI) AS MAXIMO FROM RECTIFICADAS"
-                         " WHERE NIF_DEC = ? AND EJERCICIO = ? AND SERIE_ANT = ? AND " +
-                             marca + " IS NOT NULL",
-                         db::positional({Variant(nif), Variant(ejercicio),
-                                         Variant(p_strSerie)}));
+        return siguiente(
+            "SELECT MAX(N_FACTURA_EMI) AS MAXIMO FROM RECTIFICADAS"
+            " WHERE NIF_DEC = ? AND EJERCICIO = ? AND SERIE_ANT = ? AND "
+                + marca + " IS NOT NULL",
+            db::positional({Variant(nif), Variant(ejercicio), Variant(p_strSerie)}));
     } catch (const std::exception& e) {
         trampa::mostrar(e, "lngNuevoNumAnteriorRappel");
         return 0;
@@ -226,9 +228,9 @@ bool booActualizarListaNIF(const std::string& p_strNIF, const std::string& p_str
                            const std::string& p_strIdioma, std::string& p_strNombre) {
     try {
         Collection filas;
-        if (!objBDEscritura->booRecuperarDatosSQL(
-                "SELECT NOMBRE_CAS FROM LISTA_NIF WHERE NIF = ?",
-                db::positional({Variant(p_strNIF)}), filas, false)) {
+        if (!objBDEscritura->booRecuperarDatosSQL("SELECT NOMBRE_CAS FROM LISTA_NIF WHERE NIF = ?",
+                                                  db::positional({Variant(p_strNIF)}), filas,
+                                                  false)) {
             return false;
         }
         bool escrito = true;
@@ -236,8 +238,8 @@ bool booActualizarListaNIF(const std::string& p_strNIF, const std::string& p_str
             if (!text::trim(p_strNombre).empty()) {
                 escrito = objBDEscritura->booEjecutarSQL(
                     "INSERT INTO LISTA_NIF (NIF, NOMBRE_CAS, NOMBRE_EUS) VALUES (?, ?, ?)",
-                    db::positional({Variant(p_strNIF), Variant(p_strNombre),
-                                    Variant(p_strNombre)}),
+                    db::positional(
+                        {Variant(p_strNIF), Variant(p_strNombre), Variant(p_strNombre)}),
                     true, true);
             }
         } else {
@@ -245,12 +247,13 @@ bool booActualizarListaNIF(const std::string& p_strNIF, const std::string& p_str
             if (text::trim(p_strNombre).empty()) {
                 p_strNombre = guardado;
             } else if (p_strNombre != guardado) {
-                if (ui::MsgBox(strObtenerMensaje("PAN", 20, p_strIdioma),
-                               ui::YesNo | ui::Question, p_strTitulo) == ui::Yes) {
+                if (ui::MsgBox(strObtenerMensaje("PAN", 20, p_strIdioma), ui::YesNo | ui::Question,
+                               p_strTitulo)
+                    == ui::Yes) {
                     escrito = objBDEscritura->booEjecutarSQL(
                         "UPDATE LISTA_NIF SET NOMBRE_CAS = ?, NOMBRE_EUS = ? WHERE NIF = ?",
-                        db::positional({Variant(p_strNombre), Variant(p_strNombre),
-                                        Variant(p_strNIF)}),
+                        db::positional(
+                            {Variant(p_strNombre), Variant(p_strNombre), Variant(p_strNIF)}),
                         true, true);
                 } else {
                     p_strNombre = guardado;
@@ -270,14 +273,23 @@ bool booSeleccionarNIF(const std::string& p_strObjeto, QWidget& p_Ventana,
     p_booAceptado = false;
     bool resultado = true;
     std::string t27, t28, t29;
-    try { t27 = strObtenerMensaje("PAN", 27, p_strIdioma); } catch (...) {}
-    try { t28 = strObtenerMensaje("PAN", 28, p_strIdioma); } catch (...) {}
-    try { t29 = strObtenerMensaje("PAN", 29, p_strIdioma); } catch (...) {}
+    try {
+        t27 = strObtenerMensaje("PAN", 27, p_strIdioma);
+    } catch (...) {
+    }
+    try {
+        t28 = strObtenerMensaje("PAN", 28, p_strIdioma);
+    } catch (...) {
+    }
+    try {
+        t29 = strObtenerMensaje("PAN", 29, p_strIdioma);
+    } catch (...) {
+    }
     try {
         EliminarDeColeccion("LISTA_NIF", *colListas);
-        resultado = objBDEscritura->booAgregarLista("LISTA_NIF", "NIF", false, "NOMBRE_CAS",
-                                                    "NOMBRE_EUS", "NIF", "LISTA_NIF",
-                                                    *colListas)
+        resultado = objBDEscritura
+                        ->booAgregarLista("LISTA_NIF", "NIF", false, "NOMBRE_CAS", "NOMBRE_EUS",
+                                          "NIF", "LISTA_NIF", *colListas)
                         .toBool();
     } catch (...) {
     }
@@ -285,19 +297,21 @@ bool booSeleccionarNIF(const std::string& p_strObjeto, QWidget& p_Ventana,
     bool elegido = false;
     try {
         elegido = objGestorPantallas->booSeleccionarDeLista(
-            *colListas->Item("LISTA_NIF").toCollection(), p_strIdioma, codigo, descripcion,
-            t27, 0, 0, true, t28, t29);
+            *colListas->Item("LISTA_NIF").toCollection(), p_strIdioma, codigo, descripcion, t27, 0,
+            0, true, t28, t29);
     } catch (...) {
     }
     if (!elegido) return resultado;
     std::string nombre = p_Ventana.objectName().toStdString();
     try {
         objGestorPantallas->AsignarValorControl(p_strObjeto, "NIF", codigo, p_Ventana, nombre);
-    } catch (...) {}
+    } catch (...) {
+    }
     try {
         objGestorPantallas->AsignarValorControl(p_strObjeto, "NOMBRE", descripcion, p_Ventana,
                                                 nombre);
-    } catch (...) {}
+    } catch (...) {
+    }
     p_booAceptado = true;
     return resultado;
 }

@@ -38,4 +38,3 @@ bool booSeleccionarNIF(const std::string& p_strObjeto, QWidget& p_Ventana,
 bool booActualizarListaNIF(const std::string& p_strNIF, const std::string& p_strTitulo,
                            const std::string& p_strIdioma, std::string& p_strNombre);
 bool booValidarNIF(const std::string& p_strNIF);
-

@@ -31,8 +31,7 @@ std::string carpetaPrograma() {
 
 int Main() {
     const bool booFallo = !trampa::paso("Main", [] {
-        objGestorPantallas =
-            registry::createAs<clsGestorPantallas>(clsGestorPantallas::ClassId);
+        objGestorPantallas = registry::createAs<clsGestorPantallas>(clsGestorPantallas::ClassId);
     });
     bool booIniciado = false;
     trampa::paso("Main", [&] { booIniciado = booInicializarObjetos(); });
@@ -56,8 +55,8 @@ bool booInicializarObjetos() {
     // The whole command line, as received, is the settings file's path.
     std::string ruta = strLineaComandos;
     lectura([&] {
-        strNIF = text::ucase(
-            General::instance()->INI_strLeerString(ruta, "PARAMETROS", "NIF", ""));
+        strNIF =
+            text::ucase(General::instance()->INI_strLeerString(ruta, "PARAMETROS", "NIF", ""));
     });
     lectura([&] {
         strIdiomaAplicacion =
@@ -66,9 +65,8 @@ bool booInicializarObjetos() {
     });
     lectura([&] {
         // A path keeps its case; "\" written on other systems is "/".
-        strBaseDatosEscritura =
-            sys::normalisePath(General::instance()->INI_strLeerString(ruta, "OPCIONES",
-                                                                      "BASEDATOSESCRITURA", ""));
+        strBaseDatosEscritura = sys::normalisePath(
+            General::instance()->INI_strLeerString(ruta, "OPCIONES", "BASEDATOSESCRITURA", ""));
     });
     bool ok = lectura.bien();
     if (text::trim(strNIF).empty() || text::trim(strIdiomaAplicacion).empty()) ok = false;
@@ -87,8 +85,7 @@ bool booInicializarObjetos() {
         return true;
     });
     paso([&] {
-        objBDEscritura =
-            registry::createAs<clsInterfazAlmacDAO36>(clsInterfazAlmacDAO36::ClassId);
+        objBDEscritura = registry::createAs<clsInterfazAlmacDAO36>(clsInterfazAlmacDAO36::ClassId);
         return objBDEscritura->booConectar(strBaseDatosEscritura, false, false);
     });
     paso([&] {
@@ -96,8 +93,8 @@ bool booInicializarObjetos() {
         return objGestorMensajes->booInicializar(rutaLocal, "CON", "CON").toBool();
     });
     paso([&] {
-        if (!objGestorPantallas) throw VbError(vberr::ObjectRequired,
-                                               vbErrorText(vberr::ObjectRequired));
+        if (!objGestorPantallas)
+            throw VbError(vberr::ObjectRequired, vbErrorText(vberr::ObjectRequired));
         return objGestorPantallas->booCargarGestorPantallas(*objBDLocal);
     });
     paso([&] {
@@ -133,8 +130,9 @@ bool booCargarListas() {
     for (const auto& l : listas) {
         // A list that fails to load fails start-up, whether it reports it or raises.
         try {
-            if (!objBDLocal->booAgregarLista(l.nombre, "CODIGO", false, l.desCas, l.desEus,
-                                             "CODIGO", l.tabla, *colListas)
+            if (!objBDLocal
+                     ->booAgregarLista(l.nombre, "CODIGO", false, l.desCas, l.desEus, "CODIGO",
+                                       l.tabla, *colListas)
                      .toBool()) {
                 return false;
             }

@@ -30,4 +30,4 @@ void LiberarObjetos();
 
 // The text of the start-up failure box and its title.
 extern const char* const kTextoFalloInicio;
-extern const char* const kNombrePrograma;   // "Valdoria", title of the program's own boxes
+extern const char* const kNombrePrograma;  // "Valdoria", title of the program's own boxes

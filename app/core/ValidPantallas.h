@@ -2,7 +2,7 @@
 // check that the invoice editors run before saving.
 #pragma once
 
-#include "app/core/FuncGenerales.h"   // booValidarNIF
+#include "app/core/FuncGenerales.h"  // booValidarNIF
 #include "platform/collection.h"
 
 class F_SEL_FAC;

@@ -45,8 +45,7 @@ bool clsFacturaBase::booBAS_MEM(Collection& p_Objeto, int32_t p_lngCodigo) {
         Collection instancias;
         instancias.Add(Variant(propio), t_.objeto);
         objGestorObjetos->AsignarValor(t_.objeto, "CODIGO", Variant(p_lngCodigo), p_Objeto);
-        return booRecuperarDatosConexion(t_.objeto, instancias, objGeneradorSQL,
-                                         objGestorObjetos);
+        return booRecuperarDatosConexion(t_.objeto, instancias, objGeneradorSQL, objGestorObjetos);
     } catch (const std::exception& e) {
         trampa::mostrar(e, t_.basMem);
         return false;
@@ -56,10 +55,10 @@ bool clsFacturaBase::booBAS_MEM(Collection& p_Objeto, int32_t p_lngCodigo) {
 bool clsFacturaBase::booMEM_BAS(Collection& p_Datos, bool p_booNuevo, const std::string&) {
     try {
         Collection sentencias;
-        bool ok = p_booNuevo
-            ? objGeneradorSQL->booSQLInsertar(t_.objeto, p_Datos, objGestorObjetos, sentencias)
-            : objGeneradorSQL->booSQLActualizar(t_.objeto, p_Datos, objGestorObjetos,
-                                                sentencias);
+        bool ok = p_booNuevo ? objGeneradorSQL->booSQLInsertar(t_.objeto, p_Datos,
+                                                               objGestorObjetos, sentencias)
+                             : objGeneradorSQL->booSQLActualizar(t_.objeto, p_Datos,
+                                                                 objGestorObjetos, sentencias);
         if (!ok) return false;
         if (ejecutar(sentencias)) return true;
         if (objBDEscritura->booClaveDuplicada()) {

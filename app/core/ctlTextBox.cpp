@@ -26,8 +26,7 @@ bool isNumberFormat(const std::string& f) { return f == "NUMERO" || f == "IMPORT
 QString toQt(const std::string& s) { return QString::fromStdString(s); }
 
 // Integer digits that count against the budget: leading zeros change no amount.
-int significantIntegerDigits(const QString& s)
-{
+int significantIntegerDigits(const QString& s) {
     std::string signo, entero, decimal;
     BFG_FOR::voidTrocearNumeroAuto(s.toStdString(), signo, entero, decimal);
     const size_t first = entero.find_first_not_of('0');
@@ -57,19 +56,15 @@ private:
     bool awayWithWindow_ = false;
 };
 
-QString TextBoxEdit::withSelectionReplacedBy(const QString& s) const
-{
+QString TextBoxEdit::withSelectionReplacedBy(const QString& s) const {
     QString t = text();
-    if (hasSelectedText())
-        return t.replace(selectionStart(), selectedText().length(), s);
+    if (hasSelectedText()) return t.replace(selectionStart(), selectedText().length(), s);
     return t.insert(cursorPosition(), s);
 }
 
-QString TextBoxEdit::afterErase(bool forward) const
-{
+QString TextBoxEdit::afterErase(bool forward) const {
     QString t = text();
-    if (hasSelectedText())
-        return t.remove(selectionStart(), selectedText().length());
+    if (hasSelectedText()) return t.remove(selectionStart(), selectedText().length());
     const int at = cursorPosition();
     if (forward && at < t.length())
         t.remove(at, 1);
@@ -78,8 +73,7 @@ QString TextBoxEdit::afterErase(bool forward) const
     return t;
 }
 
-void TextBoxEdit::keyPressEvent(QKeyEvent* e)
-{
+void TextBoxEdit::keyPressEvent(QKeyEvent* e) {
     if (!owner_) {
         QLineEdit::keyPressEvent(e);
         return;
@@ -134,8 +128,7 @@ void TextBoxEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     const QString s = QString::fromUcs4(&key, 1);
-    if (owner_->keepsIntegerBudget(withSelectionReplacedBy(s)))
-        insert(s);
+    if (owner_->keepsIntegerBudget(withSelectionReplacedBy(s))) insert(s);
     e->accept();
 }
 
@@ -157,13 +150,10 @@ private:
     bool programSets_ = false;
 };
 
-QValidator::State TextBoxRule::validate(QString& input, int&) const
-{
-    if (programSets_ || input == last_)
-        return Acceptable;
+QValidator::State TextBoxRule::validate(QString& input, int&) const {
+    if (programSets_ || input == last_) return Acceptable;
     int head = 0;
-    while (head < input.size() && head < last_.size() && input[head] == last_[head])
-        ++head;
+    while (head < input.size() && head < last_.size() && input[head] == last_[head]) ++head;
     int tail = 0;
     while (tail < input.size() - head && tail < last_.size() - head
            && input[input.size() - 1 - tail] == last_[last_.size() - 1 - tail])
@@ -173,27 +163,21 @@ QValidator::State TextBoxRule::validate(QString& input, int&) const
     QString mapped;
     for (uint c : codes) {
         char32_t key = c;
-        if (!owner_->acceptsCharacter(key))
-            return Invalid;
+        if (!owner_->acceptsCharacter(key)) return Invalid;
         mapped += QString::fromUcs4(&key, 1);
     }
     const QString after = input.left(head) + mapped + input.right(tail);
     const int max = owner_->lngMaxLength_;
-    if (max > 0 && after.size() > max && after.size() > last_.size())
-        return Invalid;
-    if (!owner_->keepsIntegerBudget(after, last_))
-        return Invalid;
+    if (max > 0 && after.size() > max && after.size() > last_.size()) return Invalid;
+    if (!owner_->keepsIntegerBudget(after, last_)) return Invalid;
     input = after;
     return Acceptable;
 }
 
-void TextBoxEdit::focusInEvent(QFocusEvent* e)
-{
+void TextBoxEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    if (!owner_)
-        return;
-    if (e->reason() == Qt::PopupFocusReason)
-        return;
+    if (!owner_) return;
+    if (e->reason() == Qt::PopupFocusReason) return;
     if (e->reason() == Qt::ActiveWindowFocusReason && awayWithWindow_) {
         awayWithWindow_ = false;
         return;
@@ -203,13 +187,10 @@ void TextBoxEdit::focusInEvent(QFocusEvent* e)
     emit owner_->GotFocus();
 }
 
-void TextBoxEdit::focusOutEvent(QFocusEvent* e)
-{
+void TextBoxEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (!owner_)
-        return;
-    if (e->reason() == Qt::PopupFocusReason)
-        return;
+    if (!owner_) return;
+    if (e->reason() == Qt::PopupFocusReason) return;
     if (e->reason() == Qt::ActiveWindowFocusReason) {
         awayWithWindow_ = true;
         return;
@@ -218,8 +199,7 @@ void TextBoxEdit::focusOutEvent(QFocusEvent* e)
     emit owner_->LostFocus();
 }
 
-ctlTextBox::ctlTextBox(QWidget* parent) : QWidget(parent), txt_(new TextBoxEdit(this))
-{
+ctlTextBox::ctlTextBox(QWidget* parent) : QWidget(parent), txt_(new TextBoxEdit(this)) {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
     resize(twips(2760), twips(345));
@@ -238,53 +218,40 @@ ctlTextBox::ctlTextBox(QWidget* parent) : QWidget(parent), txt_(new TextBoxEdit(
 
 ctlTextBox::~ctlTextBox() { static_cast<TextBoxEdit*>(txt_)->detach(); }
 
-void ctlTextBox::resizeEvent(QResizeEvent* event)
-{
+void ctlTextBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     txt_->resize(width(), height());
 }
 
 bool ctlTextBox::booTabStop() const { return (txt_->focusPolicy() & Qt::TabFocus) != 0; }
 
-void ctlTextBox::booTabStop(bool p_boovalor)
-{
+void ctlTextBox::booTabStop(bool p_boovalor) {
     txt_->setFocusPolicy(p_boovalor ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-std::string ctlTextBox::strCaracteresAceptados() const
-{
+std::string ctlTextBox::strCaracteresAceptados() const {
     if (strFormato_ == "NUMERO" || strFormato_ == "IMPORTE")
         return std::string("0123456789,.") + (booSigno_ ? "-" : "");
-    if (strFormato_ == "CODIGO")
-        return "0123456789";
-    if (strFormato_ != "TEXTO" || booCualquierCaracter)
-        return "";
+    if (strFormato_ == "CODIGO") return "0123456789";
+    if (strFormato_ != "TEXTO" || booCualquierCaracter) return "";
     std::string set;
-    if (booDigitos)
-        set += "0123456789";
-    if (booAlfabeticos)
-        set += "ABCDEFGHIJKLMNÑOPQRSTUVWXYZabcdefghijklmnñopqrstuvwxyz";
-    if (booEspacios)
-        set += " ";
+    if (booDigitos) set += "0123456789";
+    if (booAlfabeticos) set += "ABCDEFGHIJKLMNÑOPQRSTUVWXYZabcdefghijklmnñopqrstuvwxyz";
+    if (booEspacios) set += " ";
     return set + strOtrosCaracteres;
 }
 
-bool ctlTextBox::txt_KeyPress(char32_t& key) const
-{
-    if (key == 8 || key == 9)
-        return true;
+bool ctlTextBox::txt_KeyPress(char32_t& key) const {
+    if (key == 8 || key == 9) return true;
     if (lngMaxLength_ > 0 && txt_->text().length() >= lngMaxLength_ && !txt_->hasSelectedText())
         return false;
     return acceptsCharacter(key);
 }
 
-bool ctlTextBox::acceptsCharacter(char32_t& key) const
-{
+bool ctlTextBox::acceptsCharacter(char32_t& key) const {
     static const std::u32string forbidden = U"<>[]'\"|*\n\r";
-    if (key < 127 && forbidden.find(key) != std::u32string::npos)
-        return false;
-    if (key >= 127 && key != U'ñ' && key != U'Ñ')
-        return false;
+    if (key < 127 && forbidden.find(key) != std::u32string::npos) return false;
+    if (key >= 127 && key != U'ñ' && key != U'Ñ') return false;
     if (strFormato_ == "TEXTO" && booMayusculas_) {
         if (key >= 'a' && key <= 'z')
             key = key - 'a' + 'A';
@@ -293,34 +260,26 @@ bool ctlTextBox::acceptsCharacter(char32_t& key) const
     }
     const QString k = QString::fromUcs4(&key, 1);
     const QString accepted = toQt(strCaracteresAceptados());
-    if (!accepted.isEmpty() && !accepted.contains(k, Qt::CaseSensitive))
-        return false;
-    if (!strProhibidos.empty() && toQt(strProhibidos).contains(k, Qt::CaseSensitive))
-        return false;
+    if (!accepted.isEmpty() && !accepted.contains(k, Qt::CaseSensitive)) return false;
+    if (!strProhibidos.empty() && toQt(strProhibidos).contains(k, Qt::CaseSensitive)) return false;
     return true;
 }
 
-bool ctlTextBox::keepsIntegerBudget(const QString& after) const
-{
+bool ctlTextBox::keepsIntegerBudget(const QString& after) const {
     return keepsIntegerBudget(after, txt_->text());
 }
 
-bool ctlTextBox::keepsIntegerBudget(const QString& after, const QString& before) const
-{
-    if (!isNumberFormat(strFormato_))
-        return true;
+bool ctlTextBox::keepsIntegerBudget(const QString& after, const QString& before) const {
+    if (!isNumberFormat(strFormato_)) return true;
     const int budget = lngNumeroMaximoDigitos - lngDecimales;
-    if (budget <= 0)
-        return true;
+    if (budget <= 0) return true;
     const int digits = significantIntegerDigits(after);
     return digits <= budget || digits <= significantIntegerDigits(before);
 }
 
-void ctlTextBox::Enfocar()
-{
+void ctlTextBox::Enfocar() {
     // A disabled box takes no focus, so it takes no focus colours either.
-    if (!txt_->isEnabled())
-        return;
+    if (!txt_->isEnabled()) return;
     txt_->setFocus(Qt::OtherFocusReason);
     // Only the box that holds its window's focus shows the colours, also while the window
     // is hidden or loading (no focus event comes then).
@@ -333,40 +292,33 @@ void ctlTextBox::Enfocar()
     QCoreApplication::processEvents();
 }
 
-void ctlTextBox::strCodigo(const std::string& p_strValor)
-{
+void ctlTextBox::strCodigo(const std::string& p_strValor) {
     strCodigo_ = text::ucase(text::trim(p_strValor));
 }
 
-int32_t ctlTextBox::lngCodigo() const
-{
+int32_t ctlTextBox::lngCodigo() const {
     // No member of the box shows a message, so the silent reading is used.
     return FuncConversionYColecciones::wholeNumberOf(strCodigo_).value_or(0);
 }
 
 std::string ctlTextBox::Text() const { return text::trim(txt_->text().toStdString()); }
 
-void ctlTextBox::Text(const std::string& p_strValor)
-{
+void ctlTextBox::Text(const std::string& p_strValor) {
     auto* rule = static_cast<TextBoxRule*>(const_cast<QValidator*>(txt_->validator()));
     rule->programSets(true);
     txt_->setText(toQt(text::trim(p_strValor)));
     rule->programSets(false);
 }
 
-void ctlTextBox::lngMaxLength(int32_t p_lngValor)
-{
-    if (p_lngValor >= 0)
-        lngMaxLength_ = p_lngValor;
+void ctlTextBox::lngMaxLength(int32_t p_lngValor) {
+    if (p_lngValor >= 0) lngMaxLength_ = p_lngValor;
 }
 
-void ctlTextBox::strToolTipText(const std::string& p_strValor)
-{
+void ctlTextBox::strToolTipText(const std::string& p_strValor) {
     txt_->setToolTip(toQt(p_strValor));
 }
 
-void ctlTextBox::intAlineacion(int16_t p_intValor)
-{
+void ctlTextBox::intAlineacion(int16_t p_intValor) {
     Qt::Alignment horizontal = Qt::AlignLeft;
     if (p_intValor == AlineacionDerecha)
         horizontal = Qt::AlignRight;
@@ -379,8 +331,7 @@ void ctlTextBox::intAlineacion(int16_t p_intValor)
 
 bool ctlTextBox::Enabled() const { return txt_->isEnabled(); }
 
-void ctlTextBox::Enabled(bool p_boovalor)
-{
+void ctlTextBox::Enabled(bool p_boovalor) {
     txt_->setEnabled(p_boovalor);
     // White while enabled; a disabled box keeps the desktop's disabled look.
     QPalette p = txt_->palette();
@@ -389,16 +340,13 @@ void ctlTextBox::Enabled(bool p_boovalor)
     txt_->setPalette(p);
 }
 
-int32_t ctlTextBox::lngBackColor() const
-{
+int32_t ctlTextBox::lngBackColor() const {
     const QColor c = txt_->palette().color(QPalette::Active, QPalette::Base);
     return c.red() + c.green() * 256 + c.blue() * 65536;
 }
 
-void ctlTextBox::lngBackColor(int32_t p_lngValor)
-{
-    if (p_lngValor < 0 || p_lngValor > 0xFFFFFF)
-        return;
+void ctlTextBox::lngBackColor(int32_t p_lngValor) {
+    if (p_lngValor < 0 || p_lngValor > 0xFFFFFF) return;
     QPalette p = txt_->palette();
     const QColor c(p_lngValor & 0xFF, (p_lngValor >> 8) & 0xFF, (p_lngValor >> 16) & 0xFF);
     p.setColor(QPalette::Active, QPalette::Base, c);
@@ -406,17 +354,14 @@ void ctlTextBox::lngBackColor(int32_t p_lngValor)
     txt_->setPalette(p);
 }
 
-void ctlTextBox::strFormato(const std::string& p_strValor)
-{
+void ctlTextBox::strFormato(const std::string& p_strValor) {
     const std::string f = text::ucase(text::trim(p_strValor));
     strFormato_ = "TEXTO";
     for (const char* known : kFormatos)
-        if (f == known)
-            strFormato_ = f;
+        if (f == known) strFormato_ = f;
 }
 
-void ctlTextBox::setColours(const QColor& back, const QColor& fore)
-{
+void ctlTextBox::setColours(const QColor& back, const QColor& fore) {
     // The disabled group is left to the desktop, so that a disabled box looks disabled.
     QPalette p = txt_->palette();
     p.setColor(QPalette::Active, QPalette::Base, back);
@@ -427,47 +372,37 @@ void ctlTextBox::setColours(const QColor& back, const QColor& fore)
     txt_->setPalette(p);
 }
 
-void ctlTextBox::txt_GotFocus()
-{
+void ctlTextBox::txt_GotFocus() {
     strValorGotFocus = txt_->text().toStdString();
     txt_->selectAll();
     setColours(QColor(0, 0, 255), Qt::white);
     // A box that took the focus while no event came (hidden window) gives up the colours.
     for (ctlTextBox* other : window()->findChildren<ctlTextBox*>())
-        if (other != this && other->showsFocusColours())
-            other->setColours(Qt::white, Qt::black);
+        if (other != this && other->showsFocusColours()) other->setColours(Qt::white, Qt::black);
 }
 
-bool ctlTextBox::showsFocusColours() const
-{
+bool ctlTextBox::showsFocusColours() const {
     return txt_->palette().color(QPalette::Active, QPalette::Base) == QColor(0, 0, 255);
 }
 
-void ctlTextBox::txt_LostFocus()
-{
+void ctlTextBox::txt_LostFocus() {
     txt_->deselect();
     txt_->setCursorPosition(0);
     setColours(Qt::white, Qt::black);
-    if (isNumberFormat(strFormato_) && !Text().empty())
-        aplicarPresupuestoDigitos();
+    if (isNumberFormat(strFormato_) && !Text().empty()) aplicarPresupuestoDigitos();
 }
 
-void ctlTextBox::aplicarPresupuestoDigitos()
-{
+void ctlTextBox::aplicarPresupuestoDigitos() {
     std::string signo, entero, decimal;
     BFG_FOR::voidTrocearNumeroAuto(Text(), signo, entero, decimal);
     const int32_t budget = lngNumeroMaximoDigitos - lngDecimales;
-    if (budget <= 0)
-        return;
+    if (budget <= 0) return;
     const size_t decimals = lngDecimales > 0 ? static_cast<size_t>(lngDecimales) : 0;
-    if (entero.size() <= static_cast<size_t>(budget) && decimal.size() <= decimals)
-        return;
+    if (entero.size() <= static_cast<size_t>(budget) && decimal.size() <= decimals) return;
     if (entero.size() > static_cast<size_t>(budget))
         entero = entero.substr(entero.size() - static_cast<size_t>(budget));
-    if (decimal.size() > decimals)
-        decimal.resize(decimals);
+    if (decimal.size() > decimals) decimal.resize(decimals);
     std::string rewritten = signo + (entero.empty() ? "0" : entero);
-    if (!decimal.empty())
-        rewritten += "," + decimal;
+    if (!decimal.empty()) rewritten += "," + decimal;
     txt_->setText(toQt(rewritten));
 }

@@ -31,8 +31,8 @@ struct Peticion {
 
 struct Servicios {
     // Shows the dialog modally over the window given.
-    std::function<Periodo(QWidget* padre, const CollectionPtr& Datos,
-                          const std::string& strIdioma, const std::string& strTipoListado)>
+    std::function<Periodo(QWidget* padre, const CollectionPtr& Datos, const std::string& strIdioma,
+                          const std::string& strTipoListado)>
         elegirPeriodo;
     std::function<bool(const Peticion&)> imprimirEmitidasRectificadas;
     std::function<bool(const Peticion&)> imprimirRecibidas;

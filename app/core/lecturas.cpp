@@ -17,7 +17,8 @@ CollectionPtr instancia(const CollectionPtr& p_Datos, const char* p_strObjeto) {
 
 CollectionPtr instancia(Collection& p_Datos, const char* p_strObjeto) {
     if (!p_Datos.Exists(p_strObjeto))
-        throw VbError(vberr::InvalidCall, std::string("No existe el objeto '") + p_strObjeto + "' en los datos");
+        throw VbError(vberr::InvalidCall,
+                      std::string("No existe el objeto '") + p_strObjeto + "' en los datos");
     return p_Datos.Item(p_strObjeto).toCollection();
 }
 

@@ -33,9 +33,10 @@ const char* const kPantalla = "F_EMI_NUEVA";
 
 // The fifteen boxes that a read-only invoice locks, in their order.
 const char* const kEditables[] = {
-    "BASE_IMP_4", "BASE_IMP_7", "BASE_IMP_16", "BASE_IMP_SIN_TIPO", "BASE_RE_05",
-    "BASE_RE_1",  "BASE_RE_4",  "BASE_RE_175", "FECHA",             "NIF",
-    "NOMBRE",     "DESC_DET_4", "DESC_DET_7",  "DESC_DET_16",       "DESC_DET_SIN_TIPO"};
+    "BASE_IMP_4", "BASE_IMP_7",  "BASE_IMP_16",      "BASE_IMP_SIN_TIPO",
+    "BASE_RE_05", "BASE_RE_1",   "BASE_RE_4",        "BASE_RE_175",
+    "FECHA",      "NIF",         "NOMBRE",           "DESC_DET_4",
+    "DESC_DET_7", "DESC_DET_16", "DESC_DET_SIN_TIPO"};
 
 Collection& instancia(Collection& datos, const char* nombre) {
     return *lecturas::instancia(datos, nombre);
@@ -156,8 +157,7 @@ void F_EMI_NUEVA::ConstruirControles() {
         caja(importes, cajasBase[f], 50, y, 100);
         if (f < 3) {
             dato(importes, 10 + f, 156, y, 80);
-            etiqueta(importes, ("lblTipoRE_" + std::to_string(f)).c_str(), tiposRE[f], 250, y,
-                     46);
+            etiqueta(importes, ("lblTipoRE_" + std::to_string(f)).c_str(), tiposRE[f], 250, y, 46);
             caja(importes, cajasRE[f], 300, y, 100);
             dato(importes, 13 + f, 406, y, 80);
         }
@@ -189,8 +189,7 @@ void F_EMI_NUEVA::ConstruirControles() {
     const int ws[] = {90, 86, 162};
     for (int i = 0; i < 3; ++i) boton(this, i, botones[i], {xs[i], 432, ws[i], 28});
 
-    connect(tabEmitida_, &QTabWidget::currentChanged, this,
-            [this](int) { tabEmitida_Click(0); });
+    connect(tabEmitida_, &QTabWidget::currentChanged, this, [this](int) { tabEmitida_Click(0); });
     verTeclas();
 }
 
@@ -205,23 +204,18 @@ void F_EMI_NUEVA::CargaFacturaEmitida() {
     Preparacion preparando(*this);
     std::string serie;
     bool primera = false;
+    trampa::paso(titulo, [&] { serie = strUltimaSerieIntroducida(); });
+    trampa::paso(titulo, [&] { EliminarDeColeccion(kEmi, *Datos); });
     trampa::paso(titulo, [&] {
-        serie = strUltimaSerieIntroducida();
+        if (booCOPIA)
+            booObtenerCopiaEmitida();
+        else if (booALTA)
+            booObtenerNuevaEmitida(serie, primera);
+        else
+            booObtenerDatosEmitida();
     });
-    trampa::paso(titulo, [&] {
-        EliminarDeColeccion(kEmi, *Datos);
-    });
-    trampa::paso(titulo, [&] {
-        if (booCOPIA) booObtenerCopiaEmitida();
-        else if (booALTA) booObtenerNuevaEmitida(serie, primera);
-        else booObtenerDatosEmitida();
-    });
-    trampa::paso(titulo, [&] {
-        booInicializarControles(primera);
-    });
-    trampa::paso(titulo, [&] {
-        MemAPantalla();
-    });
+    trampa::paso(titulo, [&] { booInicializarControles(primera); });
+    trampa::paso(titulo, [&] { MemAPantalla(); });
 }
 
 std::string F_EMI_NUEVA::strUltimaSerieIntroducida() {
@@ -312,12 +306,8 @@ void F_EMI_NUEVA::CopiaEmitidaActual() {
         numerar(inst, texto(kEmi, "SERIE", inst), false);
         LimpiarMarcasDeCopia(inst);
     });
-    trampa::paso(titulo, [&] {
-        MemAPantalla();
-    });
-    trampa::paso(titulo, [&] {
-        booInicializarControles(false);
-    });
+    trampa::paso(titulo, [&] { MemAPantalla(); });
+    trampa::paso(titulo, [&] { booInicializarControles(false); });
 }
 
 void F_EMI_NUEVA::NuevaEmitidaDeNuevaSerie(int p_intIndex) {
@@ -425,15 +415,19 @@ bool F_EMI_NUEVA::booInicializarControles(bool p_booPrimeraDeSerie) {
     decidirSoloLectura({"MARCA_RECT", "MARCA_ANUL"}, paso);
     for (const char* prop : kEditables) {
         paso([&] {
-            if (booSoloLectura_) gp.DeshabilitarControl(kEmi, prop, *this, p);
-            else gp.HabilitarControl(kEmi, prop, *this, p);
+            if (booSoloLectura_)
+                gp.DeshabilitarControl(kEmi, prop, *this, p);
+            else
+                gp.HabilitarControl(kEmi, prop, *this, p);
         });
     }
     // A read-only invoice offers no way to change its customer either.
     paso([&] { cmdL_->setEnabled(!booSoloLectura_); });
     paso([&] {
-        if (p_booPrimeraDeSerie) gp.HabilitarControl(kEmi, "N_INICIO", *this, p);
-        else gp.DeshabilitarControl(kEmi, "N_INICIO", *this, p);
+        if (p_booPrimeraDeSerie)
+            gp.HabilitarControl(kEmi, "N_INICIO", *this, p);
+        else
+            gp.DeshabilitarControl(kEmi, "N_INICIO", *this, p);
     });
     paso([&] { situacionPorIdioma(2, 3); });
     paso([&] { botonesPorModo(); });
@@ -462,9 +456,7 @@ void F_EMI_NUEVA::CopiaActual() { CopiaEmitidaActual(); }
 const reglas::Cadena& F_EMI_NUEVA::cadena() const { return reglas::cadenaEmitida(); }
 QTabWidget* F_EMI_NUEVA::pestanas() const { return tabEmitida_; }
 
-void F_EMI_NUEVA::Recalcular() {
-    CalculosEmitida(*Datos);
-}
+void F_EMI_NUEVA::Recalcular() { CalculosEmitida(*Datos); }
 
 // ---- buttons and save -----------------------------------------------------------------
 
@@ -473,4 +465,3 @@ void F_EMI_NUEVA::antesDeGuardar() { revisarSerie(Origen::Guardar, -1); }
 bool F_EMI_NUEVA::escribir() {
     return objFacturasEmitidas_->booMEM_BAS(*Datos, booALTA, strIdioma);
 }
-

@@ -25,23 +25,66 @@ const char* const kPantalla = "F_RECIB_NUEVA";
 
 // The controls a read-only invoice locks, in their order: the supplier and date, every
 // amount of both parts (typed and derived) and the observations.
-const char* const kPorModo[] = {
-    "FECHA", "NIF", "NOMBRE",
-    "DED_BASE_IMP_4", "DED_BASE_IMP_7", "DED_BASE_IMP_16", "DED_BASE_IMP_SIN_TIPO",
-    "DED_BASE_IMP_NV", "DED_TIPO_NV", "DED_CUOTA_4", "DED_CUOTA_7", "DED_CUOTA_16",
-    "DED_CUOTA_NV", "DED_TOTAL_CUOTAS", "DED_TOTAL_LIN1", "DED_TOTAL_LIN2", "DED_TOTAL_LIN3",
-    "DED_TOTAL_LIN4", "DED_TOTAL_LIN5", "DED_TOTAL",
-    "NO_DED_BASE_IMP_4", "NO_DED_BASE_IMP_7", "NO_DED_BASE_IMP_16", "NO_DED_BASE_IMP_SIN_TIPO",
-    "NO_DED_BASE_IMP_NV", "NO_DED_TIPO_NV", "NO_DED_CUOTA_4", "NO_DED_CUOTA_7",
-    "NO_DED_CUOTA_16", "NO_DED_CUOTA_NV", "NO_DED_TOTAL_CUOTAS", "NO_DED_BASE_RE_05",
-    "NO_DED_BASE_RE_1", "NO_DED_BASE_RE_4", "NO_DED_BASE_RE_NV", "NO_DED_BASE_RE_175",
-    "NO_DED_TIPO_RE_NV", "NO_DED_CUOTA_RE_05", "NO_DED_CUOTA_RE_1", "NO_DED_CUOTA_RE_4",
-    "NO_DED_CUOTA_RE_NV", "NO_DED_CUOTA_RE_175", "NO_DED_TOTAL_CUOTAS_RE", "NO_DED_TOTAL_LIN1",
-    "NO_DED_TOTAL_LIN2", "NO_DED_TOTAL_LIN3", "NO_DED_TOTAL_LIN4", "NO_DED_TOTAL_LIN5",
-    "NO_DED_TOTAL_LIN6", "NO_DED_TOTAL",
-    "DED_DESC_DET_4", "DED_DESC_DET_7", "DED_DESC_DET_16", "DED_DESC_DET_SIN_TIPO",
-    "DED_DESC_DET_NV", "NO_DED_DESC_DET_4", "NO_DED_DESC_DET_7", "NO_DED_DESC_DET_16",
-    "NO_DED_DESC_DET_SIN_TIPO", "NO_DED_DESC_DET_NV"};
+const char* const kPorModo[] = {"FECHA",
+                                "NIF",
+                                "NOMBRE",
+                                "DED_BASE_IMP_4",
+                                "DED_BASE_IMP_7",
+                                "DED_BASE_IMP_16",
+                                "DED_BASE_IMP_SIN_TIPO",
+                                "DED_BASE_IMP_NV",
+                                "DED_TIPO_NV",
+                                "DED_CUOTA_4",
+                                "DED_CUOTA_7",
+                                "DED_CUOTA_16",
+                                "DED_CUOTA_NV",
+                                "DED_TOTAL_CUOTAS",
+                                "DED_TOTAL_LIN1",
+                                "DED_TOTAL_LIN2",
+                                "DED_TOTAL_LIN3",
+                                "DED_TOTAL_LIN4",
+                                "DED_TOTAL_LIN5",
+                                "DED_TOTAL",
+                                "NO_DED_BASE_IMP_4",
+                                "NO_DED_BASE_IMP_7",
+                                "NO_DED_BASE_IMP_16",
+                                "NO_DED_BASE_IMP_SIN_TIPO",
+                                "NO_DED_BASE_IMP_NV",
+                                "NO_DED_TIPO_NV",
+                                "NO_DED_CUOTA_4",
+                                "NO_DED_CUOTA_7",
+                                "NO_DED_CUOTA_16",
+                                "NO_DED_CUOTA_NV",
+                                "NO_DED_TOTAL_CUOTAS",
+                                "NO_DED_BASE_RE_05",
+                                "NO_DED_BASE_RE_1",
+                                "NO_DED_BASE_RE_4",
+                                "NO_DED_BASE_RE_NV",
+                                "NO_DED_BASE_RE_175",
+                                "NO_DED_TIPO_RE_NV",
+                                "NO_DED_CUOTA_RE_05",
+                                "NO_DED_CUOTA_RE_1",
+                                "NO_DED_CUOTA_RE_4",
+                                "NO_DED_CUOTA_RE_NV",
+                                "NO_DED_CUOTA_RE_175",
+                                "NO_DED_TOTAL_CUOTAS_RE",
+                                "NO_DED_TOTAL_LIN1",
+                                "NO_DED_TOTAL_LIN2",
+                                "NO_DED_TOTAL_LIN3",
+                                "NO_DED_TOTAL_LIN4",
+                                "NO_DED_TOTAL_LIN5",
+                                "NO_DED_TOTAL_LIN6",
+                                "NO_DED_TOTAL",
+                                "DED_DESC_DET_4",
+                                "DED_DESC_DET_7",
+                                "DED_DESC_DET_16",
+                                "DED_DESC_DET_SIN_TIPO",
+                                "DED_DESC_DET_NV",
+                                "NO_DED_DESC_DET_4",
+                                "NO_DED_DESC_DET_7",
+                                "NO_DED_DESC_DET_16",
+                                "NO_DED_DESC_DET_SIN_TIPO",
+                                "NO_DED_DESC_DET_NV"};
 
 using lecturas::largo;
 using lecturas::texto;
@@ -259,9 +302,12 @@ void F_RECIB_NUEVA::CargaFacturaRecibida() {
     Preparacion preparando(*this);
     trampa::paso(titulo, [&] { EliminarDeColeccion(kRec, *Datos); });
     trampa::paso(titulo, [&] {
-        if (booCOPIA) booObtenerCopiaRecibida();
-        else if (booALTA) booCrearNuevaRecibida();
-        else booObtenerDatosRecibida();
+        if (booCOPIA)
+            booObtenerCopiaRecibida();
+        else if (booALTA)
+            booCrearNuevaRecibida();
+        else
+            booObtenerDatosRecibida();
     });
     trampa::paso(titulo, [&] { booInicializarControles(); });
     trampa::paso(titulo, [&] { MemAPantalla(); });
@@ -286,8 +332,8 @@ bool F_RECIB_NUEVA::booCrearNuevaRecibida() {
         asignar("SERIE", Variant(serie), *inst);
     });
     paso([&] {
-        asignar("NIF_DEC", Variant(texto("DECLARANTE", "NIF",
-                                         *lecturas::instancia(Datos, "DECLARANTE"))),
+        asignar("NIF_DEC",
+                Variant(texto("DECLARANTE", "NIF", *lecturas::instancia(Datos, "DECLARANTE"))),
                 *inst);
     });
     paso([&] {
@@ -367,8 +413,10 @@ bool F_RECIB_NUEVA::booInicializarControles() {
     decidirSoloLectura({"MARCA_ANUL"}, paso);
     for (const char* prop : kPorModo) {
         paso([&] {
-            if (booSoloLectura_) gp.DeshabilitarControl(kRec, prop, *this, p);
-            else gp.HabilitarControl(kRec, prop, *this, p);
+            if (booSoloLectura_)
+                gp.DeshabilitarControl(kRec, prop, *this, p);
+            else
+                gp.HabilitarControl(kRec, prop, *this, p);
         });
     }
     // The "..." button and the tabs stay usable in every mode.

@@ -4,8 +4,7 @@
 #include "app/editors/F_EMI_NUEVA.h"
 
 const EditorDelLibro& editorEmitidas() {
-    static const EditorDelLibro editor{[] { return std::make_unique<F_EMI_NUEVA>(); },
-                                       "EMITIDAS"};
+    static const EditorDelLibro editor{[] { return std::make_unique<F_EMI_NUEVA>(); }, "EMITIDAS"};
     return editor;
 }
 

@@ -115,8 +115,10 @@ void EditorFactura::showEvent(QShowEvent* event) {
 }
 
 void EditorFactura::closeEvent(QCloseEvent* event) {
-    if (booSaliendo_ || booDescargada_) event->accept();
-    else event->ignore();
+    if (booSaliendo_ || booDescargada_)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void EditorFactura::cerrar() {
@@ -160,10 +162,8 @@ bool EditorFactura::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            return true;
-        default:
-            break;
+        case QEvent::Wheel: return true;
+        default: break;
         }
     }
     // Form_KeyPress: Enter acts as Tab.
@@ -179,9 +179,7 @@ bool EditorFactura::eventFilter(QObject* watched, QEvent* event) {
 
 std::string EditorFactura::caption() const { return windowTitle().toStdString(); }
 
-Collection& EditorFactura::factura() const {
-    return *lecturas::instancia(Datos, strTipo_);
-}
+Collection& EditorFactura::factura() const { return *lecturas::instancia(Datos, strTipo_); }
 
 // ---- screen and memory ---------------------------------------------------------------
 
@@ -290,9 +288,7 @@ bool EditorFactura::codigoYNumerosCompletos() {
 
 void EditorFactura::accionBoton(int p_intIndex) {
     switch (p_intIndex) {
-    case 0:
-        cerrar();
-        break;
+    case 0: cerrar(); break;
     case 1:
         if (booGuardar()) {
             booAceptar = true;
@@ -316,8 +312,7 @@ void EditorFactura::accionBoton(int p_intIndex) {
         EnfocarCampoInicial();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -340,16 +335,16 @@ bool EditorFactura::booValidar() {
         };
         auto pregunta = [&](long n) {
             return ui::MsgBox(strObtenerMensaje("ERR", n, strIdioma),
-                              ui::YesNo | ui::Question | ui::DefaultButton1,
-                              caption()) != ui::No;
+                              ui::YesNo | ui::Question | ui::DefaultButton1, caption())
+                   != ui::No;
         };
         auto enfocar = [&](const std::string& prop) {
             objGestorPantallas->EnfocarControl(strTipo_, prop, *this, strNombrePantalla_);
         };
         Collection& inst = factura();
         std::string nif = text::trim(lecturas::texto(strTipo_, "NIF", inst));
-        std::string nifDec = text::ucase(text::trim(lecturas::texto(
-            "DECLARANTE", "NIF", *lecturas::instancia(Datos, "DECLARANTE"))));
+        std::string nifDec = text::ucase(text::trim(
+            lecturas::texto("DECLARANTE", "NIF", *lecturas::instancia(Datos, "DECLARANTE"))));
 
         if (!nif.empty() && !booValidarNIF(nif)) {
             error(20);
@@ -555,8 +550,8 @@ void EditorFactura::LimpiarMarcasDeCopia(Collection& p_Factura) {
 void EditorFactura::tab_Click() {
     trampa::callado([&] {
         QTabWidget* tab = pestanas();
-        if (!booCargado_ || intPreparando_ > 0 || booDescargada_ || !tab ||
-            tab->currentIndex() != 1 || booSoloLectura_) {
+        if (!booCargado_ || intPreparando_ > 0 || booDescargada_ || !tab
+            || tab->currentIndex() != 1 || booSoloLectura_) {
             return;
         }
         ui::WaitCursor reloj;

@@ -37,7 +37,7 @@ public:
     CollectionPtr colFacturaSeleccionada;
     std::string strIdioma = "C";
     bool booALTA = false;
-    bool booMODIFICACION = false;   // set by the book, never read by the issued editor
+    bool booMODIFICACION = false;  // set by the book, never read by the issued editor
     bool booCOPIA = false;
     bool booAceptar = false;
 
@@ -157,9 +157,9 @@ protected:
     bool booDatosCambiados_ = false;
     bool booCargado_ = false;
     int intPreparando_ = 0;
-    bool booDescargada_ = false;   // set once the window is being destroyed
+    bool booDescargada_ = false;  // set once the window is being destroyed
     bool booSoloLectura_ = false;
-    bool booRepintarAlCargar_ = false;   // the load repaints before the tab captions
+    bool booRepintarAlCargar_ = false;  // the load repaints before the tab captions
     std::vector<ctlTextBox*> txt_;
     std::vector<QLabel*> lblDat_;
     std::vector<QPushButton*> cmd_;

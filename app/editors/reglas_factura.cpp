@@ -64,8 +64,8 @@ std::string recargoSobreBase(const LectorImporte& leer, const std::vector<Par>& 
 }
 
 std::string recargo175(const LectorImporte& leer, const std::string& p) {
-    if (absoluto(leer(p + "BASE_RE_4")) + absoluto(leer(p + "BASE_RE_175")) >
-        absoluto(leer(p + "BASE_IMP_16"))) {
+    if (absoluto(leer(p + "BASE_RE_4")) + absoluto(leer(p + "BASE_RE_175"))
+        > absoluto(leer(p + "BASE_IMP_16"))) {
         return p + "BASE_IMP_16";
     }
     return "";
@@ -117,14 +117,11 @@ const Cadena& cadenaRecibida() {
                               "BASE_RE_NV", "BASE_RE_175", "CUOTA_RE_NV"})
             c.importes.push_back(n + s);
         // The surcharge pairs and the N.V. lines, the 16 % base with its 1.75 % surcharge last.
-        c.paresSigno = {{n + "BASE_IMP_4", n + "BASE_RE_05"},
-                        {n + "BASE_IMP_7", n + "BASE_RE_1"},
-                        {n + "BASE_IMP_16", n + "BASE_RE_4"},
-                        {n + "BASE_IMP_NV", n + "BASE_RE_NV"},
-                        {d + "BASE_IMP_NV", d + "CUOTA_NV"},
-                        {n + "BASE_IMP_NV", n + "CUOTA_NV"},
-                        {n + "BASE_RE_NV", n + "CUOTA_RE_NV"},
-                        {n + "BASE_IMP_16", n + "BASE_RE_175"}};
+        c.paresSigno = {
+            {n + "BASE_IMP_4", n + "BASE_RE_05"},  {n + "BASE_IMP_7", n + "BASE_RE_1"},
+            {n + "BASE_IMP_16", n + "BASE_RE_4"},  {n + "BASE_IMP_NV", n + "BASE_RE_NV"},
+            {d + "BASE_IMP_NV", d + "CUOTA_NV"},   {n + "BASE_IMP_NV", n + "CUOTA_NV"},
+            {n + "BASE_RE_NV", n + "CUOTA_RE_NV"}, {n + "BASE_IMP_16", n + "BASE_RE_175"}};
         // The 16 % base is left to the 1.75 % rule.
         c.paresRecargo = {{n + "BASE_IMP_4", n + "BASE_RE_05"},
                           {n + "BASE_IMP_7", n + "BASE_RE_1"},

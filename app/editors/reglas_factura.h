@@ -53,13 +53,13 @@ std::string cuotaSobreBase(const LectorImporte& p_Leer, const std::vector<Par>& 
 
 // What the validation chain of an editor reads, in the order its rules take it.
 struct Cadena {
-    std::vector<std::string> importes;   // one of them must be non-zero
-    std::vector<Par> paresSigno;         // no pair of strictly opposite signs
-    std::vector<Par> paresRecargo;       // no surcharge base above its base
-    std::string prefijo175;              // the part whose 16 % base carries two surcharges
-    std::vector<Par> paresNV;            // the N.V. rules; none for issued invoices
-    std::vector<std::string> totales;    // summed for the grouped-invoice limit
-    std::vector<Par> observaciones;      // each base with its observation, in order
+    std::vector<std::string> importes;  // one of them must be non-zero
+    std::vector<Par> paresSigno;        // no pair of strictly opposite signs
+    std::vector<Par> paresRecargo;      // no surcharge base above its base
+    std::string prefijo175;             // the part whose 16 % base carries two surcharges
+    std::vector<Par> paresNV;           // the N.V. rules; none for issued invoices
+    std::vector<std::string> totales;   // summed for the grouped-invoice limit
+    std::vector<Par> observaciones;     // each base with its observation, in order
 };
 // The issued invoice's chain and the received invoice's (both parts).
 const Cadena& cadenaEmitida();

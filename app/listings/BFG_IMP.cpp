@@ -24,8 +24,10 @@ bool ImprimirCadena(bool p_booNegrita, std::string p_strTexto, const long& p_lng
 
     // The device may have substituted another font: then the plain "Courier".
     bool courierNew = false;
-    callado([&] { courierNew = text::instr(text::trim(text::ucase(impresora.fontName())),
-                                        "COURIER NEW") == 1; });
+    callado([&] {
+        courierNew =
+            text::instr(text::trim(text::ucase(impresora.fontName())), "COURIER NEW") == 1;
+    });
     if (!courierNew) {
         callado([&] { impresora.setFontSize(tamano); });
         callado([&] { impresora.setFontName("Courier"); });

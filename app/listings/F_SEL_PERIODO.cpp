@@ -154,10 +154,14 @@ bool F_SEL_PERIODO::booCargarCombo() {
 void F_SEL_PERIODO::cbo_Click() {
     const int i = cbo_->currentIndex();
     bool mostrar;
-    if (strTipoListado == "MENSUAL") mostrar = i < 12;
-    else if (strTipoListado == "TRIMESTRAL") mostrar = i < 4;
-    else if (strTipoListado == "ANUAL") mostrar = false;
-    else return;
+    if (strTipoListado == "MENSUAL")
+        mostrar = i < 12;
+    else if (strTipoListado == "TRIMESTRAL")
+        mostrar = i < 4;
+    else if (strTipoListado == "ANUAL")
+        mostrar = false;
+    else
+        return;
     lbl_[1]->setVisible(mostrar);
     txt_->setVisible(mostrar);
 }
@@ -182,8 +186,8 @@ bool F_SEL_PERIODO::eventFilter(QObject* objeto, QEvent* evento) {
         auto tecla = static_cast<QKeyEvent*>(evento);
         auto w = qobject_cast<QWidget*>(objeto);
         // Enter moves to the next control; the open list keeps its own Enter.
-        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && w &&
-            w->window() == window()) {
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && w
+            && w->window() == window()) {
             trampa::callado([&] { ui::sendTab(w); });
             return true;
         }

@@ -61,11 +61,9 @@ bool imprimirDetalle(clsConstructorDetalles&& detalles, const char* p_strPantall
     case Resultado::FalloImpresora:
         ui::MsgBox(strObtenerMensaje("LST", 52, p_strIdioma), ui::Exclamation, kTitulo);
         return false;
-    case Resultado::Impreso:
-        break;
+    case Resultado::Impreso: break;
     }
-    ui::MsgBox(strObtenerMensaje("LST", 50, p_strIdioma) + " " +
-                   prn::printer().lastDestination(),
+    ui::MsgBox(strObtenerMensaje("LST", 50, p_strIdioma) + " " + prn::printer().lastDestination(),
                ui::Information, tituloLibro(p_strPantalla, p_strIdioma));
     return true;
 }
@@ -80,7 +78,6 @@ bool booImprimirDetalleRecibidas(const CollectionPtr& p_Datos, const std::string
     return imprimirDetalle(clsLstDetallesRecibidas(), "F_PR_FAC_REC", p_Datos, p_strIdioma);
 }
 
-bool booImprimirDetalleRectificadas(const CollectionPtr& p_Datos,
-                                    const std::string& p_strIdioma) {
+bool booImprimirDetalleRectificadas(const CollectionPtr& p_Datos, const std::string& p_strIdioma) {
     return imprimirDetalle(clsLstDetallesRectificadas(), "F_PR_FAC_RTF", p_Datos, p_strIdioma);
 }

@@ -14,5 +14,4 @@
 // printed.
 bool booImprimirDetalleEmitidas(const CollectionPtr& p_Datos, const std::string& p_strIdioma);
 bool booImprimirDetalleRecibidas(const CollectionPtr& p_Datos, const std::string& p_strIdioma);
-bool booImprimirDetalleRectificadas(const CollectionPtr& p_Datos,
-                                    const std::string& p_strIdioma);
+bool booImprimirDetalleRectificadas(const CollectionPtr& p_Datos, const std::string& p_strIdioma);

@@ -22,14 +22,14 @@ int DisenoLinea::posicion(int32_t p_lngContador) const {
 int DisenoLinea::posicion(std::string_view p_strClave) const {
     // Keys compare without regard to case; the counter is plain decimal, so "K_07" is
     // another key than "K_7".
-    if (p_strClave.size() < 3 || (p_strClave[0] != 'K' && p_strClave[0] != 'k') ||
-        p_strClave[1] != '_')
+    if (p_strClave.size() < 3 || (p_strClave[0] != 'K' && p_strClave[0] != 'k')
+        || p_strClave[1] != '_')
         return -1;
     std::string_view n = p_strClave.substr(2);
     const bool negativo = n.front() == '-';
     std::string_view digitos = negativo ? n.substr(1) : n;
-    if (digitos.empty() || (digitos.size() > 1 && digitos.front() == '0') ||
-        (negativo && digitos == "0"))
+    if (digitos.empty() || (digitos.size() > 1 && digitos.front() == '0')
+        || (negativo && digitos == "0"))
         return -1;
     int32_t contador = 0;
     auto [fin, ec] = std::from_chars(n.data(), n.data() + n.size(), contador);
@@ -57,8 +57,8 @@ void LineaListado::ponerEn(std::string_view p_strTexto, int p_intPosicion) {
     if (enPosicion(p_intPosicion, ya)) vbRaise(vberr::DuplicateKey);
     if (texto_.size() + p_strTexto.size() >= (1u << 24)) vbRaise(vberr::Overflow);
     texto_ += p_strTexto;
-    celdas_.push_back(static_cast<uint32_t>(texto_.size()) << 8 |
-                      static_cast<uint32_t>(p_intPosicion));
+    celdas_.push_back(static_cast<uint32_t>(texto_.size()) << 8
+                      | static_cast<uint32_t>(p_intPosicion));
 }
 
 bool LineaListado::enPosicion(int p_intPosicion, std::string_view& p_strTexto) const {

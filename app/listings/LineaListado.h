@@ -45,8 +45,8 @@ private:
     bool enPosicion(int p_intPosicion, std::string_view& p_strTexto) const;
 
     std::shared_ptr<const DisenoLinea> diseno_;
-    std::string texto_;              // the cells one after another, in the order added
-    std::vector<uint32_t> celdas_;   // per cell added: position (low byte), end in texto_
+    std::string texto_;             // the cells one after another, in the order added
+    std::vector<uint32_t> celdas_;  // per cell added: position (low byte), end in texto_
 };
 
 using LineaListadoPtr = std::shared_ptr<LineaListado>;

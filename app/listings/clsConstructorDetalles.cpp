@@ -17,8 +17,9 @@
 namespace {
 
 // The cells of a slot, after the identifying cells and the part's label, in this order.
-const char* const kColumnasTramo[8] = {"DESC_DETALLE", "BASE_IMPONIBLE", "TIPO", "CUOTA",
-                                       "BASE_RE", "TIPO_RE", "CUOTA_RE", "TOTAL_FACTURA"};
+const char* const kColumnasTramo[8] = {"DESC_DETALLE", "BASE_IMPONIBLE", "TIPO",
+                                       "CUOTA",        "BASE_RE",        "TIPO_RE",
+                                       "CUOTA_RE",     "TOTAL_FACTURA"};
 
 using listado::gestor;
 using listado::instancia;
@@ -91,7 +92,7 @@ bool clsConstructorDetalles::booProcesarFacturas(Collection& p_colParametros,
                 if (!booInsertarFilasListado(p_Fila, p_colListado)) fallo = true;
             }))
             fallo = true;
-        return !fallo;   // once a row has failed, the remaining ones are not listed
+        return !fallo;  // once a row has failed, the remaining ones are not listed
     };
     const bool leida = listado::recorrerConsulta(def_.strConsulta, p_colParametros, fila);
     if (!leida) {
@@ -114,8 +115,7 @@ bool clsConstructorDetalles::booInsertarFilasListado(Collection& p_Fila,
             paso([&] {
                 auto linea = std::make_shared<LineaListado>(diseno_);
                 bool presente = false;
-                if (!booObtenerLineaDetalle(parte, tramo, p_Fila, primeraLinea, presente,
-                                            *linea))
+                if (!booObtenerLineaDetalle(parte, tramo, p_Fila, primeraLinea, presente, *linea))
                     fallo = true;
                 if (!fallo && paso.bien() && presente) {
                     p_colListado.Add(Variant(linea));

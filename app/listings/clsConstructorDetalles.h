@@ -15,7 +15,7 @@
 struct CeldaIdentificadora {
     const char* columna;
     const char* campo;
-    bool booRecortar;   // blanks around the field's text removed
+    bool booRecortar;  // blanks around the field's text removed
 };
 
 // The fields of one rate slot; nullptr leaves the cell empty. A rate is the fixed text, or,
@@ -35,8 +35,8 @@ struct TramoDetalle {
 
 // One part of an invoice (the received book has two): its slots, then a blank line.
 struct ParteDetalle {
-    const char* strPaso;            // name of its line builder, the title of its error box
-    long lngEtiqueta;               // "LST" message put on each of its lines; 0 for none
+    const char* strPaso;  // name of its line builder, the title of its error box
+    long lngEtiqueta;     // "LST" message put on each of its lines; 0 for none
     std::vector<TramoDetalle> tramos;
 };
 
@@ -44,9 +44,9 @@ struct DefinicionDetalle {
     LibroDetalle impresion;
     const char* strConsulta;
     std::vector<CeldaIdentificadora> identificacion;
-    const char* strColumnaEtiqueta;   // column of the part's label; nullptr for none
+    const char* strColumnaEtiqueta;  // column of the part's label; nullptr for none
     std::vector<ParteDetalle> partes;
-    bool booTipoSoloConBase;          // a rate text only beside a non-zero base
+    bool booTipoSoloConBase;  // a rate text only beside a non-zero base
 };
 
 class clsConstructorDetalles : public clsImpresorDetalles {

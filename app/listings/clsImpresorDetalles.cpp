@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr int16_t kTipoTexto = 31;          // a text column filled with blanks
-constexpr long kAnchoCabecera = 151;         // header rules and blank lines
-constexpr long kColumnaEtiqueta = 139;       // where the right-hand labels end
+constexpr int16_t kTipoTexto = 31;      // a text column filled with blanks
+constexpr long kAnchoCabecera = 151;    // header rules and blank lines
+constexpr long kColumnaEtiqueta = 139;  // where the right-hand labels end
 constexpr long kTamanoCabecera = 9;
 constexpr long kTamanoLinea = 7;
 
@@ -46,8 +46,7 @@ std::string ajustar(const std::string& p_strValor, const std::string& p_strObjet
 std::string conEtiqueta(const std::string& p_strIzquierda, const std::string& p_strEtiqueta,
                         const std::string& p_strValor) {
     const long relleno = kColumnaEtiqueta - text::len(p_strIzquierda) - text::len(p_strEtiqueta);
-    if (relleno < 0)
-        throw VbError(vberr::InvalidCall, vbErrorText(vberr::InvalidCall));
+    if (relleno < 0) throw VbError(vberr::InvalidCall, vbErrorText(vberr::InvalidCall));
     return p_strIzquierda + text::space(relleno) + p_strEtiqueta + " " + p_strValor;
 }
 
@@ -233,14 +232,13 @@ bool clsImpresorDetalles::booImprimirCabeceraGeneral() {
         std::string fecha;
         atrapar([&] {
             Date d = fechaHora();
-            fecha = dosCifras(d.day()) + "/" + dosCifras(d.month()) + "/" +
-                    text::zeroPad(d.year(), 4);
+            fecha =
+                dosCifras(d.day()) + "/" + dosCifras(d.month()) + "/" + text::zeroPad(d.year(), 4);
         });
         lineas[3] = linea(izquierda, etiqueta, fecha);
     }
     {
-        const std::string izquierda =
-            " " + mensaje(6) + "   " + std::to_string(ejercicio);
+        const std::string izquierda = " " + mensaje(6) + "   " + std::to_string(ejercicio);
         const std::string etiqueta = mensaje(7);
         std::string ahora;
         atrapar([&] { ahora = hora(fechaHora()); });
@@ -276,10 +274,10 @@ bool clsImpresorDetalles::booImprimirCabeceraDetalles() {
         gestor().ObtenerListaPropiedades(objeto, columnas);
         for (const Variant& c : columnas) {
             const std::string campo = c.toString();
-            encabezado += ajustar(gestor().strDescripcion(objeto, campo, strIdioma), objeto,
-                                  campo) + " ";
-            guiones += text::repeat("-", std::max<long>(0, gestor().lngNumero(objeto, campo)))
-                       + " ";
+            encabezado +=
+                ajustar(gestor().strDescripcion(objeto, campo, strIdioma), objeto, campo) + " ";
+            guiones +=
+                text::repeat("-", std::max<long>(0, gestor().lngNumero(objeto, campo))) + " ";
         }
     } catch (const std::exception& e) {
         trampa::mostrar(e, titulo);

@@ -12,11 +12,11 @@
 
 // What one book's detail listing prints differently.
 struct LibroDetalle {
-    std::string strObjetoLinea;    // record type of a listing line
-    std::string strColumnaClave;   // cell filled only on an invoice's first line
-    int32_t lngLimiteLineas;       // new page before an invoice once more lines than this
-    long lngTitulo;                // "LST" message of the listing's title
-    std::string strSeparadorNIF;   // blanks between the declarant's NIF and name
+    std::string strObjetoLinea;   // record type of a listing line
+    std::string strColumnaClave;  // cell filled only on an invoice's first line
+    int32_t lngLimiteLineas;      // new page before an invoice once more lines than this
+    long lngTitulo;               // "LST" message of the listing's title
+    std::string strSeparadorNIF;  // blanks between the declarant's NIF and name
 };
 
 class clsImpresorDetalles {

@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr long kAnchoCabecera = 151;     // header rules and blank lines
-constexpr long kColumnaEtiqueta = 139;   // where the right-hand labels and left texts end
+constexpr long kAnchoCabecera = 151;    // header rules and blank lines
+constexpr long kColumnaEtiqueta = 139;  // where the right-hand labels and left texts end
 constexpr long kTamanoCabecera = 9;
 constexpr long kTamanoLinea = 7;
-constexpr int32_t kLineasPorPagina = 50; // a new page only once more lines than this
+constexpr int32_t kLineasPorPagina = 50;  // a new page only once more lines than this
 
 using listado::gestor;
 using listado::instancia;
@@ -89,8 +89,8 @@ bool clsLibroIVA::booInsertarFilasLstTotales(int32_t p_lngPeriodo,
         pasos([&] {
             auto linea = std::make_shared<LineaListado>(diseno(p_strObjetoLinea));
             bool mostrar = false;
-            pasos.anotar(booObtenerLinDetTotales(p_lngPeriodo, fila, p_strObjetoLinea,
-                                                 p_Totales, mostrar, *linea));
+            pasos.anotar(booObtenerLinDetTotales(p_lngPeriodo, fila, p_strObjetoLinea, p_Totales,
+                                                 mostrar, *linea));
             if (mostrar) p_colListado.Add(Variant(linea));
         });
     }
@@ -116,8 +116,8 @@ bool clsLibroIVA::booObtenerLinDetTotales(int32_t p_lngPeriodo, const FilaTotale
         const size_t mas = e.find('+');
         Currency c = mas == std::string::npos
                          ? importe(objetoTotales, e, p_Totales)
-                         : importe(objetoTotales, e.substr(0, mas), p_Totales) +
-                               importe(objetoTotales, e.substr(mas + 1), p_Totales);
+                         : importe(objetoTotales, e.substr(0, mas), p_Totales)
+                               + importe(objetoTotales, e.substr(mas + 1), p_Totales);
         return listado::pantalla(c);
     };
 
@@ -141,8 +141,7 @@ bool clsLibroIVA::booObtenerLinDetTotales(int32_t p_lngPeriodo, const FilaTotale
                 texto = descripcion || esImporte(c.campo) ? text::repeat("_", c.ancho)
                                                           : text::space(c.ancho);
                 break;
-            case FilaTotales::Blanco:
-                break;
+            case FilaTotales::Blanco: break;
             case FilaTotales::Titulo:
                 if (descripcion) texto = strObtenerMensaje("LST", anual ? 16 : 21, strIdioma);
                 break;
@@ -171,8 +170,8 @@ bool clsLibroIVA::booAcumularTotalAnual(Collection& p_Periodo, Collection& p_Ani
     for (const Variant& n : nombres) {
         pasos([&] {
             const std::string propiedad = n.toString();
-            Currency suma = importe(objeto, propiedad, p_Anio) +
-                            importe(objeto, propiedad, p_Periodo);
+            Currency suma =
+                importe(objeto, propiedad, p_Anio) + importe(objeto, propiedad, p_Periodo);
             gestor().AsignarValor(objeto, propiedad, Variant(suma), p_Anio);
         });
     }
@@ -191,8 +190,8 @@ namespace {
 
 // The cell of a column in a line, compact or a keyed collection (error 424 for another
 // kind); false when the line lacks it. p_strPropia holds a collection's text.
-bool celdaDe(const Variant& p_Linea, const listado::Columna& p_Columna,
-             std::string& p_strPropia, std::string_view& p_strCelda) {
+bool celdaDe(const Variant& p_Linea, const listado::Columna& p_Columna, std::string& p_strPropia,
+             std::string_view& p_strCelda) {
     if (p_Linea.isObject())
         if (auto* c = dynamic_cast<const LineaListado*>(p_Linea.get<ObjectPtr>()->get()))
             return c->celda(p_Columna.contador, p_strCelda);
@@ -206,9 +205,8 @@ bool celdaDe(const Variant& p_Linea, const listado::Columna& p_Columna,
 
 }  // namespace
 
-void clsLibroIVA::componer(const Variant& p_Linea,
-                           const std::vector<listado::Columna>& p_Columnas, bool& p_booFalta,
-                           std::string& p_strTexto) const {
+void clsLibroIVA::componer(const Variant& p_Linea, const std::vector<listado::Columna>& p_Columnas,
+                           bool& p_booFalta, std::string& p_strTexto) const {
     std::string propia;
     for (const listado::Columna& c : p_Columnas) {
         // A cell the line lacks keeps its column blank, so the rest stays in place.
@@ -264,8 +262,8 @@ bool clsLibroIVA::booImprimirListado(int32_t p_lngPeriodo, const std::string& p_
     return pasos.bien() && !booFalloImpresora_;
 }
 
-bool clsLibroIVA::booGenerarNuevaPagina(int32_t p_lngPeriodo,
-                                        const std::string& p_strObjetoLinea, bool p_booAnual) {
+bool clsLibroIVA::booGenerarNuevaPagina(int32_t p_lngPeriodo, const std::string& p_strObjetoLinea,
+                                        bool p_booAnual) {
     bool correcto = true;
     if (!booImprimirCabeceraGeneral(p_lngPeriodo, p_booAnual)) correcto = false;
     if (!booImprimirCabeceraDetalles(p_strObjetoLinea)) correcto = false;
@@ -298,10 +296,9 @@ bool clsLibroIVA::booImprimirCabeceraGeneral(int32_t p_lngPeriodo, bool p_booAnu
         } else if (lngPeriodosAnio() > 0) {
             const char* lista = strTipoListado == "MENSUAL" ? "PERIODOS" : "TRIMESTRES";
             if (!colListas) throw VbError(91, "Object variable not set");
-            CollectionPtr item =
-                colListas->Item(lista).toCollection()->collectionAt(p_lngPeriodo);
-            periodo = " - " + mensaje(19) + " " +
-                      item->Item(strIdioma == "C" ? "DES_CAS" : "DES_EUS").toString();
+            CollectionPtr item = colListas->Item(lista).toCollection()->collectionAt(p_lngPeriodo);
+            periodo = " - " + mensaje(19) + " "
+                      + item->Item(strIdioma == "C" ? "DES_CAS" : "DES_EUS").toString();
         }
     });
 
@@ -309,8 +306,8 @@ bool clsLibroIVA::booImprimirCabeceraGeneral(int32_t p_lngPeriodo, bool p_booAnu
     const std::string etiqueta = mensaje(3);
     const long sitio = kColumnaEtiqueta - 1;
     const std::string lineaPagina = " " + text::space(std::max(0L, sitio - text::len(etiqueta)))
-                                    + text::left(etiqueta, sitio) + " " +
-                                    std::to_string(lngPagina);
+                                    + text::left(etiqueta, sitio) + " "
+                                    + std::to_string(lngPagina);
     std::string titulo = text::left(mensaje(libro_.lngTitulo), kAnchoCabecera);
     const std::string margen = text::space(mitadAlPar(kAnchoCabecera - text::len(titulo)));
 
@@ -335,9 +332,9 @@ bool clsLibroIVA::booImprimirCabeceraDetalles(const std::string& p_strObjetoLine
     std::string cabeceras, guiones;
     pasos([&] {
         for (const listado::Columna& c : columnas(p_strObjetoLinea)) {
-            cabeceras += listado::ajustar(
-                             gestor().strDescripcion(p_strObjetoLinea, c.campo, strIdioma), c) +
-                         " ";
+            cabeceras +=
+                listado::ajustar(gestor().strDescripcion(p_strObjetoLinea, c.campo, strIdioma), c)
+                + " ";
             guiones += text::repeat("-", std::max<int32_t>(0, c.ancho)) + " ";
         }
     });
@@ -354,8 +351,7 @@ bool clsLibroIVA::booImprimirTotalesAnuales(int32_t p_lngPeriodos, Collection& p
     Collection lineas;
     pasos([&] { impresora.setLandscape(true); });
     pasos([&] { pasos.anotar(booInsertarFilasLstTotales(anual, objeto, p_Totales, lineas)); });
-    if (pasos.bien())
-        pasos([&] { pasos.anotar(booGenerarNuevaPagina(anual, objeto, true)); });
+    if (pasos.bien()) pasos([&] { pasos.anotar(booGenerarNuevaPagina(anual, objeto, true)); });
     if (pasos.bien()) {
         pasos([&] {
             // The block stands alone on its page: without the rule that opens it.

@@ -26,13 +26,13 @@ struct FilaTotales {
 
 // What one VAT book prints differently.
 struct LibroIVA {
-    const char* strObjetoTotales;       // record type of the period and year totals
-    const char* strObjetoLineaAnual;    // line layout of the annual-totals page
-    long lngTitulo;                     // "LST" message of the book's title
-    const char* strInicioLineaAnual;    // what stands before each annual-totals line
+    const char* strObjetoTotales;     // record type of the period and year totals
+    const char* strObjetoLineaAnual;  // line layout of the annual-totals page
+    long lngTitulo;                   // "LST" message of the book's title
+    const char* strInicioLineaAnual;  // what stands before each annual-totals line
     // The rate text beside each base column: shown only when that base is not empty.
     std::vector<std::pair<const char*, const char*>> tasaDeBase;
-    std::vector<const char*> columnasImporte;   // they hold rules on the rule rows
+    std::vector<const char*> columnasImporte;  // they hold rules on the rule rows
     std::vector<FilaTotales> filasTotales;
 };
 
@@ -44,8 +44,8 @@ public:
     // Set by the caller, in this order, before the run.
     std::string strIdioma;
     CollectionPtr Datos = Collection::create();
-    int32_t lngPagina = 0;        // the last page already printed
-    std::string strTipoListado;   // "MENSUAL", "TRIMESTRAL" or "ANUAL"
+    int32_t lngPagina = 0;       // the last page already printed
+    std::string strTipoListado;  // "MENSUAL", "TRIMESTRAL" or "ANUAL"
     int32_t lngPeriodo = 0;
 
 protected:
@@ -77,12 +77,11 @@ private:
                                bool p_booAnual);
     bool booImprimirCabeceraGeneral(int32_t p_lngPeriodo, bool p_booAnual);
     bool booImprimirCabeceraDetalles(const std::string& p_strObjetoLinea);
-    bool booImprimirListadoTotAnual(const std::string& p_strObjetoLinea,
-                                    Collection& p_colListado);
+    bool booImprimirListadoTotAnual(const std::string& p_strObjetoLinea, Collection& p_colListado);
     // A line's text (compact or a keyed collection): every cell fitted to its column and
     // followed by one blank, appended to p_strTexto.
-    void componer(const Variant& p_Linea, const std::vector<listado::Columna>& c,
-                  bool& p_booFalta, std::string& p_strTexto) const;
+    void componer(const Variant& p_Linea, const std::vector<listado::Columna>& c, bool& p_booFalta,
+                  std::string& p_strTexto) const;
     bool imprimir(bool p_booNegrita, const std::string& p_strTexto, long p_lngTamano);
     const std::vector<listado::Columna>& columnas(const std::string& p_strObjetoLinea);
     // The layout of the totals lines: every column, in definition order.

@@ -17,8 +17,8 @@
 namespace {
 
 const char* const kColumnas[14] = {
-    "FACTURA", "ANULADA", "RECTIFICADA", "FECHA", "NIF", "DESCR_OBSERV", "BASE_IMPONIBLE",
-    "TIPO", "CUOTA", "BASE_RE", "TIPO_RE", "CUOTA_RE", "TOTAL_IVA", "TOTAL_FACTURA"};
+    "FACTURA", "ANULADA", "RECTIFICADA", "FECHA",   "NIF",      "DESCR_OBSERV", "BASE_IMPONIBLE",
+    "TIPO",    "CUOTA",   "BASE_RE",     "TIPO_RE", "CUOTA_RE", "TOTAL_IVA",    "TOTAL_FACTURA"};
 
 // The fields of one rate slot; nullptr leaves the cell empty.
 struct Tramo {
@@ -38,12 +38,10 @@ const Tramo kTramos[6] = {
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"DESC_DET_4", "BASE_IMP_4", "4%", "CUOTA_4", "BASE_RE_05", "0,5%", "CUOTA_RE_05",
      "TOTAL_LIN1"},
-    {"DESC_DET_7", "BASE_IMP_7", "7%", "CUOTA_7", "BASE_RE_1", "1%", "CUOTA_RE_1",
-     "TOTAL_LIN2"},
+    {"DESC_DET_7", "BASE_IMP_7", "7%", "CUOTA_7", "BASE_RE_1", "1%", "CUOTA_RE_1", "TOTAL_LIN2"},
     {"DESC_DET_16", "BASE_IMP_16", "16%", "CUOTA_16", "BASE_RE_4", "4%", "CUOTA_RE_4",
      "TOTAL_LIN3"},
-    {nullptr, nullptr, nullptr, nullptr, "BASE_RE_175", "1,75%", "CUOTA_RE_175",
-     "TOTAL_LIN6"},
+    {nullptr, nullptr, nullptr, nullptr, "BASE_RE_175", "1,75%", "CUOTA_RE_175", "TOTAL_LIN6"},
     {"DESC_DET_SIN_TIPO", "BASE_IMP_SIN_TIPO", "--", nullptr, nullptr, nullptr, nullptr,
      "TOTAL_LIN4"},
 };
@@ -59,8 +57,8 @@ bool clsLstEmitidasPeriodo::booObtenerLstPeriodo(const std::string& p_strTipoLis
     booConsultaFallida_ = false;
     campos_ = listado::CamposFila();
     pasos([&] {
-        diseno_ = listado::diseno(strObjetoLinea, std::vector<const char*>(std::begin(kColumnas),
-                                                                           std::end(kColumnas)));
+        diseno_ = listado::diseno(
+            strObjetoLinea, std::vector<const char*>(std::begin(kColumnas), std::end(kColumnas)));
     });
     // The rows are listed as the query gives them; after a failure no further invoice is
     // listed or added.
@@ -93,8 +91,7 @@ bool clsLstEmitidasPeriodo::booObtenerLstPeriodo(const std::string& p_strTipoLis
     return pasos.bien() && proceso.bien();
 }
 
-bool clsLstEmitidasPeriodo::booInsertarFilasListado(Collection& p_Fila,
-                                                    Collection& p_colListado) {
+bool clsLstEmitidasPeriodo::booInsertarFilasListado(Collection& p_Fila, Collection& p_colListado) {
     trampa::Pasos pasos("booInsertarFilasListado");
     bool fallo = false;
     bool primeraLinea = true;
@@ -149,8 +146,8 @@ bool clsLstEmitidasPeriodo::booObtenerLineaDetalle(int16_t p_intTramo, Collectio
         }
         if (anu) {
             if (p_booPrimeraLinea)
-                celdas[5] = strObtenerMensaje("LST", 23, strIdioma) + ": " +
-                            text::trim(campo("MOTIVO_ANUL"));
+                celdas[5] = strObtenerMensaje("LST", 23, strIdioma) + ": "
+                            + text::trim(campo("MOTIVO_ANUL"));
         } else {
             celdas[5] = campo(t.descripcion);
         }

@@ -23,8 +23,8 @@ public:
     // one at a time. False when a step failed; a stored query that could not run, or failed
     // part-way, lists and adds nothing.
     bool booObtenerLstPeriodo(const std::string& p_strTipoListado, int32_t p_lngPeriodo,
-                              const CollectionPtr& p_Datos,
-                              Collection& p_colObjTotalesTrimestre, Collection& p_colListado);
+                              const CollectionPtr& p_Datos, Collection& p_colObjTotalesTrimestre,
+                              Collection& p_colListado);
     bool booConsultaFallida() const { return booConsultaFallida_; }
 
 private:
@@ -34,7 +34,7 @@ private:
                                 bool& p_booLineaPresente, LineaListado& p_Linea);
     bool booInsertarLineaBlanco(LineaListado& p_Linea);
 
-    std::shared_ptr<const DisenoLinea> diseno_;   // the fourteen cells, in filling order
-    listado::CamposFila campos_;                  // of the run's rows
+    std::shared_ptr<const DisenoLinea> diseno_;  // the fourteen cells, in filling order
+    listado::CamposFila campos_;                 // of the run's rows
     bool booConsultaFallida_ = false;
 };

@@ -18,49 +18,71 @@ constexpr const char* kTitulo = "booImprimirLstEmitidasRectificadas";
 
 const LibroIVA& clsLstEmitidasRectificadas::libroEmitidas() {
     using F = FilaTotales;
-    static const LibroIVA libro{
-        kTotales,
-        kLineaEmitidas,
-        14,
-        " ",
-        {{"TIPO", "BASE_IMPONIBLE"}, {"TIPO_RE", "BASE_RE"}},
-        {"BASE_IMPONIBLE", "TIPO", "CUOTA", "BASE_RE", "TIPO_RE", "CUOTA_RE", "TOTAL_IVA",
-         "TOTAL_FACTURA"},
-        {
-            {F::Raya, {}},
-            {F::Blanco, {}},
-            {F::Titulo, {}},
-            {F::Importes, {{"BASE_IMPONIBLE", "BASE_IMP_4"}, {"TIPO", "=4%"},
-                           {"CUOTA", "CUOTA_4"}, {"BASE_RE", "BASE_RE_05"},
-                           {"TIPO_RE", "=0,5%"}, {"CUOTA_RE", "CUOTA_RE_05"},
-                           {"TOTAL_IVA", "CUOTA_4+CUOTA_RE_05"},
-                           {"TOTAL_FACTURA", "TOTAL_LIN1"}}},
-            {F::Importes, {{"BASE_IMPONIBLE", "BASE_IMP_7"}, {"TIPO", "=7%"},
-                           {"CUOTA", "CUOTA_7"}, {"BASE_RE", "BASE_RE_1"},
-                           {"TIPO_RE", "=1%"}, {"CUOTA_RE", "CUOTA_RE_1"},
-                           {"TOTAL_IVA", "CUOTA_7+CUOTA_RE_1"},
-                           {"TOTAL_FACTURA", "TOTAL_LIN2"}}},
-            {F::Importes, {{"BASE_IMPONIBLE", "BASE_IMP_16"}, {"TIPO", "=16%"},
-                           {"CUOTA", "CUOTA_16"}, {"BASE_RE", "BASE_RE_4"},
-                           {"TIPO_RE", "=4%"}, {"CUOTA_RE", "CUOTA_RE_4"},
-                           {"TOTAL_IVA", "CUOTA_16+CUOTA_RE_4"},
-                           {"TOTAL_FACTURA", "TOTAL_LIN3"}}},
-            {F::Importes, {{"BASE_RE", "BASE_RE_175"}, {"TIPO_RE", "=1,75%"},
-                           {"CUOTA_RE", "CUOTA_RE_175"}, {"TOTAL_IVA", "CUOTA_RE_175"},
-                           {"TOTAL_FACTURA", "TOTAL_LIN6"}}},
-            {F::Importes, {{"BASE_IMPONIBLE", "BASE_IMP_SIN_TIPO"}, {"TIPO", "=--"},
-                           {"TOTAL_FACTURA", "TOTAL_LIN4"}}},
-            {F::Importes, {{"BASE_IMPONIBLE", "BASE_IMP_NV"}, {"TIPO", "=N.V."},
-                           {"CUOTA", "CUOTA_NV"}, {"BASE_RE", "BASE_RE_NV"},
-                           {"TIPO_RE", "=N.V."}, {"CUOTA_RE", "CUOTA_RE_NV"},
-                           {"TOTAL_IVA", "CUOTA_NV+CUOTA_RE_NV"},
-                           {"TOTAL_FACTURA", "TOTAL_LIN5"}}},
-            {F::Raya, {}},
-            {F::Blanco, {}},
-            {F::Total, {{"CUOTA", "TOTAL_CUOTAS"}, {"CUOTA_RE", "TOTAL_CUOTAS_RE"},
-                        {"TOTAL_IVA", "TOTAL_CUOTAS+TOTAL_CUOTAS_RE"},
-                        {"TOTAL_FACTURA", "TOTAL"}}},
-        }};
+    static const LibroIVA libro{kTotales,
+                                kLineaEmitidas,
+                                14,
+                                " ",
+                                {{"TIPO", "BASE_IMPONIBLE"}, {"TIPO_RE", "BASE_RE"}},
+                                {"BASE_IMPONIBLE", "TIPO", "CUOTA", "BASE_RE", "TIPO_RE",
+                                 "CUOTA_RE", "TOTAL_IVA", "TOTAL_FACTURA"},
+                                {
+                                    {F::Raya, {}},
+                                    {F::Blanco, {}},
+                                    {F::Titulo, {}},
+                                    {F::Importes,
+                                     {{"BASE_IMPONIBLE", "BASE_IMP_4"},
+                                      {"TIPO", "=4%"},
+                                      {"CUOTA", "CUOTA_4"},
+                                      {"BASE_RE", "BASE_RE_05"},
+                                      {"TIPO_RE", "=0,5%"},
+                                      {"CUOTA_RE", "CUOTA_RE_05"},
+                                      {"TOTAL_IVA", "CUOTA_4+CUOTA_RE_05"},
+                                      {"TOTAL_FACTURA", "TOTAL_LIN1"}}},
+                                    {F::Importes,
+                                     {{"BASE_IMPONIBLE", "BASE_IMP_7"},
+                                      {"TIPO", "=7%"},
+                                      {"CUOTA", "CUOTA_7"},
+                                      {"BASE_RE", "BASE_RE_1"},
+                                      {"TIPO_RE", "=1%"},
+                                      {"CUOTA_RE", "CUOTA_RE_1"},
+                                      {"TOTAL_IVA", "CUOTA_7+CUOTA_RE_1"},
+                                      {"TOTAL_FACTURA", "TOTAL_LIN2"}}},
+                                    {F::Importes,
+                                     {{"BASE_IMPONIBLE", "BASE_IMP_16"},
+                                      {"TIPO", "=16%"},
+                                      {"CUOTA", "CUOTA_16"},
+                                      {"BASE_RE", "BASE_RE_4"},
+                                      {"TIPO_RE", "=4%"},
+                                      {"CUOTA_RE", "CUOTA_RE_4"},
+                                      {"TOTAL_IVA", "CUOTA_16+CUOTA_RE_4"},
+                                      {"TOTAL_FACTURA", "TOTAL_LIN3"}}},
+                                    {F::Importes,
+                                     {{"BASE_RE", "BASE_RE_175"},
+                                      {"TIPO_RE", "=1,75%"},
+                                      {"CUOTA_RE", "CUOTA_RE_175"},
+                                      {"TOTAL_IVA", "CUOTA_RE_175"},
+                                      {"TOTAL_FACTURA", "TOTAL_LIN6"}}},
+                                    {F::Importes,
+                                     {{"BASE_IMPONIBLE", "BASE_IMP_SIN_TIPO"},
+                                      {"TIPO", "=--"},
+                                      {"TOTAL_FACTURA", "TOTAL_LIN4"}}},
+                                    {F::Importes,
+                                     {{"BASE_IMPONIBLE", "BASE_IMP_NV"},
+                                      {"TIPO", "=N.V."},
+                                      {"CUOTA", "CUOTA_NV"},
+                                      {"BASE_RE", "BASE_RE_NV"},
+                                      {"TIPO_RE", "=N.V."},
+                                      {"CUOTA_RE", "CUOTA_RE_NV"},
+                                      {"TOTAL_IVA", "CUOTA_NV+CUOTA_RE_NV"},
+                                      {"TOTAL_FACTURA", "TOTAL_LIN5"}}},
+                                    {F::Raya, {}},
+                                    {F::Blanco, {}},
+                                    {F::Total,
+                                     {{"CUOTA", "TOTAL_CUOTAS"},
+                                      {"CUOTA_RE", "TOTAL_CUOTAS_RE"},
+                                      {"TOTAL_IVA", "TOTAL_CUOTAS+TOTAL_CUOTAS_RE"},
+                                      {"TOTAL_FACTURA", "TOTAL"}}},
+                                }};
     return libro;
 }
 
@@ -113,12 +135,12 @@ bool clsLstEmitidasRectificadas::booImprimirPeriodo(int32_t p_lngPeriodo, bool p
         pasos([&] {
             if (rectificadas.Count() > 0) {
                 p_booConLineas = true;
-                pasos.anotar(booInsertarFilasLstTotales(p_lngPeriodo, kLineaRectificadas,
-                                                        totales, rectificadas));
+                pasos.anotar(booInsertarFilasLstTotales(p_lngPeriodo, kLineaRectificadas, totales,
+                                                        rectificadas));
             } else if (emitidas.Count() > 0) {
                 p_booConLineas = true;
-                pasos.anotar(booInsertarFilasLstTotales(p_lngPeriodo, kLineaEmitidas, totales,
-                                                        emitidas));
+                pasos.anotar(
+                    booInsertarFilasLstTotales(p_lngPeriodo, kLineaEmitidas, totales, emitidas));
             }
         });
     }

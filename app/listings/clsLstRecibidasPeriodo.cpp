@@ -15,9 +15,10 @@
 
 namespace {
 
-const char* const kColumnas[14] = {
-    "FACTURA", "ANULADA", "FECHA", "NIF", "DESCR_OBSERV", "BASE_IMPONIBLE", "TIPO", "CUOTA",
-    "BASE_RE", "TIPO_RE", "CUOTA_RE", "CUOTA_NO_DED", "CUOTA_DED", "TOTAL_FACTURA"};
+const char* const kColumnas[14] = {"FACTURA",      "ANULADA",        "FECHA",    "NIF",
+                                   "DESCR_OBSERV", "BASE_IMPONIBLE", "TIPO",     "CUOTA",
+                                   "BASE_RE",      "TIPO_RE",        "CUOTA_RE", "CUOTA_NO_DED",
+                                   "CUOTA_DED",    "TOTAL_FACTURA"};
 
 // The fields of one rate slot; nullptr leaves the cell empty. A rate text that starts with
 // "@" is the field whose text, followed by "%", is the rate.
@@ -41,18 +42,18 @@ const Tramo kDeducibles[6] = {
      "DED_TOTAL_LIN2"},
     {"DED_DESC_DET_16", "DED_BASE_IMP_16", "16%", "DED_CUOTA_16", nullptr, nullptr, nullptr,
      "DED_TOTAL_LIN3"},
-    {"DED_DESC_DET_SIN_TIPO", "DED_BASE_IMP_SIN_TIPO", "--", nullptr, nullptr, nullptr,
-     nullptr, "DED_TOTAL_LIN4"},
+    {"DED_DESC_DET_SIN_TIPO", "DED_BASE_IMP_SIN_TIPO", "--", nullptr, nullptr, nullptr, nullptr,
+     "DED_TOTAL_LIN4"},
     {"DED_DESC_DET_NV", "DED_BASE_IMP_NV", "@DED_TIPO_NV", "DED_CUOTA_NV", nullptr, nullptr,
      nullptr, "DED_TOTAL_LIN5"},
 };
 
 const Tramo kNoDeducibles[7] = {
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"NO_DED_DESC_DET_4", "NO_DED_BASE_IMP_4", "4%", "NO_DED_CUOTA_4", "NO_DED_BASE_RE_05",
-     "0,5%", "NO_DED_CUOTA_RE_05", "NO_DED_TOTAL_LIN1"},
-    {"NO_DED_DESC_DET_7", "NO_DED_BASE_IMP_7", "7%", "NO_DED_CUOTA_7", "NO_DED_BASE_RE_1",
-     "1%", "NO_DED_CUOTA_RE_1", "NO_DED_TOTAL_LIN2"},
+    {"NO_DED_DESC_DET_4", "NO_DED_BASE_IMP_4", "4%", "NO_DED_CUOTA_4", "NO_DED_BASE_RE_05", "0,5%",
+     "NO_DED_CUOTA_RE_05", "NO_DED_TOTAL_LIN1"},
+    {"NO_DED_DESC_DET_7", "NO_DED_BASE_IMP_7", "7%", "NO_DED_CUOTA_7", "NO_DED_BASE_RE_1", "1%",
+     "NO_DED_CUOTA_RE_1", "NO_DED_TOTAL_LIN2"},
     {"NO_DED_DESC_DET_16", "NO_DED_BASE_IMP_16", "16%", "NO_DED_CUOTA_16", "NO_DED_BASE_RE_4",
      "4%", "NO_DED_CUOTA_RE_4", "NO_DED_TOTAL_LIN3"},
     {nullptr, nullptr, nullptr, nullptr, "NO_DED_BASE_RE_175", "1,75%", "NO_DED_CUOTA_RE_175",
@@ -74,8 +75,8 @@ bool clsLstRecibidasPeriodo::booObtenerLstPeriodo(const std::string& p_strTipoLi
     booConsultaFallida_ = false;
     campos_ = listado::CamposFila();
     pasos([&] {
-        diseno_ = listado::diseno(strObjetoLinea, std::vector<const char*>(std::begin(kColumnas),
-                                                                           std::end(kColumnas)));
+        diseno_ = listado::diseno(
+            strObjetoLinea, std::vector<const char*>(std::begin(kColumnas), std::end(kColumnas)));
     });
     // The rows are listed as the query gives them; after a failure no further invoice is
     // listed or added.
@@ -145,8 +146,7 @@ bool clsLstRecibidasPeriodo::booInsertarFilasListado(Collection& p_Fila,
             auto identificacion = std::make_shared<LineaListado>(diseno_);
             p_colListado.Item(medio) = Variant(identificacion);
             bool presente = false;
-            if (!booObtenerLinea(true, 0, p_Fila, true, presente, *identificacion))
-                fallo = true;
+            if (!booObtenerLinea(true, 0, p_Fila, true, presente, *identificacion)) fallo = true;
         });
     }
     return pasos.bien() && !fallo;
@@ -160,8 +160,7 @@ bool clsLstRecibidasPeriodo::booObtenerLineaDetalleDED(int16_t p_intTramo, Colle
                            p_Linea);
 }
 
-bool clsLstRecibidasPeriodo::booObtenerLineaDetalleNODED(int16_t p_intTramo,
-                                                         Collection& p_Fila,
+bool clsLstRecibidasPeriodo::booObtenerLineaDetalleNODED(int16_t p_intTramo, Collection& p_Fila,
                                                          bool p_booPrimeraLinea,
                                                          bool& p_booLineaPresente,
                                                          LineaListado& p_Linea) {
@@ -200,8 +199,8 @@ bool clsLstRecibidasPeriodo::booObtenerLinea(bool p_booDeducible, int16_t p_intT
         }
         if (anu) {
             if (p_booPrimeraLinea)
-                celdas[4] = strObtenerMensaje("LST", 23, strIdioma) + ": " +
-                            text::trim(campo("MOTIVO_ANUL"));
+                celdas[4] = strObtenerMensaje("LST", 23, strIdioma) + ": "
+                            + text::trim(campo("MOTIVO_ANUL"));
         } else {
             celdas[4] = campo(t.descripcion);
         }

@@ -30,9 +30,8 @@ public:
 private:
     bool booInsertarFilasListado(Collection& p_Fila, Collection& p_colListado);
     // Slot 0 of either builder gives the invoice's identification alone.
-    bool booObtenerLineaDetalleDED(int16_t p_intTramo, Collection& p_Fila,
-                                   bool p_booPrimeraLinea, bool& p_booLineaPresente,
-                                   LineaListado& p_Linea);
+    bool booObtenerLineaDetalleDED(int16_t p_intTramo, Collection& p_Fila, bool p_booPrimeraLinea,
+                                   bool& p_booLineaPresente, LineaListado& p_Linea);
     bool booObtenerLineaDetalleNODED(int16_t p_intTramo, Collection& p_Fila,
                                      bool p_booPrimeraLinea, bool& p_booLineaPresente,
                                      LineaListado& p_Linea);
@@ -41,7 +40,7 @@ private:
     bool booObtenerLinea(bool p_booDeducible, int16_t p_intTramo, Collection& p_Fila,
                          bool p_booPrimeraLinea, bool& p_booLineaPresente, LineaListado& p_Linea);
 
-    std::shared_ptr<const DisenoLinea> diseno_;   // the fourteen cells, in filling order
-    listado::CamposFila campos_;                  // of the run's rows
+    std::shared_ptr<const DisenoLinea> diseno_;  // the fourteen cells, in filling order
+    listado::CamposFila campos_;                 // of the run's rows
     bool booConsultaFallida_ = false;
 };

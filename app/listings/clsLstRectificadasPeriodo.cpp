@@ -15,10 +15,10 @@
 
 namespace {
 
-const char* const kColumnas[16] = {
-    "FACTURA", "ANULADA", "RECTIFICADA", "TIPO_CABECERA", "FACTURA_ORIGINAL", "FECHA", "NIF",
-    "DESCR_OBSERV", "BASE_IMPONIBLE", "TIPO", "CUOTA", "BASE_RE", "TIPO_RE", "CUOTA_RE",
-    "TOTAL_IVA", "TOTAL_FACTURA"};
+const char* const kColumnas[16] = {"FACTURA",          "ANULADA",  "RECTIFICADA", "TIPO_CABECERA",
+                                   "FACTURA_ORIGINAL", "FECHA",    "NIF",         "DESCR_OBSERV",
+                                   "BASE_IMPONIBLE",   "TIPO",     "CUOTA",       "BASE_RE",
+                                   "TIPO_RE",          "CUOTA_RE", "TOTAL_IVA",   "TOTAL_FACTURA"};
 
 // Stems of one rate slot (with "_ANT" or "_NUE"); nullptr leaves the cell empty.
 struct Tramo {
@@ -29,7 +29,7 @@ struct Tramo {
     const char* tipoRE;
     const char* cuotaRE;
     const char* total;
-    const char* observacion;   // of the new values
+    const char* observacion;  // of the new values
 };
 
 // Slot 0 is no rate line: the identification alone.
@@ -59,8 +59,8 @@ bool clsLstRectificadasPeriodo::booObtenerLstPeriodo(const std::string& p_strTip
     booConsultaFallida_ = false;
     campos_ = listado::CamposFila();
     pasos([&] {
-        diseno_ = listado::diseno(strObjetoLinea, std::vector<const char*>(std::begin(kColumnas),
-                                                                           std::end(kColumnas)));
+        diseno_ = listado::diseno(
+            strObjetoLinea, std::vector<const char*>(std::begin(kColumnas), std::end(kColumnas)));
     });
     // The rows are listed as the query gives them; after a failure no further one is listed
     // or added.
@@ -112,13 +112,10 @@ bool clsLstRectificadasPeriodo::booInsertarFilasListado(Collection& p_Fila,
         auto construir = [&](int16_t tramo, bool primera, bool& presente, LineaListado& linea) {
             switch (s) {
             case Seccion::Anteriores:
-                return booObtenerLineaDetalleEMI(tramo, p_Fila, p_Datos, primera, presente,
-                                                 linea);
+                return booObtenerLineaDetalleEMI(tramo, p_Fila, p_Datos, primera, presente, linea);
             case Seccion::Nuevos:
-                return booObtenerLineaDetalleRTF(tramo, p_Fila, p_Datos, primera, presente,
-                                                 linea);
-            case Seccion::Diferencia:
-                break;
+                return booObtenerLineaDetalleRTF(tramo, p_Fila, p_Datos, primera, presente, linea);
+            case Seccion::Diferencia: break;
             }
             return booObtenerLineaDetalleDIF(tramo, p_Fila, p_Datos, p_booRappel, primera,
                                              presente, linea);
@@ -152,8 +149,7 @@ bool clsLstRectificadasPeriodo::booInsertarFilasListado(Collection& p_Fila,
     return pasos.bien() && !fallo;
 }
 
-bool clsLstRectificadasPeriodo::booObtenerLineaDetalleEMI(int16_t p_intTramo,
-                                                          Collection& p_Fila,
+bool clsLstRectificadasPeriodo::booObtenerLineaDetalleEMI(int16_t p_intTramo, Collection& p_Fila,
                                                           const CollectionPtr&,
                                                           bool p_booPrimeraLinea,
                                                           bool& p_booLineaPresente,
@@ -162,33 +158,29 @@ bool clsLstRectificadasPeriodo::booObtenerLineaDetalleEMI(int16_t p_intTramo,
                            false, p_booPrimeraLinea, p_booLineaPresente, p_Linea);
 }
 
-bool clsLstRectificadasPeriodo::booObtenerLineaDetalleRTF(int16_t p_intTramo,
-                                                          Collection& p_Fila,
+bool clsLstRectificadasPeriodo::booObtenerLineaDetalleRTF(int16_t p_intTramo, Collection& p_Fila,
                                                           const CollectionPtr&,
                                                           bool p_booPrimeraLinea,
                                                           bool& p_booLineaPresente,
                                                           LineaListado& p_Linea) {
-    return booObtenerLinea(Seccion::Nuevos, "booObtenerLineaDetalleRTF", p_intTramo, p_Fila,
-                           false, p_booPrimeraLinea, p_booLineaPresente, p_Linea);
+    return booObtenerLinea(Seccion::Nuevos, "booObtenerLineaDetalleRTF", p_intTramo, p_Fila, false,
+                           p_booPrimeraLinea, p_booLineaPresente, p_Linea);
 }
 
-bool clsLstRectificadasPeriodo::booObtenerLineaDetalleDIF(int16_t p_intTramo,
-                                                          Collection& p_Fila,
-                                                          const CollectionPtr&,
-                                                          bool p_booRappel,
+bool clsLstRectificadasPeriodo::booObtenerLineaDetalleDIF(int16_t p_intTramo, Collection& p_Fila,
+                                                          const CollectionPtr&, bool p_booRappel,
                                                           bool p_booPrimeraLinea,
                                                           bool& p_booLineaPresente,
                                                           LineaListado& p_Linea) {
-    return booObtenerLinea(Seccion::Diferencia, "booObtenerLineaDetalleDIF", p_intTramo,
-                           p_Fila, p_booRappel, p_booPrimeraLinea, p_booLineaPresente, p_Linea);
+    return booObtenerLinea(Seccion::Diferencia, "booObtenerLineaDetalleDIF", p_intTramo, p_Fila,
+                           p_booRappel, p_booPrimeraLinea, p_booLineaPresente, p_Linea);
 }
 
 // The three builders are one: what a section reads and where its labels go is data.
 bool clsLstRectificadasPeriodo::booObtenerLinea(Seccion p_Seccion, const char* p_strTitulo,
                                                 int16_t p_intTramo, Collection& p_Fila,
                                                 bool p_booRappel, bool p_booPrimeraLinea,
-                                                bool& p_booLineaPresente,
-                                                LineaListado& p_Linea) {
+                                                bool& p_booLineaPresente, LineaListado& p_Linea) {
     trampa::Pasos pasos(p_strTitulo);
     p_booLineaPresente = false;
     auto campo = [&](std::string_view nombre) {
@@ -239,7 +231,7 @@ bool clsLstRectificadasPeriodo::booObtenerLinea(Seccion p_Seccion, const char* p
     }
 
     // The amount of a stem in the section: as stored, or new minus previous.
-    std::string nombre;   // a stem's field, made in one buffer
+    std::string nombre;  // a stem's field, made in one buffer
     auto de = [&](const char* stem, const char* fin) -> const std::string& {
         return nombre.assign(stem).append(fin);
     };
@@ -248,12 +240,8 @@ bool clsLstRectificadasPeriodo::booObtenerLinea(Seccion p_Seccion, const char* p
         if (!stem) return c;
         pasos([&] {
             switch (p_Seccion) {
-            case Seccion::Anteriores:
-                c = listado::importe(campo(de(stem, "_ANT")));
-                break;
-            case Seccion::Nuevos:
-                c = listado::importe(campo(de(stem, "_NUE")));
-                break;
+            case Seccion::Anteriores: c = listado::importe(campo(de(stem, "_ANT"))); break;
+            case Seccion::Nuevos: c = listado::importe(campo(de(stem, "_NUE"))); break;
             case Seccion::Diferencia:
                 c = listado::importe(campo(de(stem, "_NUE")));
                 c = c - listado::importe(campo(de(stem, "_ANT")));
@@ -308,7 +296,7 @@ bool clsLstRectificadasPeriodo::booIncrementarTotalesPeriodo(Collection& p_Fila,
     std::string anterior, nuevo;
     const std::vector<std::string>& propiedades = p_Totales.propiedades();
     for (size_t i = 0; i < propiedades.size(); ++i) {
-        if (pasos.fallo()) break;   // what was added before the failure stays
+        if (pasos.fallo()) break;  // what was added before the failure stays
         pasos([&] {
             anterior.assign(propiedades[i]).append("_ANT");
             nuevo.assign(propiedades[i]).append("_NUE");

@@ -52,7 +52,7 @@ private:
                          Collection& p_Fila, bool p_booRappel, bool p_booPrimeraLinea,
                          bool& p_booLineaPresente, LineaListado& p_Linea);
 
-    std::shared_ptr<const DisenoLinea> diseno_;   // the sixteen cells, in filling order
-    listado::CamposFila campos_;                  // of the run's rows
+    std::shared_ptr<const DisenoLinea> diseno_;  // the sixteen cells, in filling order
+    listado::CamposFila campos_;                 // of the run's rows
     bool booConsultaFallida_ = false;
 };

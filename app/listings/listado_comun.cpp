@@ -58,9 +58,8 @@ std::string clave(const std::string& p_strObjeto, const std::string& p_strCampo)
 }
 
 std::string ajustar(const std::string& p_strValor, const Columna& p_Columna) {
-    constexpr int16_t kTipoTexto = 31;   // a text column filled with blanks
-    return BFG_STR::strJustificar(p_strValor, kTipoTexto, p_Columna.alineacion,
-                                  p_Columna.ancho);
+    constexpr int16_t kTipoTexto = 31;  // a text column filled with blanks
+    return BFG_STR::strJustificar(p_strValor, kTipoTexto, p_Columna.alineacion, p_Columna.ancho);
 }
 
 std::string ajustar(const std::string& p_strValor, const std::string& p_strObjeto,
@@ -128,7 +127,7 @@ Currency importe(const std::string& p_strTexto) {
 }
 
 std::string pantalla(Currency p_curValor) {
-    constexpr int64_t kLimite = int64_t(100000000000000000);   // 10^17: far from overflow
+    constexpr int64_t kLimite = int64_t(100000000000000000);  // 10^17: far from overflow
     const int64_t bruto = p_curValor.raw();
     if (bruto % (Currency::Scale / 100) != 0 || bruto >= kLimite || bruto <= -kLimite)
         return BFG_FOR::strCurrencyVAL_PAN(p_curValor, "E");

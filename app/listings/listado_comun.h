@@ -37,7 +37,7 @@ std::function<Date()>& reloj();
 // One column of a line layout, as its definition gives it.
 struct Columna {
     std::string campo;
-    std::string clave;       // of its cell in a line: "K_" and the column's counter
+    std::string clave;  // of its cell in a line: "K_" and the column's counter
     int32_t contador = 0;
     int32_t ancho = 0;
     int16_t alineacion = 0;  // texts stand at the left, the rest at the right
@@ -79,7 +79,7 @@ private:
     };
     long posicion(Collection& p_Fila, std::string_view p_strCampo);
     std::unordered_map<std::string, long, Hash, std::equal_to<>> posiciones_;
-    std::string otro_;   // a value that is no text, as text
+    std::string otro_;  // a value that is no text, as text
 };
 
 // A stored-query parameter {PARAMETRO, VALOR}.

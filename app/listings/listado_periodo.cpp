@@ -7,13 +7,13 @@
 
 namespace listado {
 
-void mesesPeriodo(const std::string& p_strTipoListado, int32_t p_lngPeriodo,
-                  int32_t& p_lngPrimero, int32_t& p_lngUltimo) {
+void mesesPeriodo(const std::string& p_strTipoListado, int32_t p_lngPeriodo, int32_t& p_lngPrimero,
+                  int32_t& p_lngUltimo) {
     p_lngPrimero = p_lngUltimo = 0;
     if (p_strTipoListado == "MENSUAL") {
         p_lngPrimero = p_lngUltimo = p_lngPeriodo;
-    } else if ((p_strTipoListado == "TRIMESTRAL" || p_strTipoListado == "ANUAL") &&
-               p_lngPeriodo >= 1 && p_lngPeriodo <= 4) {
+    } else if ((p_strTipoListado == "TRIMESTRAL" || p_strTipoListado == "ANUAL")
+               && p_lngPeriodo >= 1 && p_lngPeriodo <= 4) {
         p_lngPrimero = 3 * p_lngPeriodo - 2;
         p_lngUltimo = 3 * p_lngPeriodo;
     }

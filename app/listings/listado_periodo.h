@@ -17,8 +17,8 @@ namespace listado {
 
 // First and last month of period p of a listing type; 0 and 0 for a period or type that
 // has none. The type is compared exactly.
-void mesesPeriodo(const std::string& p_strTipoListado, int32_t p_lngPeriodo,
-                  int32_t& p_lngPrimero, int32_t& p_lngUltimo);
+void mesesPeriodo(const std::string& p_strTipoListado, int32_t p_lngPeriodo, int32_t& p_lngPrimero,
+                  int32_t& p_lngUltimo);
 
 // Runs the stored query with the declarant's NIF, the fiscal year of p_Datos and the months
 // of the period, handing its rows one at a time to p_Fila while it returns true. False when

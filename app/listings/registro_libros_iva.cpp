@@ -22,8 +22,8 @@ void preparar(Impresor& p_Impresor, const impresion_libros::Peticion& p) {
 
 void registrarLibrosIVA() {
     impresion_libros::Servicios s;
-    s.elegirPeriodo = [](QWidget* padre, const CollectionPtr& Datos,
-                         const std::string& strIdioma, const std::string& strTipoListado) {
+    s.elegirPeriodo = [](QWidget* padre, const CollectionPtr& Datos, const std::string& strIdioma,
+                         const std::string& strTipoListado) {
         F_SEL_PERIODO dlg(padre);
         dlg.Datos = Datos;
         dlg.strIdioma = strIdioma;

@@ -34,21 +34,36 @@ struct Celda {
 // Rows: 4 % with 0,5 %, 7 % with 1 %, 16 % with 4 %, 1,75 %, no rate, N.V., totals.
 // Columns: base, rate, quota, surcharge base, surcharge rate, surcharge quota, total.
 const Celda kCeldas[] = {
-    {0, 0, "BASE_IMP_4", 0, 13, 19},        {0, 2, "CUOTA_4", -1, -1, 0},
-    {0, 3, "BASE_RE_05", 3, 16, 20},        {0, 5, "CUOTA_RE_05", -1, -1, 1},
-    {0, 6, "TOTAL_LIN1", -1, -1, 2},        {1, 0, "BASE_IMP_7", 12, 25, 21},
-    {1, 2, "CUOTA_7", -1, -1, 3},           {1, 3, "BASE_RE_1", 2, 15, 22},
-    {1, 5, "CUOTA_RE_1", -1, -1, 4},        {1, 6, "TOTAL_LIN2", -1, -1, 5},
-    {2, 0, "BASE_IMP_16", 11, 24, 23},      {2, 2, "CUOTA_16", -1, -1, 6},
-    {2, 3, "BASE_RE_4", 1, 14, 24},         {2, 5, "CUOTA_RE_4", -1, -1, 7},
-    {2, 6, "TOTAL_LIN3", -1, -1, 8},        {3, 3, "BASE_RE_175", 5, 18, 25},
-    {3, 5, "CUOTA_RE_175", -1, -1, 9},      {3, 6, "TOTAL_LIN6", -1, -1, 10},
-    {4, 0, "BASE_IMP_SIN_TIPO", 10, 23, 26}, {4, 6, "TOTAL_LIN4", -1, -1, 11},
-    {5, 0, "BASE_IMP_NV", 9, 22, 27},       {5, 1, "TIPO_NV", -1, -1, 12},
-    {5, 2, "CUOTA_NV", 8, 21, 28},          {5, 3, "BASE_RE_NV", 7, 20, 29},
-    {5, 4, "TIPO_RE_NV", -1, -1, 13},       {5, 5, "CUOTA_RE_NV", 6, 19, 30},
-    {5, 6, "TOTAL_LIN5", -1, -1, 14},       {6, 0, "TOTAL_BASES_IMP", -1, -1, 15},
-    {6, 2, "TOTAL_CUOTAS", -1, -1, 16},     {6, 5, "TOTAL_CUOTAS_RE", -1, -1, 17},
+    {0, 0, "BASE_IMP_4", 0, 13, 19},
+    {0, 2, "CUOTA_4", -1, -1, 0},
+    {0, 3, "BASE_RE_05", 3, 16, 20},
+    {0, 5, "CUOTA_RE_05", -1, -1, 1},
+    {0, 6, "TOTAL_LIN1", -1, -1, 2},
+    {1, 0, "BASE_IMP_7", 12, 25, 21},
+    {1, 2, "CUOTA_7", -1, -1, 3},
+    {1, 3, "BASE_RE_1", 2, 15, 22},
+    {1, 5, "CUOTA_RE_1", -1, -1, 4},
+    {1, 6, "TOTAL_LIN2", -1, -1, 5},
+    {2, 0, "BASE_IMP_16", 11, 24, 23},
+    {2, 2, "CUOTA_16", -1, -1, 6},
+    {2, 3, "BASE_RE_4", 1, 14, 24},
+    {2, 5, "CUOTA_RE_4", -1, -1, 7},
+    {2, 6, "TOTAL_LIN3", -1, -1, 8},
+    {3, 3, "BASE_RE_175", 5, 18, 25},
+    {3, 5, "CUOTA_RE_175", -1, -1, 9},
+    {3, 6, "TOTAL_LIN6", -1, -1, 10},
+    {4, 0, "BASE_IMP_SIN_TIPO", 10, 23, 26},
+    {4, 6, "TOTAL_LIN4", -1, -1, 11},
+    {5, 0, "BASE_IMP_NV", 9, 22, 27},
+    {5, 1, "TIPO_NV", -1, -1, 12},
+    {5, 2, "CUOTA_NV", 8, 21, 28},
+    {5, 3, "BASE_RE_NV", 7, 20, 29},
+    {5, 4, "TIPO_RE_NV", -1, -1, 13},
+    {5, 5, "CUOTA_RE_NV", 6, 19, 30},
+    {5, 6, "TOTAL_LIN5", -1, -1, 14},
+    {6, 0, "TOTAL_BASES_IMP", -1, -1, 15},
+    {6, 2, "TOTAL_CUOTAS", -1, -1, 16},
+    {6, 5, "TOTAL_CUOTAS_RE", -1, -1, 17},
     {6, 6, "TOTAL", -1, -1, 18},
 };
 // First data label of each grid: previous part, new part, differences.
@@ -58,8 +73,8 @@ const int kDatos = 131;
 // The fixed captions of the rate columns, by row.
 const char* const kTipos[] = {"4%", "7%", "16%", nullptr, "--", nullptr, nullptr};
 const char* const kTiposRE[] = {"0,5%", "1%", "4%", "1,75%", nullptr, nullptr, nullptr};
-const char* const kCabeceras[] = {"Base Imponible_", "Tipo_", "Cuota_", "Base R.E._",
-                                  "Tipo_", "Cuota R.E._", "Total_"};
+const char* const kCabeceras[] = {"Base Imponible_", "Tipo_",       "Cuota_", "Base R.E._",
+                                  "Tipo_",           "Cuota R.E._", "Total_"};
 const int kColX[] = {54, 162, 216, 320, 428, 482, 586};
 const int kColAncho[] = {104, 50, 100, 104, 50, 100, 110};
 const int kAltoFila = 22;
@@ -99,10 +114,9 @@ void F_RECT_NUEVA::ConstruirControles() {
     setFixedSize(760, 640);
 
     dimensionar(41, kDatos, 2);
-    auto etiqueta = [this](QWidget* padre, const QString& nombre, const char* titulo, int x,
-                           int y, int w) {
-        return EditorFactura::etiqueta(padre, nombre.toUtf8().constData(), titulo,
-                                       {x, y, w, 20});
+    auto etiqueta = [this](QWidget* padre, const QString& nombre, const char* titulo, int x, int y,
+                           int w) {
+        return EditorFactura::etiqueta(padre, nombre.toUtf8().constData(), titulo, {x, y, w, 20});
     };
     auto dato = [this](QWidget* padre, int i, int x, int y, int w) {
         return EditorFactura::dato(padre, i, {x, y, w, 20});
@@ -162,7 +176,7 @@ void F_RECT_NUEVA::ConstruirControles() {
     caja(anterior, 32, 80, 20, 150);
     etiqueta(anterior, "lbl_9", "Número:_", 244, 20, 80);
     caja(anterior, 33, 326, 20, 80);
-    caja(anterior, 4, 326, 20, 80);   // same spot: one of the two is shown
+    caja(anterior, 4, 326, 20, 80);  // same spot: one of the two is shown
     etiqueta(anterior, "lbl_10", "Fecha:_", 420, 20, 70);
     caja(anterior, 35, 492, 20, 100);
     auto nueva = new QGroupBox("Rectificada_", importes);
@@ -179,8 +193,8 @@ void F_RECT_NUEVA::ConstruirControles() {
         QWidget* padre = grids[g];
         const int y0 = arriba[g];
         for (int c = 0; c < 7; ++c) {
-            auto l = etiqueta(padre, QString("lblCab%1_%2").arg(g).arg(c), kCabeceras[c],
-                              kColX[c], y0, kColAncho[c]);
+            auto l = etiqueta(padre, QString("lblCab%1_%2").arg(g).arg(c), kCabeceras[c], kColX[c],
+                              y0, kColAncho[c]);
             l->setAlignment(c == 1 || c == 4 ? Qt::AlignCenter
                                              : Qt::AlignRight | Qt::AlignVCenter);
         }
@@ -299,8 +313,10 @@ bool F_RECT_NUEVA::booInicializarControlesPantalla() {
     });
     for (const auto& [propiedad, habilitada] : estado.propiedades) {
         paso([&] {
-            if (habilitada) gp.HabilitarControl(kRtf, propiedad, *this, strNombrePantalla_);
-            else gp.DeshabilitarControl(kRtf, propiedad, *this, strNombrePantalla_);
+            if (habilitada)
+                gp.HabilitarControl(kRtf, propiedad, *this, strNombrePantalla_);
+            else
+                gp.DeshabilitarControl(kRtf, propiedad, *this, strNombrePantalla_);
             // The known-NIF list fills the identifier: it follows its box.
             if (propiedad == "NIF") cmdL_->setEnabled(habilitada);
         });

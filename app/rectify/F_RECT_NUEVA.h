@@ -23,7 +23,7 @@ public:
     // Set by the opener besides the base's members (booALTA starts True here).
     int32_t lngNumFactura = 0;
     bool booFacturaAgrupamiento = false;
-    int16_t intTipoRectificacion = 0;   // 1 issued of the year, 2 previous year, 3 rappels
+    int16_t intTipoRectificacion = 0;  // 1 issued of the year, 2 previous year, 3 rappels
 
     QPushButton* cmdL() const { return cmdL_; }
     QTabWidget* tabRectificacion() const { return tabRectificacion_; }

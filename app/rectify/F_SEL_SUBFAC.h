@@ -25,7 +25,7 @@ public:
     // Set by the issued book before showing the window and read after it closes.
     std::string strIdioma = "C";
     CollectionPtr Datos;
-    CollectionPtr colFacturaSeleccionada;   // a "CABECERA_EMITIDAS" row
+    CollectionPtr colFacturaSeleccionada;  // a "CABECERA_EMITIDAS" row
     int32_t lngNumFacturaSeleccionada = 0;
     bool booAceptar = false;
 

@@ -16,7 +16,7 @@ namespace {
 
 // What an opener hands to the editor besides Datos and the language.
 struct Apertura {
-    CollectionPtr fila;   // null for the new kinds 2 and 3
+    CollectionPtr fila;  // null for the new kinds 2 and 3
     int32_t numero = 0;
     int16_t tipo = 1;
     bool agrupada = false;

@@ -68,14 +68,14 @@ using Grupo = std::vector<const char*>;
 const Grupo kCabeceraFija = {"SERIE", "N_RECTIFICACION"};
 const Grupo kCabeceraRectificacion = {"FECHA", "NIF", "NOMBRE"};
 const Grupo kCabeceraAnterior = {"SERIE_ANT", "N_FACTURA_EMI", "N_FACTURA_RTF", "FECHA_ANT"};
-const Grupo kBasesAnt = {"BASE_IMP_4_ANT", "BASE_IMP_7_ANT", "BASE_IMP_16_ANT",
+const Grupo kBasesAnt = {"BASE_IMP_4_ANT",        "BASE_IMP_7_ANT", "BASE_IMP_16_ANT",
                          "BASE_IMP_SIN_TIPO_ANT", "BASE_RE_05_ANT", "BASE_RE_1_ANT",
-                         "BASE_RE_4_ANT", "BASE_RE_175_ANT"};
+                         "BASE_RE_4_ANT",         "BASE_RE_175_ANT"};
 const Grupo kNVAnt = {"BASE_IMP_NV_ANT", "TIPO_NV_ANT", "CUOTA_NV_ANT", "BASE_RE_NV_ANT",
                       "CUOTA_RE_NV_ANT"};
-const Grupo kBasesNue = {"BASE_IMP_4_NUE", "BASE_IMP_7_NUE", "BASE_IMP_16_NUE",
+const Grupo kBasesNue = {"BASE_IMP_4_NUE",        "BASE_IMP_7_NUE", "BASE_IMP_16_NUE",
                          "BASE_IMP_SIN_TIPO_NUE", "BASE_RE_05_NUE", "BASE_RE_1_NUE",
-                         "BASE_RE_4_NUE", "BASE_RE_175_NUE"};
+                         "BASE_RE_4_NUE",         "BASE_RE_175_NUE"};
 const Grupo kNVNue = {"BASE_IMP_NV_NUE", "TIPO_NV_NUE", "CUOTA_NV_NUE", "BASE_RE_NV_NUE",
                       "CUOTA_RE_NV_NUE"};
 const Grupo kObservaciones = {"DESC_DET_4_NUE", "DESC_DET_7_NUE", "DESC_DET_16_NUE",
@@ -93,21 +93,23 @@ const std::array<std::pair<const char*, const char*>, 5> kObservacionBase = {{
 
 // The previous amounts a new kind-1 rectification starts its new part from: no N.V. line.
 const std::array<const char*, 24> kCopiados = {
-    "BASE_IMP_4", "BASE_IMP_7", "BASE_IMP_16", "BASE_IMP_SIN_TIPO", "TOTAL_BASES_IMP",
-    "CUOTA_4", "CUOTA_7", "CUOTA_16", "TOTAL_CUOTAS", "BASE_RE_05", "BASE_RE_1", "BASE_RE_4",
-    "BASE_RE_175", "CUOTA_RE_05", "CUOTA_RE_1", "CUOTA_RE_4", "CUOTA_RE_175",
-    "TOTAL_CUOTAS_RE", "TOTAL_LIN1", "TOTAL_LIN2", "TOTAL_LIN3", "TOTAL_LIN4", "TOTAL_LIN6",
-    "TOTAL"};
+    "BASE_IMP_4",      "BASE_IMP_7",      "BASE_IMP_16", "BASE_IMP_SIN_TIPO",
+    "TOTAL_BASES_IMP", "CUOTA_4",         "CUOTA_7",     "CUOTA_16",
+    "TOTAL_CUOTAS",    "BASE_RE_05",      "BASE_RE_1",   "BASE_RE_4",
+    "BASE_RE_175",     "CUOTA_RE_05",     "CUOTA_RE_1",  "CUOTA_RE_4",
+    "CUOTA_RE_175",    "TOTAL_CUOTAS_RE", "TOTAL_LIN1",  "TOTAL_LIN2",
+    "TOTAL_LIN3",      "TOTAL_LIN4",      "TOTAL_LIN6",  "TOTAL"};
 
 // The 31 amounts of the previous part compared with their twins.
 const std::array<const char*, 31> kImportesAnt = {
-    "BASE_IMP_4_ANT", "BASE_IMP_7_ANT", "BASE_IMP_16_ANT", "BASE_IMP_SIN_TIPO_ANT",
-    "BASE_IMP_NV_ANT", "TOTAL_BASES_IMP_ANT", "TIPO_NV_ANT", "CUOTA_4_ANT", "CUOTA_7_ANT",
-    "CUOTA_16_ANT", "CUOTA_NV_ANT", "TOTAL_CUOTAS_ANT", "BASE_RE_05_ANT", "BASE_RE_1_ANT",
-    "BASE_RE_4_ANT", "BASE_RE_NV_ANT", "BASE_RE_175_ANT", "TIPO_RE_NV_ANT", "CUOTA_RE_05_ANT",
-    "CUOTA_RE_1_ANT", "CUOTA_RE_4_ANT", "CUOTA_RE_175_ANT", "CUOTA_RE_NV_ANT",
-    "TOTAL_CUOTAS_RE_ANT", "TOTAL_LIN1_ANT", "TOTAL_LIN2_ANT", "TOTAL_LIN3_ANT",
-    "TOTAL_LIN4_ANT", "TOTAL_LIN5_ANT", "TOTAL_LIN6_ANT", "TOTAL_ANT"};
+    "BASE_IMP_4_ANT",  "BASE_IMP_7_ANT",      "BASE_IMP_16_ANT", "BASE_IMP_SIN_TIPO_ANT",
+    "BASE_IMP_NV_ANT", "TOTAL_BASES_IMP_ANT", "TIPO_NV_ANT",     "CUOTA_4_ANT",
+    "CUOTA_7_ANT",     "CUOTA_16_ANT",        "CUOTA_NV_ANT",    "TOTAL_CUOTAS_ANT",
+    "BASE_RE_05_ANT",  "BASE_RE_1_ANT",       "BASE_RE_4_ANT",   "BASE_RE_NV_ANT",
+    "BASE_RE_175_ANT", "TIPO_RE_NV_ANT",      "CUOTA_RE_05_ANT", "CUOTA_RE_1_ANT",
+    "CUOTA_RE_4_ANT",  "CUOTA_RE_175_ANT",    "CUOTA_RE_NV_ANT", "TOTAL_CUOTAS_RE_ANT",
+    "TOTAL_LIN1_ANT",  "TOTAL_LIN2_ANT",      "TOTAL_LIN3_ANT",  "TOTAL_LIN4_ANT",
+    "TOTAL_LIN5_ANT",  "TOTAL_LIN6_ANT",      "TOTAL_ANT"};
 
 bool booEsCampoImporteAnt(const std::string& p) {
     for (const char* n : kImportesAnt)
@@ -117,27 +119,29 @@ bool booEsCampoImporteAnt(const std::string& p) {
 
 struct Par {
     const char* primero;
-    const char* segundo;   // the one named on failure
+    const char* segundo;  // the one named on failure
 };
 
 const Par kIgualSigno[] = {
-    {"BASE_IMP_4_ANT", "BASE_RE_05_ANT"},   {"BASE_IMP_7_ANT", "BASE_RE_1_ANT"},
-    {"BASE_IMP_16_ANT", "BASE_RE_4_ANT"},   {"BASE_IMP_16_ANT", "BASE_RE_175_ANT"},
-    {"BASE_IMP_4_NUE", "BASE_RE_05_NUE"},   {"BASE_IMP_7_NUE", "BASE_RE_1_NUE"},
-    {"BASE_IMP_16_NUE", "BASE_RE_4_NUE"},   {"BASE_IMP_16_NUE", "BASE_RE_175_NUE"},
-    {"BASE_IMP_NV_ANT", "BASE_RE_NV_ANT"},  {"BASE_IMP_NV_NUE", "BASE_RE_NV_NUE"},
-    {"BASE_IMP_NV_ANT", "CUOTA_NV_ANT"},    {"BASE_RE_NV_ANT", "CUOTA_RE_NV_ANT"},
-    {"BASE_IMP_NV_NUE", "CUOTA_NV_NUE"},    {"BASE_RE_NV_NUE", "CUOTA_RE_NV_NUE"},
+    {"BASE_IMP_4_ANT", "BASE_RE_05_ANT"},  {"BASE_IMP_7_ANT", "BASE_RE_1_ANT"},
+    {"BASE_IMP_16_ANT", "BASE_RE_4_ANT"},  {"BASE_IMP_16_ANT", "BASE_RE_175_ANT"},
+    {"BASE_IMP_4_NUE", "BASE_RE_05_NUE"},  {"BASE_IMP_7_NUE", "BASE_RE_1_NUE"},
+    {"BASE_IMP_16_NUE", "BASE_RE_4_NUE"},  {"BASE_IMP_16_NUE", "BASE_RE_175_NUE"},
+    {"BASE_IMP_NV_ANT", "BASE_RE_NV_ANT"}, {"BASE_IMP_NV_NUE", "BASE_RE_NV_NUE"},
+    {"BASE_IMP_NV_ANT", "CUOTA_NV_ANT"},   {"BASE_RE_NV_ANT", "CUOTA_RE_NV_ANT"},
+    {"BASE_IMP_NV_NUE", "CUOTA_NV_NUE"},   {"BASE_RE_NV_NUE", "CUOTA_RE_NV_NUE"},
 };
 const Par kBasesRE[] = {
-    {"BASE_IMP_4_ANT", "BASE_RE_05_ANT"}, {"BASE_IMP_7_ANT", "BASE_RE_1_ANT"},
-    {"BASE_IMP_4_NUE", "BASE_RE_05_NUE"}, {"BASE_IMP_7_NUE", "BASE_RE_1_NUE"},
+    {"BASE_IMP_4_ANT", "BASE_RE_05_ANT"},  {"BASE_IMP_7_ANT", "BASE_RE_1_ANT"},
+    {"BASE_IMP_4_NUE", "BASE_RE_05_NUE"},  {"BASE_IMP_7_NUE", "BASE_RE_1_NUE"},
     {"BASE_IMP_NV_ANT", "BASE_RE_NV_ANT"}, {"BASE_IMP_NV_NUE", "BASE_RE_NV_NUE"},
 };
 // The N.V. lines: base (named) and quota.
 const Par kLineasNV[] = {
-    {"BASE_IMP_NV_ANT", "CUOTA_NV_ANT"}, {"BASE_RE_NV_ANT", "CUOTA_RE_NV_ANT"},
-    {"BASE_IMP_NV_NUE", "CUOTA_NV_NUE"}, {"BASE_RE_NV_NUE", "CUOTA_RE_NV_NUE"},
+    {"BASE_IMP_NV_ANT", "CUOTA_NV_ANT"},
+    {"BASE_RE_NV_ANT", "CUOTA_RE_NV_ANT"},
+    {"BASE_IMP_NV_NUE", "CUOTA_NV_NUE"},
+    {"BASE_RE_NV_NUE", "CUOTA_RE_NV_NUE"},
 };
 
 // A date text that the validator accepts, and its year; 0 when it accepts none.
@@ -179,15 +183,9 @@ bool clsRectificacion::booPrepararRectificacion() {
                     CopiarDatosParteAntANue();
                 }
                 break;
-            case 2:
-                ok = booCrearObjRectificadaDeAnterior();
-                break;
-            case 3:
-                ok = booCrearObjRectifRappel();
-                break;
-            default:
-                ok = false;
-                break;
+            case 2: ok = booCrearObjRectificadaDeAnterior(); break;
+            case 3: ok = booCrearObjRectifRappel(); break;
+            default: ok = false; break;
             }
         } else {
             ok = booObtenerObjetoRTFGrid();
@@ -198,11 +196,13 @@ bool clsRectificacion::booPrepararRectificacion() {
         } else {
             ok = false;
         }
-        ok = trampa::paso("InicioRectificacion", [&] {
-            auto dif = Collection::create();
-            objGestorObjetos->booCrearObjeto("DIFERENCIA", *dif);
-            Datos->Add(Variant(dif), "DIFERENCIA");
-        }) && ok;
+        ok = trampa::paso("InicioRectificacion",
+                          [&] {
+                              auto dif = Collection::create();
+                              objGestorObjetos->booCrearObjeto("DIFERENCIA", *dif);
+                              Datos->Add(Variant(dif), "DIFERENCIA");
+                          })
+             && ok;
     }
     booPreparada_ = ok;
     if (!ok) {
@@ -271,8 +271,7 @@ bool clsRectificacion::booCrearObjRectificadaDeEmitida() {
     paso([&] { asignar("N_RECTIFICACION", Variant(numero), *inst); });
     paso([&] {
         asignar("DESC_RECTIFICACION",
-                Variant(texto("EMITIDAS", "SERIE", emi()) + "/" +
-                        std::to_string(lngNumFactura)),
+                Variant(texto("EMITIDAS", "SERIE", emi()) + "/" + std::to_string(lngNumFactura)),
                 *inst);
     });
     paso([&] { asignar("SERIE", Variant(serie(2)), *inst); });
@@ -285,11 +284,15 @@ bool clsRectificacion::booCrearObjRectificadaDeEmitida() {
     });
     paso([&] { asignar("NIF", Variant(texto("EMITIDAS", "NIF", emi())), *inst); });
     paso([&] { asignar("NOMBRE", Variant(texto("EMITIDAS", "NOMBRE", emi())), *inst); });
-    paso([&] { if (!leerConexion("DAT_CAB_EMI_A_RTF", instancias)) ok = false; });
+    paso([&] {
+        if (!leerConexion("DAT_CAB_EMI_A_RTF", instancias)) ok = false;
+    });
     paso([&] { asignar("N_FACTURA_EMI", Variant(lngNumFactura), *inst); });
     // A grouped invoice's amounts cover several numbers: the user types the previous part.
     if (!booFacturaAgrupamiento) {
-        paso([&] { if (!leerConexion("DAT_DET_EMI_A_RTF", instancias)) ok = false; });
+        paso([&] {
+            if (!leerConexion("DAT_DET_EMI_A_RTF", instancias)) ok = false;
+        });
     }
     return ok && paso.bien();
 }
@@ -312,7 +315,9 @@ bool clsRectificacion::booObtenerUltimaRectificacion() {
     paso([&] { asignar("COD_EMITIDA", Variant(largo("EMITIDAS", "CODIGO", emi())), *inst); });
     paso([&] { asignar("N_FACTURA_EMI", Variant(lngNumFactura), *inst); });
     paso([&] { asignar("COD_RECTIFICADA_POR", Variant(int32_t(0)), *inst); });
-    paso([&] { if (!leerConexion("ULTIMA_RECTIFICACION", instancias)) ok = false; });
+    paso([&] {
+        if (!leerConexion("ULTIMA_RECTIFICACION", instancias)) ok = false;
+    });
     paso([&] { asignar("NIF", Variant(texto(kRtf, "NIF_ANT", *inst)), *inst); });
     paso([&] { asignar("NOMBRE", Variant(texto(kRtf, "NOMBRE_ANT", *inst)), *inst); });
     paso([&] {
@@ -400,9 +405,9 @@ bool clsRectificacion::booEditable() {
         bool anulada = false;
         trampa::paso("booEmitidaAnulada", [&] {
             Collection filas;
-            objBDEscritura->booRecuperarDatosSQL("SELECT MARCA_ANUL FROM EMITIDAS WHERE CODIGO = ?",
-                                                 db::positional({Variant(emitida)}), filas,
-                                                 false);
+            objBDEscritura->booRecuperarDatosSQL(
+                "SELECT MARCA_ANUL FROM EMITIDAS WHERE CODIGO = ?",
+                db::positional({Variant(emitida)}), filas, false);
             // A missing issued invoice counts as not annulled.
             if (filas.Count() == 0) return;
             anulada = !text::trim(filas.collectionAt(1)->textAt(1)).empty();
@@ -414,11 +419,15 @@ bool clsRectificacion::booEditable() {
 
 clsRectificacion::EstadoControles clsRectificacion::estadoControles() {
     EstadoControles e;
-    std::vector<std::pair<const Grupo*, bool>> grupos = {
-        {&kCabeceraFija, false}, {&kCabeceraRectificacion, false},
-        {&kCabeceraAnterior, false}, {&kBasesAnt, false}, {&kNVAnt, false},
-        {&kBasesNue, false}, {&kNVNue, false}, {&kObservaciones, false},
-        {&kObservacionNV, false}};
+    std::vector<std::pair<const Grupo*, bool>> grupos = {{&kCabeceraFija, false},
+                                                         {&kCabeceraRectificacion, false},
+                                                         {&kCabeceraAnterior, false},
+                                                         {&kBasesAnt, false},
+                                                         {&kNVAnt, false},
+                                                         {&kBasesNue, false},
+                                                         {&kNVNue, false},
+                                                         {&kObservaciones, false},
+                                                         {&kObservacionNV, false}};
     auto habilitar = [&](const Grupo& g) {
         for (auto& [grupo, si] : grupos)
             if (grupo == &g) si = true;
@@ -487,13 +496,13 @@ bool clsRectificacion::booValidar(std::string& p_strFoco) {
         };
         auto pregunta = [&](long n) {
             return ui::MsgBox(strObtenerMensaje("ERR", n, strIdioma),
-                              ui::YesNo | ui::Question | ui::DefaultButton1,
-                              strTitulo) != ui::No;
+                              ui::YesNo | ui::Question | ui::DefaultButton1, strTitulo)
+                   != ui::No;
         };
         Collection& inst = *instancia(*Datos, kRtf);
         std::string nif = text::trim(texto(kRtf, "NIF", inst));
-        std::string nifDec = text::ucase(
-            text::trim(texto("DECLARANTE", "NIF", *instancia(*Datos, "DECLARANTE"))));
+        std::string nifDec =
+            text::ucase(text::trim(texto("DECLARANTE", "NIF", *instancia(*Datos, "DECLARANTE"))));
         int32_t anio = ejercicio(*Datos);
 
         // Each rule traps its own errors: an error counts as a failure of the rule.
@@ -514,14 +523,13 @@ bool clsRectificacion::booValidar(std::string& p_strFoco) {
             return false;
         }
         if (!regla("booValidarFecha",
-                    [&] { return anioValido(texto(kRtf, "FECHA", inst)) == anio; })) {
+                   [&] { return anioValido(texto(kRtf, "FECHA", inst)) == anio; })) {
             error(3);
             p_strFoco = "FECHA";
             return false;
         }
         // The rectified invoice lies in a year before the one selected.
-        if (intTipoRectificacion == 2 && booALTA &&
-            !regla("booValidarFechaAnt", [&] {
+        if (intTipoRectificacion == 2 && booALTA && !regla("booValidarFechaAnt", [&] {
                 int32_t a = anioValido(texto(kRtf, "FECHA_ANT", inst));
                 return a > 0 && a < anio;
             })) {
@@ -535,12 +543,11 @@ bool clsRectificacion::booValidar(std::string& p_strFoco) {
                     return false;
                 };
                 bool anterior = alguno({"BASE_IMP_4_ANT", "BASE_IMP_7_ANT", "BASE_IMP_16_ANT",
-                                        "BASE_IMP_SIN_TIPO_ANT", "BASE_IMP_NV_ANT",
-                                        "CUOTA_NV_ANT", "BASE_RE_05_ANT", "BASE_RE_1_ANT",
-                                        "BASE_RE_4_ANT", "BASE_RE_NV_ANT", "BASE_RE_175_ANT"});
+                                        "BASE_IMP_SIN_TIPO_ANT", "BASE_IMP_NV_ANT", "CUOTA_NV_ANT",
+                                        "BASE_RE_05_ANT", "BASE_RE_1_ANT", "BASE_RE_4_ANT",
+                                        "BASE_RE_NV_ANT", "BASE_RE_175_ANT"});
                 bool nuevo = alguno({"BASE_IMP_4_NUE", "BASE_IMP_7_NUE", "BASE_IMP_16_NUE",
-                                     "BASE_IMP_SIN_TIPO_NUE", "BASE_IMP_NV_NUE",
-                                     "CUOTA_NV_NUE"});
+                                     "BASE_IMP_SIN_TIPO_NUE", "BASE_IMP_NV_NUE", "CUOTA_NV_NUE"});
                 return intTipoRectificacion == 3 ? nuevo : anterior && nuevo;
             })) {
             error(17);
@@ -548,46 +555,53 @@ bool clsRectificacion::booValidar(std::string& p_strFoco) {
         }
         std::string campo;
         const Currency cero;
-        if (!regla("booValidarBasesCuotasIgualSigno", [&] {
-                for (const Par& p : kIgualSigno) {
-                    Currency a = importe(p.primero, inst), b = importe(p.segundo, inst);
-                    if ((a > cero && b < cero) || (a < cero && b > cero)) {
-                        campo = p.segundo;
-                        return false;
-                    }
-                }
-                return true;
-            }) && !pregunta(16)) {
+        if (!regla("booValidarBasesCuotasIgualSigno",
+                   [&] {
+                       for (const Par& p : kIgualSigno) {
+                           Currency a = importe(p.primero, inst), b = importe(p.segundo, inst);
+                           if ((a > cero && b < cero) || (a < cero && b > cero)) {
+                               campo = p.segundo;
+                               return false;
+                           }
+                       }
+                       return true;
+                   })
+            && !pregunta(16)) {
             p_strFoco = campo;
             return false;
         }
         campo.clear();
-        if (!regla("booValidarBasesRE", [&] {
-                for (const Par& p : kBasesRE) {
-                    if (absoluto(importe(p.segundo, inst)) > absoluto(importe(p.primero, inst))) {
-                        campo = p.segundo;
-                        return false;
-                    }
-                }
-                return true;
-            }) && !pregunta(5)) {
+        if (!regla("booValidarBasesRE",
+                   [&] {
+                       for (const Par& p : kBasesRE) {
+                           if (absoluto(importe(p.segundo, inst))
+                               > absoluto(importe(p.primero, inst))) {
+                               campo = p.segundo;
+                               return false;
+                           }
+                       }
+                       return true;
+                   })
+            && !pregunta(5)) {
             p_strFoco = campo;
             return false;
         }
         campo.clear();
-        if (!regla("booValidarBaseRE175", [&] {
-                bool pasa = true;
-                for (const char* s : {"_ANT", "_NUE"}) {
-                    std::string suf = s;
-                    if (absoluto(importe("BASE_RE_4" + suf, inst)) +
-                            absoluto(importe("BASE_RE_175" + suf, inst)) >
-                        absoluto(importe("BASE_IMP_16" + suf, inst))) {
-                        campo = "BASE_IMP_16" + suf;
-                        pasa = false;
-                    }
-                }
-                return pasa;
-            }) && !pregunta(15)) {
+        if (!regla("booValidarBaseRE175",
+                   [&] {
+                       bool pasa = true;
+                       for (const char* s : {"_ANT", "_NUE"}) {
+                           std::string suf = s;
+                           if (absoluto(importe("BASE_RE_4" + suf, inst))
+                                   + absoluto(importe("BASE_RE_175" + suf, inst))
+                               > absoluto(importe("BASE_IMP_16" + suf, inst))) {
+                               campo = "BASE_IMP_16" + suf;
+                               pasa = false;
+                           }
+                       }
+                       return pasa;
+                   })
+            && !pregunta(15)) {
             p_strFoco = campo;
             return false;
         }
@@ -647,11 +661,10 @@ bool clsRectificacion::booObtenerValoresCalculados(Collection& p_Rectificada) {
         asignar("EJERCICIO_ANT",
                 Variant(lngObtenerEjercicio(texto(kRtf, "FECHA_ANT", p_Rectificada))),
                 p_Rectificada);
-        asignar("PERIODO_ANT", Variant(lngObtenerPeriodoAnt(kRtf, p_Rectificada)),
-                p_Rectificada);
+        asignar("PERIODO_ANT", Variant(lngObtenerPeriodoAnt(kRtf, p_Rectificada)), p_Rectificada);
         asignar("DESC_RECTIFICACION",
-                Variant(texto(kRtf, "SERIE_ANT", p_Rectificada) + "/" +
-                        std::to_string(largo(kRtf, "N_FACTURA_EMI", p_Rectificada))),
+                Variant(texto(kRtf, "SERIE_ANT", p_Rectificada) + "/"
+                        + std::to_string(largo(kRtf, "N_FACTURA_EMI", p_Rectificada))),
                 p_Rectificada);
     });
 }
@@ -673,14 +686,14 @@ bool clsRectificacion::booExisteAnterior(int32_t& p_lngCodigo, int32_t& p_lngNum
             "SELECT CODIGO, N_RECTIFICACION FROM RECTIFICADAS WHERE SERIE_ANT = ?"
             " AND NIF_DEC = ? AND EJERCICIO = ? AND N_FACTURA_EMI = ?"
             " AND MARCA_ANTER IS NOT NULL ORDER BY CODIGO",
-            db::positional({Variant(serieAnt), Variant(nif), Variant(ejercicio(*Datos)),
-                            Variant(numero)}),
+            db::positional(
+                {Variant(serieAnt), Variant(nif), Variant(ejercicio(*Datos)), Variant(numero)}),
             filas, false);
         if (filas.Count() == 0) return;
         existe = true;
         p_booSi = ui::MsgBox(strObtenerMensaje("PAN", 12, strIdioma),
-                             ui::YesNo | ui::Question | ui::DefaultButton1,
-                             strTitulo) == ui::Yes;
+                             ui::YesNo | ui::Question | ui::DefaultButton1, strTitulo)
+                  == ui::Yes;
         auto fila = filas.collectionAt(1);
         p_lngCodigo = Variant(fila->textAt(1)).toLong();
         p_lngNumero = Variant(fila->textAt(2)).toLong();

@@ -15,12 +15,12 @@ class clsRectificacion {
 public:
     // The window's public members, as the opener sets them.
     CollectionPtr Datos;
-    CollectionPtr colFacturaSeleccionada;   // "CABECERA_EMITIDAS" or "CABECERA_RECTIFICADAS"
+    CollectionPtr colFacturaSeleccionada;  // "CABECERA_EMITIDAS" or "CABECERA_RECTIFICADAS"
     int32_t lngNumFactura = 0;
     std::string strIdioma = "C";
     bool booALTA = true;
     bool booFacturaAgrupamiento = false;
-    int16_t intTipoRectificacion = 0;       // 1 issued of the year, 2 previous year, 3 rappels
+    int16_t intTipoRectificacion = 0;  // 1 issued of the year, 2 previous year, 3 rappels
     // Title of every box (the window's caption).
     std::string strTitulo = "Rectificación de Factura Emitida_";
 

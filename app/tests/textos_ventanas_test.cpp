@@ -36,8 +36,7 @@
 namespace {
 
 // What the control needs to show its caption whole, in pixels; 0 when it shows none.
-int needed(const QWidget& w, QString& text)
-{
+int needed(const QWidget& w, QString& text) {
     const QFontMetrics fm = w.fontMetrics();
     const QStyle* st = w.style();
     if (auto l = qobject_cast<const QLabel*>(&w)) {
@@ -52,12 +51,12 @@ int needed(const QWidget& w, QString& text)
     if (auto c = qobject_cast<const QCheckBox*>(&w)) {
         text = c->text();
         return fm.horizontalAdvance(text) + st->pixelMetric(QStyle::PM_IndicatorWidth)
-            + st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+               + st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
     }
     if (auto r = qobject_cast<const QRadioButton*>(&w)) {
         text = r->text();
         return fm.horizontalAdvance(text) + st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
-            + st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+               + st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     }
     if (auto b = qobject_cast<const QPushButton*>(&w)) {
         text = b->text();
@@ -69,15 +68,14 @@ int needed(const QWidget& w, QString& text)
 
 // Every caption of the window (shown controls only) that is narrower than its text, as
 // "name: text" lines; empty when all are whole.
-std::vector<std::string> cut(QWidget& window)
-{
+std::vector<std::string> cut(QWidget& window) {
     std::vector<std::string> faults;
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&window) || w->objectName().startsWith("qt_")) continue;
         QString text;
         const int need = needed(*w, text);
-        const std::string what = w->objectName().toStdString() + ": \"" + text.toStdString()
-            + "\"";
+        const std::string what =
+            w->objectName().toStdString() + ": \"" + text.toStdString() + "\"";
         if (text.contains("  ")) faults.push_back(what + " keeps runs of blanks");
         if (need > w->width())
             faults.push_back(what + " needs " + std::to_string(need) + " px, has "
@@ -111,30 +109,27 @@ std::vector<std::string> cut(QWidget& window)
 
 class TextosVentanas : public EntornoEditor, public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EntornoEditor::SetUp();
-        guardar({.codigo = 1, .serie = "A", .inicio = 123456, .fin = 123456,
-                 .fecha = "2003-03-15"});
+        guardar(
+            {.codigo = 1, .serie = "A", .inicio = 123456, .fin = 123456, .fecha = "2003-03-15"});
         auto& sel = *datos_->Item("SELECCION_FACTURAS").toCollection();
-        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "PERIODO_DESDE",
-                                       Variant(int32_t(1)), sel);
-        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "PERIODO_HASTA",
-                                       Variant(int32_t(12)), sel);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "PERIODO_DESDE", Variant(int32_t(1)),
+                                       sel);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "PERIODO_HASTA", Variant(int32_t(12)),
+                                       sel);
         objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "SERIE_DESDE", Variant("A"), sel);
         objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "SERIE_HASTA", Variant("Z"), sel);
     }
     std::string idioma() const { return GetParam(); }
 };
 
-TEST_P(TextosVentanas, TheProgramsWindowFontIsTheSmallSans)
-{
+TEST_P(TextosVentanas, TheProgramsWindowFontIsTheSmallSans) {
     EXPECT_EQ(QApplication::font().family(), ui::windowFont().family());
     EXPECT_EQ(QApplication::font().pointSize(), 8);
 }
 
-TEST_P(TextosVentanas, SelectionWindow)
-{
+TEST_P(TextosVentanas, SelectionWindow) {
     F_SEL_FAC w;
     w.strNifDeclarante(kNIFDeclarante);
     w.strIdioma(idioma());
@@ -143,8 +138,7 @@ TEST_P(TextosVentanas, SelectionWindow)
     EXPECT_EQ(cut(w), std::vector<std::string>{}) << idioma();
 }
 
-TEST_P(TextosVentanas, IssuedBook)
-{
+TEST_P(TextosVentanas, IssuedBook) {
     F_PR_FAC_EMI w;
     w.Datos = datos_;
     w.strIdioma = idioma();
@@ -157,8 +151,7 @@ TEST_P(TextosVentanas, IssuedBook)
     EXPECT_EQ(cut(w), std::vector<std::string>{}) << idioma();
 }
 
-TEST_P(TextosVentanas, IssuedEditorInEveryMode)
-{
+TEST_P(TextosVentanas, IssuedEditorInEveryMode) {
     struct Modo {
         bool alta, copia;
         int codigo;
@@ -178,8 +171,7 @@ TEST_P(TextosVentanas, IssuedEditorInEveryMode)
     }
 }
 
-TEST_P(TextosVentanas, PeriodDialogForEveryListingType)
-{
+TEST_P(TextosVentanas, PeriodDialogForEveryListingType) {
     for (const char* tipo : {"MENSUAL", "TRIMESTRAL", "ANUAL"}) {
         F_SEL_PERIODO d;
         d.Datos = datos_;
@@ -191,8 +183,7 @@ TEST_P(TextosVentanas, PeriodDialogForEveryListingType)
     }
 }
 
-TEST_P(TextosVentanas, TotalsAndSeriesOfEveryBook)
-{
+TEST_P(TextosVentanas, TotalsAndSeriesOfEveryBook) {
     const char* libros[] = {"EMITIDAS", "RECIBIDAS", "RECTIFICADAS"};
     cajas_->clear();
     for (int16_t tipo = 1; tipo <= 3; ++tipo) {
@@ -215,16 +206,14 @@ TEST_P(TextosVentanas, TotalsAndSeriesOfEveryBook)
     EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
 }
 
-TEST_P(TextosVentanas, ProgressWindow)
-{
+TEST_P(TextosVentanas, ProgressWindow) {
     F_AVANCE w;
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(cut(w), std::vector<std::string>{}) << idioma();
 }
 
-TEST_P(TextosVentanas, WhereTheListingWentIsTitledWithTheBooksCaption)
-{
+TEST_P(TextosVentanas, WhereTheListingWentIsTitledWithTheBooksCaption) {
     prn::RecordingPrinter impresora;
     cajas_->clear();
     EXPECT_TRUE(booImprimirDetalleEmitidas(datos_, idioma()));
@@ -236,8 +225,7 @@ TEST_P(TextosVentanas, WhereTheListingWentIsTitledWithTheBooksCaption)
     EXPECT_NE(cajas_->shown()[0].text.find("recording"), std::string::npos);
 }
 
-TEST_P(TextosVentanas, DialogsHaveAFixedBorderAndNoWindowButtons)
-{
+TEST_P(TextosVentanas, DialogsHaveAFixedBorderAndNoWindowButtons) {
     F_PR_FAC_EMI libro;
     libro.Datos = datos_;
     libro.strIdioma = idioma();
@@ -259,9 +247,9 @@ TEST_P(TextosVentanas, DialogsHaveAFixedBorderAndNoWindowButtons)
         EXPECT_TRUE(f & Qt::WindowTitleHint) << n;
         EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint) << n;
         EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint) << n;
-        EXPECT_FALSE(f & Qt::WindowCloseButtonHint) << n;   // none of them has a close box
+        EXPECT_FALSE(f & Qt::WindowCloseButtonHint) << n;  // none of them has a close box
         EXPECT_FALSE(f & Qt::WindowSystemMenuHint) << n;
-        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << n;   // a fixed border
+        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << n;  // a fixed border
         w->hide();
     }
 }

@@ -17,6 +17,7 @@ public:
     ~CarpetaTemporal();
     const std::string& ruta() const { return ruta_; }
     std::string fichero(const std::string& nombre) const { return ruta_ + "/" + nombre; }
+
 private:
     std::string ruta_;
 };
@@ -37,6 +38,7 @@ public:
                            Collection& p_CamposOrdenacion, Collection& p_Datos) override;
     // Rows of any statement, positional and trimmed, as the storage interface gives them.
     static void filas(db::Recordset& rs, Collection& destino);
+
 private:
     db::DatabasePtr bd_;
 };

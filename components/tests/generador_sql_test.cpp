@@ -59,10 +59,10 @@ CollectionPtr instanciaPrueba(int32_t codigo) {
 class GeneradorSQLTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        local_ = prueba::crearBD(carpeta_.fichero("local.db"),
-                                 {prueba::leerFichero(std::string(KESTRO_DATA_DIR) +
-                                                      "/local/00_schema_components.sql"),
-                                  kDefiniciones});
+        local_ = prueba::crearBD(
+            carpeta_.fichero("local.db"),
+            {prueba::leerFichero(std::string(KESTRO_DATA_DIR) + "/local/00_schema_components.sql"),
+             kDefiniciones});
         escritura_ = prueba::crearBD(carpeta_.fichero("escritura.db"), {kTablaPrueba});
         prueba::LectorBD lector(local_);
         ASSERT_TRUE(gen_.booCargarGeneradorSQL(lector));
@@ -199,7 +199,7 @@ TEST_F(GeneradorSQLTest, ConexionConSentenciaYParametro) {
     EXPECT_EQ(destino->Item("IMPORTE_OTRA"), Variant(*Currency::parse("-0.25")));
 
     destino->Item("COD_OTRA") = Variant(int32_t(99));
-    EXPECT_FALSE(leer("NOMBRE_DE_OTRA", inst));   // no row
+    EXPECT_FALSE(leer("NOMBRE_DE_OTRA", inst));  // no row
 }
 
 TEST_F(GeneradorSQLTest, FallosSeInformanYNoDanSentencia) {
@@ -221,8 +221,10 @@ TEST_F(GeneradorSQLTest, FallosSeInformanYNoDanSentencia) {
          [&](Collection& s) { return gen_.booSQLInsertar("OTRA", datos_, nullptr, s); },
          "booSQLInsertar"},
         {"instancia ausente",
-         [&](Collection& s) { Collection vacia; return gen_.booSQLActualizar("PRUEBA", vacia,
-                                                                             nullptr, s); },
+         [&](Collection& s) {
+             Collection vacia;
+             return gen_.booSQLActualizar("PRUEBA", vacia, nullptr, s);
+         },
          "booSQLActualizar"},
         {"propiedad ausente",
          [&](Collection& s) { return gen_.booSQLInsertar("PRUEBA", sinPropiedad, nullptr, s); },
@@ -273,8 +275,10 @@ TEST_F(GeneradorSQLTest, DisenoDaTablasYConsultas) {
 
 TEST(GeneradorSQLCarga, TablaDeDefinicionesAusenteFalla) {
     prueba::CarpetaTemporal carpeta;
-    auto local = prueba::crearBD(carpeta.fichero("l.db"), {"CREATE TABLE SQL_CAMPOS (TABLA TEXT,"
-        " ORDEN INTEGER, CAMPO TEXT, TIPO TEXT, CLAVE TEXT, ENLACE TEXT);"});
+    auto local =
+        prueba::crearBD(carpeta.fichero("l.db"),
+                        {"CREATE TABLE SQL_CAMPOS (TABLA TEXT,"
+                         " ORDEN INTEGER, CAMPO TEXT, TIPO TEXT, CLAVE TEXT, ENLACE TEXT);"});
     prueba::LectorBD lector(local);
     clsGeneradorSQL gen;
     ui::ScriptedMessageBoxes cajas;
@@ -284,15 +288,27 @@ TEST(GeneradorSQLCarga, TablaDeDefinicionesAusenteFalla) {
 TEST(FechasDiaPrimero, Tabla) {
     struct {
         const char* texto;
-        const char* esperado;   // "" for no date
+        const char* esperado;  // "" for no date
     } casos[] = {
-        {"05-03-2004", "05-03-2004"}, {"5/3/2004", "05-03-2004"}, {"2004-03-05", "05-03-2004"},
-        {"29-02-2004", "29-02-2004"}, {"29-02-2003", ""},           {"13-13-2004", ""},
-        {"", ""},                     {"abc", ""},                  {"1-2", ""},
+        {"05-03-2004", "05-03-2004"},
+        {"5/3/2004", "05-03-2004"},
+        {"2004-03-05", "05-03-2004"},
+        {"29-02-2004", "29-02-2004"},
+        {"29-02-2003", ""},
+        {"13-13-2004", ""},
+        {"", ""},
+        {"abc", ""},
+        {"1-2", ""},
         // The date validator's own rules: dots, short years by its century, no separators.
-        {"15.11.2003", "15-11-2003"}, {" 15.11.2003 ", "15-11-2003"}, {"15/11.2003", ""},
-        {"01/05/03", "01-05-2003"},   {"01/05/04", "01-05-1904"},   {"01-01-50", "01-01-1950"},
-        {"1/5/3", "01-05-2003"},      {"151103", "15-11-2003"},     {"1/1/1499", ""},
+        {"15.11.2003", "15-11-2003"},
+        {" 15.11.2003 ", "15-11-2003"},
+        {"15/11.2003", ""},
+        {"01/05/03", "01-05-2003"},
+        {"01/05/04", "01-05-1904"},
+        {"01-01-50", "01-01-1950"},
+        {"1/5/3", "01-05-2003"},
+        {"151103", "15-11-2003"},
+        {"1/1/1499", ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -307,15 +323,15 @@ TEST(DefinicionesDelRepositorio, ConexionesYTablasCoherentes) {
     prueba::CarpetaTemporal carpeta;
     std::string datos = KESTRO_DATA_DIR;
     auto local = prueba::crearBD(carpeta.fichero("l.db"),
-        {prueba::leerFichero(datos + "/local/00_schema_components.sql"),
-         prueba::leerFichero(datos + "/local/50_conexiones.sql")});
+                                 {prueba::leerFichero(datos + "/local/00_schema_components.sql"),
+                                  prueba::leerFichero(datos + "/local/50_conexiones.sql")});
     prueba::LectorBD lector(local);
     clsGeneradorSQL gen;
     ui::ScriptedMessageBoxes cajas;
     ASSERT_TRUE(gen.booCargarGeneradorSQL(lector));
-    for (const char* c : {"DECLARANTE", "EMITIDAS", "RECIBIDAS", "RECTIFICADAS",
-                          "RECTIFICACION_EMITIDA", "DAT_CAB_EMI_A_RTF", "DAT_DET_EMI_A_RTF",
-                          "ULTIMA_RECTIFICACION"}) {
+    for (const char* c :
+         {"DECLARANTE", "EMITIDAS", "RECIBIDAS", "RECTIFICADAS", "RECTIFICACION_EMITIDA",
+          "DAT_CAB_EMI_A_RTF", "DAT_DET_EMI_A_RTF", "ULTIMA_RECTIFICACION"}) {
         EXPECT_TRUE(gen.booExisteConexion(c)) << c;
     }
     Collection diseno;

@@ -34,8 +34,8 @@ struct Entorno {
                 " N_FIN, FECHA, NIF, NOMBRE, TOTAL_BASES_IMP, TOTAL_CUOTAS, TOTAL_CUOTAS_RE,"
                 " TOTAL, TOTAL_LIN4) VALUES (?, '11111111H', 2003, ?, ?, ?, ?, '2003-05-17',"
                 " 'B12345678', ?, ?, ?, 0, ?, 0)",
-                db::positional({int32_t(i), int32_t(1 + i % 12), i % 3 ? "A" : "B",
-                                int32_t(i), int32_t(i), "Cliente número " + std::to_string(i),
+                db::positional({int32_t(i), int32_t(1 + i % 12), i % 3 ? "A" : "B", int32_t(i),
+                                int32_t(i), "Cliente número " + std::to_string(i),
                                 Currency::fromRaw(int64_t(i) * 10000),
                                 Currency::fromRaw(int64_t(i) * 1600),
                                 Currency::fromRaw(int64_t(i) * 11600)}));
@@ -157,8 +157,8 @@ BENCHMARK(BM_CargaGridYColFilas)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     static QApplication* app = new QApplication(argc, argv);
     (void)app;
     benchmark::Initialize(&argc, argv);

@@ -46,8 +46,7 @@ protected:
             " FECHA, NIF, NOMBRE, TOTAL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             db::positional({int32_t(codigo), nif, int32_t(ejercicio), int32_t(periodo), serie,
                             int32_t(numero), int32_t(numero), fecha, "B12345678",
-                            "Cliente " + std::to_string(codigo),
-                            Currency::fromRaw(total)}));
+                            "Cliente " + std::to_string(codigo), Currency::fromRaw(total)}));
     }
 
     void vincular(clsGestorGrid& g, const std::string& idioma = "C") {
@@ -94,13 +93,13 @@ protected:
 TEST_F(GestorGrid, FiltersKeepTheDeclarantYearPeriodsAndSeries) {
     factura(1, "11111111H", 2003, 3, "A", 2);
     factura(2, "11111111H", 2003, 3, "A", 1);
-    factura(3, "11111111H", 2003, 2, "A", 3);    // month before the range
-    factura(4, "11111111H", 2003, 7, "A", 4);    // month after
-    factura(5, "11111111H", 2003, 6, "B", 1);    // last month, last series: kept
-    factura(6, "11111111H", 2003, 4, "C", 1);    // series after the range
-    factura(7, "22222222J", 2003, 4, "A", 9);    // another declarant
-    factura(8, "11111111H", 2002, 4, "A", 8);    // another year
-    factura(9, "11111111h", 2003, 5, "a", 7);    // texts compare without case
+    factura(3, "11111111H", 2003, 2, "A", 3);  // month before the range
+    factura(4, "11111111H", 2003, 7, "A", 4);  // month after
+    factura(5, "11111111H", 2003, 6, "B", 1);  // last month, last series: kept
+    factura(6, "11111111H", 2003, 4, "C", 1);  // series after the range
+    factura(7, "22222222J", 2003, 4, "A", 9);  // another declarant
+    factura(8, "11111111H", 2002, 4, "A", 8);  // another year
+    factura(9, "11111111h", 2003, 5, "a", 7);  // texts compare without case
     clsGestorGrid g;
     vincular(g);
     filtrosLibro(g, "11111111H", 2003, 3, 6, "A", "B");
@@ -188,7 +187,7 @@ TEST_F(GestorGrid, EmptyResult) {
 }
 
 TEST_F(GestorGrid, RowInstancesAndCellsAreTyped) {
-    factura(7, "X", 2003, 2, "A", 12, "2003-02-28", 1234567890);   // 123,456.789
+    factura(7, "X", 2003, 2, "A", 12, "2003-02-28", 1234567890);  // 123,456.789
     clsGestorGrid g;
     vincular(g);
     Collection o = orden({"SERIE"});
@@ -308,10 +307,9 @@ TEST_F(GestorGrid, OnlyTheKnownOperatorsReachTheStatement) {
         long filas;
     };
     const Case cases[] = {
-        {"=", true, 1},           {">=", true, 2},
-        {"<=", true, 1},          {"<>", false, 0},
-        {"LIKE", false, 0},       {"= 'A' OR 1=1 --", false, 0},
-        {"", false, 0},           {"=;", false, 0},
+        {"=", true, 1},   {">=", true, 2},    {"<=", true, 1},
+        {"<>", false, 0}, {"LIKE", false, 0}, {"= 'A' OR 1=1 --", false, 0},
+        {"", false, 0},   {"=;", false, 0},
     };
     for (const Case& c : cases) {
         cajas_.clear();
@@ -325,11 +323,12 @@ TEST_F(GestorGrid, OnlyTheKnownOperatorsReachTheStatement) {
         if (!c.valido) {
             EXPECT_EQ(cajas_.titles(), std::vector<std::string>{"booCargarGrid"}) << c.operador;
             EXPECT_EQ(g.strUltimaSentencia().find(c.operador + std::string(" :")),
-                      std::string::npos) << c.operador;
+                      std::string::npos)
+                << c.operador;
         } else {
-            EXPECT_NE(g.strUltimaSentencia().find(std::string("\"SERIE\" ") + c.operador +
-                                                  " :F1"),
-                      std::string::npos) << g.strUltimaSentencia();
+            EXPECT_NE(g.strUltimaSentencia().find(std::string("\"SERIE\" ") + c.operador + " :F1"),
+                      std::string::npos)
+                << g.strUltimaSentencia();
         }
     }
 }

@@ -46,10 +46,10 @@ class GestorPantallasTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testApplication();
-        auto local = prueba::crearBD(carpeta_.fichero("local.db"),
-                                     {prueba::leerFichero(std::string(KESTRO_DATA_DIR) +
-                                                          "/local/00_schema_components.sql"),
-                                      kPantallas});
+        auto local = prueba::crearBD(
+            carpeta_.fichero("local.db"),
+            {prueba::leerFichero(std::string(KESTRO_DATA_DIR) + "/local/00_schema_components.sql"),
+             kPantallas});
         prueba::LectorBD lector(local);
         ASSERT_TRUE(gestor_.booCargarGestorPantallas(lector));
 
@@ -104,7 +104,7 @@ TEST_F(GestorPantallasTest, InicializarPoneTextosDelIdioma) {
     p->booInicializarPantalla(ventana_, "E", true);
     EXPECT_EQ(ventana_.windowTitle(), "Proba leihoa");
     EXPECT_EQ(ventana_.findChild<QPushButton*>("Cmd_0")->text(), "Irten");
-    EXPECT_EQ(lbl_->text(), "Ejercicio:");   // the data mark goes, the text stays
+    EXPECT_EQ(lbl_->text(), "Ejercicio:");  // the data mark goes, the text stays
     EXPECT_EQ(opt_->text(), "Mensual");
     p->booInicializarPantalla(ventana_, "C", true);
     EXPECT_EQ(ventana_.windowTitle(), "Ventana de prueba");
@@ -119,7 +119,7 @@ TEST_F(GestorPantallasTest, MemoriaAPantallaYVuelta) {
     factura_->Item("MENSUAL") = Variant(std::string("S"));
     factura_->Item("ACTIVA") = Variant(true);
     auto p = gestor_.Pantalla("F_PRUEBA");
-    ASSERT_TRUE(p->boomem_pan(ventana_, datos_, nullptr, "C"));   // OTRO is not in Datos
+    ASSERT_TRUE(p->boomem_pan(ventana_, datos_, nullptr, "C"));  // OTRO is not in Datos
     EXPECT_EQ(txt_[0]->text(), "12345678Z");
     EXPECT_EQ(txt_[1]->text(), "1.234.567,50");
     EXPECT_EQ(txt_[2]->text(), "42");
@@ -129,7 +129,7 @@ TEST_F(GestorPantallasTest, MemoriaAPantallaYVuelta) {
 
     txt_[1]->setText("-12,345");
     txt_[2]->setText("");
-    txt_[3]->setText("5.3.2004");   // dots, as the date check accepts
+    txt_[3]->setText("5.3.2004");  // dots, as the date check accepts
     opt_->setChecked(false);
     chk_->setChecked(false);
     ASSERT_TRUE(p->booPAN_MEM(ventana_, datos_, nullptr, "C"));
@@ -141,7 +141,7 @@ TEST_F(GestorPantallasTest, MemoriaAPantallaYVuelta) {
 
     factura_->Item("BASE") = Variant(Currency());
     p->boomem_pan(ventana_, datos_, nullptr, "C");
-    EXPECT_EQ(txt_[1]->text(), "");   // a zero amount shows empty
+    EXPECT_EQ(txt_[1]->text(), "");  // a zero amount shows empty
 }
 
 TEST_F(GestorPantallasTest, PropiedadAusenteEsErrorDelLlamador) {
@@ -229,8 +229,12 @@ TEST(ImportesPantalla, Tabla) {
     struct {
         const char* db;
         const char* pantalla;
-    } casos[] = {{"0", ""}, {"0.004", ""}, {"0.005", "0,01"}, {"-5", "-5,00"},
-                 {"1000000.25", "1.000.000,25"}, {"999.999", "1.000,00"}};
+    } casos[] = {{"0", ""},
+                 {"0.004", ""},
+                 {"0.005", "0,01"},
+                 {"-5", "-5,00"},
+                 {"1000000.25", "1.000.000,25"},
+                 {"999.999", "1.000,00"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.db);
         EXPECT_EQ(controles::importePantalla(*Currency::parse(c.db), 2), c.pantalla);

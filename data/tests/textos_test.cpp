@@ -83,8 +83,7 @@ TEST(TextosCatalogo, BasqueTextsUseOneTermForOneThing) {
         const std::regex re(t.patron);
         for (const auto& x : todos) {
             EXPECT_FALSE(std::regex_search(x.eus, re))
-                << x.donde << ": \"" << x.eus << "\" uses " << t.patron << ", say "
-                << t.enLugarDe;
+                << x.donde << ": \"" << x.eus << "\" uses " << t.patron << ", say " << t.enLugarDe;
         }
     }
 }

@@ -59,9 +59,9 @@ TEST_F(ColeccionABC, ItemsWithoutKeyCanBeRemovedByPosition) {
     EXPECT_EQ(col.lngCount(), 4);
     EXPECT_EQ(col.strClave(4), "");
     col.Add(Variant("loose"));
-    col.Remove(Variant(int32_t{2}));   // b
+    col.Remove(Variant(int32_t{2}));  // b
     EXPECT_EQ(col.Item(Variant(int32_t{3})), Variant("free"));
-    col.Remove(Variant(int32_t{3}));   // the first item without a key
+    col.Remove(Variant(int32_t{3}));  // the first item without a key
     EXPECT_EQ(col.lngCount(), 3);
     EXPECT_EQ(col.Item(Variant(int32_t{3})), Variant("loose"));
     EXPECT_EQ(col.lngIndice("c"), 2);
@@ -75,7 +75,7 @@ TEST_F(ColeccionABC, DuplicateKeysAndUnknownKeys) {
     EXPECT_TRUE(col.Item(Variant("zz")).isEmpty());
     EXPECT_TRUE(col.Item(Variant(int32_t{0})).isEmpty());
     EXPECT_EQ(col.lngIndice("zz"), 0);
-    EXPECT_EQ(col.lngIndice("1"), 0);   // always a key
+    EXPECT_EQ(col.lngIndice("1"), 0);  // always a key
     EXPECT_EQ(col.strClave(7), "");
     std::vector<Variant> items = col.NewEnum();
     ASSERT_EQ(items.size(), 3u);
@@ -131,7 +131,7 @@ TEST(ColPropiedades, TypedReads) {
     EXPECT_EQ(p.lngPropiedad(Variant("NADA")), 0);
     EXPECT_EQ(p.strPropiedad(Variant("NULO")), "");
     EXPECT_EQ(p.lngPropiedad(Variant("TEXTO_NUMERO")), 12);
-    EXPECT_EQ(p.intPropiedad(Variant("MEDIO")), 2);   // half to even
+    EXPECT_EQ(p.intPropiedad(Variant("MEDIO")), 2);  // half to even
     EXPECT_DOUBLE_EQ(p.dblPropiedad(Variant("MEDIO")), 2.5);
     EXPECT_EQ(p.curPropiedad(Variant("IMPORTE")), Currency::fromRaw(12345));
     EXPECT_EQ(p.strPropiedad(Variant("TEXTO")), "abc");

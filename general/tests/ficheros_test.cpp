@@ -101,8 +101,8 @@ TEST(FicheroUnico, TakesTheFirstFileNoOtherHolderHas) {
     std::ofstream(dir + "LST00001.TXT") << "stale";
 
     clsFicheroUnico u;
-    std::string name = u.strCrear(Variant(dir), Variant("LST"), Variant(int16_t{8}),
-                                  Variant("TXT"));
+    std::string name =
+        u.strCrear(Variant(dir), Variant("LST"), Variant(int16_t{8}), Variant("TXT"));
     EXPECT_EQ(name, dir + "LST00001.TXT");
     EXPECT_EQ(u.strCodigo(), "00001");
     EXPECT_EQ(u.strFileName(), "LST00001.TXT");
@@ -138,9 +138,9 @@ TEST(FicheroUnico, EndingDeletesTheFileAlsoAfterClosing) {
     EXPECT_FALSE(sys::fileExists(name));
 
     clsFicheroUnico w;
-    std::string wide = w.strCrear(Variant(dir), Variant("T"), Variant(int16_t{3}),
-                                  Variant("dat"), Variant(int32_t{123}));
-    EXPECT_EQ(wide, dir + "T23.dat");   // above the highest code: one try, cut to the right
+    std::string wide = w.strCrear(Variant(dir), Variant("T"), Variant(int16_t{3}), Variant("dat"),
+                                  Variant(int32_t{123}));
+    EXPECT_EQ(wide, dir + "T23.dat");  // above the highest code: one try, cut to the right
     EXPECT_TRUE(w.booBorrar());
     EXPECT_FALSE(sys::fileExists(wide));
     EXPECT_EQ(w.strFileName(), "T23.dat");
@@ -149,14 +149,13 @@ TEST(FicheroUnico, EndingDeletesTheFileAlsoAfterClosing) {
 TEST(FicheroUnico, EndingNeverDeletesAFileAnotherHolderNowHas) {
     std::string dir = tempDir();
     auto a = std::make_unique<clsFicheroUnico>();
-    std::string name = a->strCrear(Variant(dir), Variant("LST"), Variant(int16_t{8}),
-                                   Variant("TXT"));
+    std::string name =
+        a->strCrear(Variant(dir), Variant("LST"), Variant(int16_t{8}), Variant("TXT"));
     ASSERT_EQ(name, dir + "LST00000.TXT");
     ASSERT_TRUE(a->booCerrar());
 
     clsFicheroUnico b;
-    ASSERT_EQ(b.strCrear(Variant(dir), Variant("LST"), Variant(int16_t{8}), Variant("TXT")),
-              name);
+    ASSERT_EQ(b.strCrear(Variant(dir), Variant("LST"), Variant(int16_t{8}), Variant("TXT")), name);
     { std::ofstream(name) << "listado de B"; }
     EXPECT_FALSE(a->booBorrar());
     a.reset();
@@ -179,11 +178,9 @@ TEST(FicheroUnico, NoSeriesPossible) {
         int16_t length;
     };
     const Case cases[] = {
-        {Variant(dir), 3},              // length of the prefix alone
-        {Variant(dir), 0},
-        {Variant("   "), 8},
-        {Variant::missing(), 8},
-        {Variant(dir + "none"), 8},
+        {Variant(dir), 3},  // length of the prefix alone
+        {Variant(dir), 0},       {Variant("   "), 8},
+        {Variant::missing(), 8}, {Variant(dir + "none"), 8},
     };
     for (const Case& c : cases) {
         clsFicheroUnico u;

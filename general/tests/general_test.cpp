@@ -81,9 +81,8 @@ TEST(General, Rounding) {
         double expected;
     };
     const RoundCase cases[] = {
-        {2.5, 0, 3},     {-2.5, 0, -2},      {-2.6, 0, -3},    {1234.5, -2, 1200},
-        {1250, -2, 1300}, {7, 2, 7},          {2.675, 2, 2.67}, {0.125, 2, 0.13},
-        {-0.125, 2, -0.12}, {1.4999, 0, 1},
+        {2.5, 0, 3}, {-2.5, 0, -2},    {-2.6, 0, -3},    {1234.5, -2, 1200}, {1250, -2, 1300},
+        {7, 2, 7},   {2.675, 2, 2.67}, {0.125, 2, 0.13}, {-0.125, 2, -0.12}, {1.4999, 0, 1},
     };
     for (const RoundCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.n) + " " + std::to_string(c.k));
@@ -96,10 +95,10 @@ TEST(General, Rounding) {
     EXPECT_TRUE(g().dblRound(1e-5, 310).isEmpty());
     EXPECT_TRUE(g().dblRound(1.5, -400).isEmpty());
     EXPECT_TRUE(g().dblRound(-0.25, -330).isEmpty());
-    EXPECT_EQ(g().dblRound(1e308, 10), Variant(1e308));   // whole: unchanged
+    EXPECT_EQ(g().dblRound(1e308, 10), Variant(1e308));  // whole: unchanged
     EXPECT_EQ(g().dblMax(2, 3), 3);
     EXPECT_EQ(g().dblMin(2, 3), 2);
-    EXPECT_TRUE(std::signbit(g().dblMax(-0.0, 0.0)));   // equal: the first
+    EXPECT_TRUE(std::signbit(g().dblMax(-0.0, 0.0)));  // equal: the first
     EXPECT_TRUE(std::signbit(g().dblMin(-0.0, 0.0)));
 }
 
@@ -179,14 +178,10 @@ TEST(General, Splitting) {
         std::vector<std::string> fragments;
     };
     const SplitCase cases[] = {
-        {"a,,b", ",", {"a", "", "b"}},
-        {",a", ",", {"", "a"}},
-        {"a,b,", ",", {"a", "b"}},
-        {"a", ",", {"a"}},
-        {"a--b--c", "--", {"a", "b", "c"}},
-        {"a-b--c", "--", {"a-b", "c"}},
-        {"ñ;é", ";", {"ñ", "é"}},
-        {"abc", "", {"abc"}},
+        {"a,,b", ",", {"a", "", "b"}},      {",a", ",", {"", "a"}},
+        {"a,b,", ",", {"a", "b"}},          {"a", ",", {"a"}},
+        {"a--b--c", "--", {"a", "b", "c"}}, {"a-b--c", "--", {"a-b", "c"}},
+        {"ñ;é", ";", {"ñ", "é"}},           {"abc", "", {"abc"}},
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -244,9 +239,9 @@ TEST(General, BoundedReplacement) {
     };
     for (const ReplaceCase& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(g().strSustituirString(c.text, c.search, c.replacement, c.caseSensitive,
-                                         c.times),
-                  c.expected);
+        EXPECT_EQ(
+            g().strSustituirString(c.text, c.search, c.replacement, c.caseSensitive, c.times),
+            c.expected);
     }
     EXPECT_EQ(g().strSustituirString("x-y-z", "-", "+"), "x+y-z");
     std::string text = "a";

@@ -27,7 +27,7 @@ template <class T> bool creates(const char* classId) {
 
 TEST(Register, EveryClassByItsIdentifier) {
     registerKestroGeneral();
-    registerKestroGeneral();   // a second call does nothing
+    registerKestroGeneral();  // a second call does nothing
     EXPECT_TRUE(creates<General>("{56E53F71-CF71-48F4-A005-DCAC27D41141}"));
     EXPECT_TRUE(creates<clsValNumero>("BB2D25C6-009D-4EA6-BCBD-628C764E5E8C"));
     EXPECT_TRUE(creates<clsValNIF>("81A59ABC-A804-457A-A6F5-577F78D68306"));

@@ -105,10 +105,8 @@ TEST(ValFecha, AnySeparatorWhenTheListIsEmpty) {
 
 TEST(ValFecha, YearFirst) {
     const DateCase cases[] = {
-        {"2003/05/12", true, true, 0, 12, 5, 2003},
-        {"03/5/12", true, true, 0, 12, 5, 2003},
-        {"20030512", true, true, 0, 12, 5, 2003},
-        {"2003//05/12", false, false, 2, 0, 0, 0},
+        {"2003/05/12", true, true, 0, 12, 5, 2003}, {"03/5/12", true, true, 0, 12, 5, 2003},
+        {"20030512", true, true, 0, 12, 5, 2003},   {"2003//05/12", false, false, 2, 0, 0, 0},
         {"2003/05/12/", false, false, 1, 0, 0, 0},
     };
     for (const DateCase& c : cases) {
@@ -195,7 +193,7 @@ TEST(ValFecha, YearLimitsReanalyse) {
         v.intAno_Mayor_Valido(ignored);
         EXPECT_EQ(v.intAno_Mayor_Valido(), 2002);
     }
-    v.intAno_Menor_Valido(2002);   // not below the highest: ignored
+    v.intAno_Menor_Valido(2002);  // not below the highest: ignored
     EXPECT_EQ(v.intAno_Menor_Valido(), 1500);
     v.intAno_Menor_Valido(2001);
     EXPECT_EQ(v.intAno_Menor_Valido(), 2001);
@@ -214,7 +212,7 @@ TEST(ValFecha, FailuresInAGetterShowTheirBox) {
     EXPECT_EQ(boxes.shown()[0].title, "Get_strFechaS_ddmmaa");
     EXPECT_EQ(boxes.shown()[0].style, 10);
     EXPECT_EQ(v.intError(), 100);
-    EXPECT_TRUE(v.booVal_Correcto());   // the verdicts stay
+    EXPECT_TRUE(v.booVal_Correcto());  // the verdicts stay
 }
 
 namespace {
@@ -229,14 +227,16 @@ TEST(ValFechaReaders, TheDayFirstReadingAcceptsWhatTheValidatorAccepts) {
         v.strValor(t);
         std::optional<Date> d = Date::readDayFirst(t);
         if (v.booVal_Correcto() != d.has_value()) return false;
-        return !d || (d->day() == v.intDia() && d->month() == v.intMes() &&
-                      d->year() == v.intAno_con_siglo());
+        return !d
+               || (d->day() == v.intDia() && d->month() == v.intMes()
+                   && d->year() == v.intAno_con_siglo());
     };
     const char* fixed[] = {
-        "15.11.2003", "15-11-2003", "15/11/2003", "01/05/04", "1/5/3", "151103", "1511200",
-        "31/12/499", "1/1/500", "29/02/2004", "29/02/2003", "31/04/2003", "15/11.2003",
-        "15/11/", "15/11", "/11/2003", "15112003", "15/112003", "1511/2003", "1.1.1",
-        "01/05/50", "01/05/03", "01/05/99", "1/1/1499", "1/1/2501", "12/05/2003 ",
+        "15.11.2003", "15-11-2003",  "15/11/2003", "01/05/04",   "1/5/3",      "151103",
+        "1511200",    "31/12/499",   "1/1/500",    "29/02/2004", "29/02/2003", "31/04/2003",
+        "15/11.2003", "15/11/",      "15/11",      "/11/2003",   "15112003",   "15/112003",
+        "1511/2003",  "1.1.1",       "01/05/50",   "01/05/03",   "01/05/99",   "1/1/1499",
+        "1/1/2501",   "12/05/2003 ",
     };
     for (const char* t : fixed) EXPECT_TRUE(same(t)) << t;
     // Texts made of digits and separators, from a fixed seed so that a failure repeats.

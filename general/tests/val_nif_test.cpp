@@ -12,11 +12,11 @@ struct NifCase {
     const char* typed;
     Via via;
     bool autoFormat;
-    const char* stored;   // strValor afterwards
+    const char* stored;  // strValor afterwards
     bool format;
     bool value;
     int error;
-    const char* letter;   // strLetra_Control
+    const char* letter;  // strLetra_Control
 };
 
 void assign(clsValNIF& v, const char* text, Via via) {
@@ -128,16 +128,26 @@ TEST(ValNIF, KindGetters) {
         {"W1234567D", &clsValNIF::booPJProvisionalToz, false},
     };
     const Getter all[] = {
-        &clsValNIF::booPFNormal, &clsValNIF::booPFMenorDeEdad,
-        &clsValNIF::booPFResidenteEnExtranjero, &clsValNIF::booPFExtranjeroConNie,
-        &clsValNIF::booPFExtranjeroConNieNoResidente, &clsValNIF::booPFExtranjeroSinNie,
-        &clsValNIF::booPFProvisionalToz, &clsValNIF::booPJSociedadAnonima,
-        &clsValNIF::booPJSociedadLimitada, &clsValNIF::booPJSociedadColectiva,
-        &clsValNIF::booPJSociedadComanditaria, &clsValNIF::booPJComunidadDeBienes,
-        &clsValNIF::booPJSociedadCooperativa, &clsValNIF::booPJAsociacion,
-        &clsValNIF::booPJComunidadDePropietarios, &clsValNIF::booPJEntidadNoResidente,
-        &clsValNIF::booPJCorporacionLocal, &clsValNIF::booPJOrganismoAutonomo,
-        &clsValNIF::booPJOrganoDeLaAdministracion, &clsValNIF::booPJProvisionalToz,
+        &clsValNIF::booPFNormal,
+        &clsValNIF::booPFMenorDeEdad,
+        &clsValNIF::booPFResidenteEnExtranjero,
+        &clsValNIF::booPFExtranjeroConNie,
+        &clsValNIF::booPFExtranjeroConNieNoResidente,
+        &clsValNIF::booPFExtranjeroSinNie,
+        &clsValNIF::booPFProvisionalToz,
+        &clsValNIF::booPJSociedadAnonima,
+        &clsValNIF::booPJSociedadLimitada,
+        &clsValNIF::booPJSociedadColectiva,
+        &clsValNIF::booPJSociedadComanditaria,
+        &clsValNIF::booPJComunidadDeBienes,
+        &clsValNIF::booPJSociedadCooperativa,
+        &clsValNIF::booPJAsociacion,
+        &clsValNIF::booPJComunidadDePropietarios,
+        &clsValNIF::booPJEntidadNoResidente,
+        &clsValNIF::booPJCorporacionLocal,
+        &clsValNIF::booPJOrganismoAutonomo,
+        &clsValNIF::booPJOrganoDeLaAdministracion,
+        &clsValNIF::booPJProvisionalToz,
     };
     for (const KindCase& k : kinds) {
         SCOPED_TRACE(k.text);
@@ -191,7 +201,7 @@ TEST(ValNIF, UnknownKind) {
     v.booAutoFormato(true);
     v.booDesconocido(true);
     v.strValor("abc");
-    EXPECT_EQ(v.strValor(), "ABC");   // no padding
+    EXPECT_EQ(v.strValor(), "ABC");  // no padding
     EXPECT_TRUE(v.booFmt_Correcto());
     EXPECT_TRUE(v.booVal_Correcto());
     EXPECT_FALSE(v.booPF());

@@ -13,10 +13,10 @@ struct NumberCase {
     const char* text;
     bool ok;
     int error;
-    const char* sign;       // strSigno
+    const char* sign;  // strSigno
     bool negative;
-    int zeros;              // intNum_Ceros_Izquierda
-    const char* whole;      // strValor_Entero
+    int zeros;          // intNum_Ceros_Izquierda
+    const char* whole;  // strValor_Entero
     int wholeDigits;
     const char* separator;  // strSeparador_Decimal
     const char* decimals;   // strValor_Decimal

@@ -72,13 +72,10 @@ TEST(ValBanco, ControlDigits) {
         bool valid;
     };
     const BankCase cases[] = {
-        {"1234", "5678", "01", "0123456789", true},
-        {"1234", "5678", "10", "0123456789", false},
-        {"0000", "5678", "01", "0123456789", false},
-        {"1234", "5678", "01", "0000000000", false},
-        {"1234", "5678", "1", "0123456789", true},   // zero-filled to 01
-        {"ABCD", "5678", "01", "0123456789", false},
-        {"1234", "56X8", "01", "0123456789", false},
+        {"1234", "5678", "01", "0123456789", true},  {"1234", "5678", "10", "0123456789", false},
+        {"0000", "5678", "01", "0123456789", false}, {"1234", "5678", "01", "0000000000", false},
+        {"1234", "5678", "1", "0123456789", true},  // zero-filled to 01
+        {"ABCD", "5678", "01", "0123456789", false}, {"1234", "56X8", "01", "0123456789", false},
         {"2100", "0418", "45", "0200051332", true},
     };
     for (const BankCase& c : cases) {
@@ -89,7 +86,7 @@ TEST(ValBanco, ControlDigits) {
         v.strDC(c.dc);
         v.strCuenta(c.account);
         EXPECT_EQ(v.booValidar(), c.valid);
-        EXPECT_EQ(v.booValidar(), c.valid);   // a check changes nothing
+        EXPECT_EQ(v.booValidar(), c.valid);  // a check changes nothing
     }
 }
 
@@ -104,7 +101,7 @@ TEST(ValBanco, FieldsAreZeroFilled) {
     EXPECT_EQ(v.strEntidad(), "0012");
     v.strEntidad("ABCD");
     EXPECT_EQ(v.strEntidad(), "ABCD");
-    v.strEntidad("123456");   // never cut
+    v.strEntidad("123456");  // never cut
     EXPECT_EQ(v.strEntidad(), "123456");
     // Numbers beyond a 64-bit integer keep their digits, as far as a double holds them.
     v.strCuenta("12345678901234567890");
@@ -121,13 +118,13 @@ TEST(ClsValNifIntra, CountryTable) {
         bool valid;
     };
     const IntraCase cases[] = {
-        {"DE", "123456789", true},   {"DE", "12345678A", false}, {"DE", "12345678", false},
-        {"IE", "1234567A", true},    {"IE", "123456789", false}, {"GB", "12345", true},
-        {"GB", "ABCDEFGHI", true},   {"GB", "123456789012", true}, {"GB", "1234567890", false},
-        {" GB", "12345", true},      {"GB", " 123456789 ", true}, {"ES", "12345678Z", false},
-        {"de", "123456789", false},  {"DK", "12345678", true},   {"FR", "AB123456789", true},
+        {"DE", "123456789", true},    {"DE", "12345678A", false},   {"DE", "12345678", false},
+        {"IE", "1234567A", true},     {"IE", "123456789", false},   {"GB", "12345", true},
+        {"GB", "ABCDEFGHI", true},    {"GB", "123456789012", true}, {"GB", "1234567890", false},
+        {" GB", "12345", true},       {"GB", " 123456789 ", true},  {"ES", "12345678Z", false},
+        {"de", "123456789", false},   {"DK", "12345678", true},     {"FR", "AB123456789", true},
         {"IT", "1234567890A", false}, {"SE", "123456789012", true}, {"NL", "123456789B01", true},
-        {"AT", "U12345678", true},   {"XX", "1", false},
+        {"AT", "U12345678", true},    {"XX", "1", false},
     };
     for (const IntraCase& c : cases) {
         SCOPED_TRACE(std::string(c.country) + " " + c.number);

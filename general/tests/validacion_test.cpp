@@ -39,13 +39,13 @@ TEST(Validacion, VerdictRules) {
     clsValidacion v;
     v.strValor("x");
     v.intError(3);
-    v.booValor_Correcto(true);   // clears the error
+    v.booValor_Correcto(true);  // clears the error
     EXPECT_EQ(v.intError(), 0);
-    EXPECT_FALSE(v.booValor_Correcto());   // needs the format verdict too
+    EXPECT_FALSE(v.booValor_Correcto());  // needs the format verdict too
     v.booFormato_Correcto(true);
     v.booValor_Correcto(true);
     EXPECT_TRUE(v.booValor_Correcto());
-    v.booFormato_Correcto(false);          // clears the value verdict
+    v.booFormato_Correcto(false);  // clears the value verdict
     v.booFormato_Correcto(true);
     EXPECT_FALSE(v.booValor_Correcto());
     v.intTag(5);

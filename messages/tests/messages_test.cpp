@@ -50,13 +50,13 @@ class MessagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         static int n = 0;
-        dir = fs::temp_directory_path() /
-              ("kestro_messages_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
+        dir = fs::temp_directory_path()
+              / ("kestro_messages_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
         fs::create_directories(dir);
         path = (dir / "ZORP_BDL.MDB").string();
         auto d = db::Database::create(path);
-        d->executeScript(leer(std::string(KESTRO_SOURCE_DIR) +
-                              "/data/local/00_schema_mensajes.sql"));
+        d->executeScript(
+            leer(std::string(KESTRO_SOURCE_DIR) + "/data/local/00_schema_mensajes.sql"));
         d->executeScript(kDatos);
         d->close();
         ASSERT_TRUE(cat.booInicializar(path, "CON", "CON").toBool());
@@ -246,8 +246,8 @@ TEST(MessagesLocalDatabaseTest, EngineFailureTextsByLanguageAndNumber) {
     auto local = db::Database::open(bin + "/ZORP_BDL.MDB", false, true);
     auto cas = textosFalloMotor(local, "C");
     auto eus = textosFalloMotor(local, " e ");
-    const long conocidos[] = {db::ErrDiskFull, db::ErrLocked, db::ErrReadOnly,
-                              db::ErrNotDatabase, db::ErrDiskIo};
+    const long conocidos[] = {db::ErrDiskFull, db::ErrLocked, db::ErrReadOnly, db::ErrNotDatabase,
+                              db::ErrDiskIo};
     for (long n : conocidos) {
         EXPECT_FALSE(cas(n).empty()) << n;
         EXPECT_FALSE(eus(n).empty()) << n;

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int Tipos = 20;
-constexpr int Propiedades = 20;   // 400 definition rows
+constexpr int Propiedades = 20;  // 400 definition rows
 
 FakeAlmacen tablaDefiniciones() {
     FakeAlmacen a;
@@ -17,10 +17,14 @@ FakeAlmacen tablaDefiniciones() {
     int partida = 1;
     for (int t = 0; t < Tipos; ++t)
         for (int p = 0; p < Propiedades; ++p)
-            a.add({.OBJETO = "TIPO_" + std::to_string(t), .ORDEN = std::to_string(p + 1),
-                   .CAMPO = "PROP_" + std::to_string(p), .TIPO = tipos[p % 4],
-                   .VAL_DEF = p % 4 == 1 ? "1" : "", .CONTADOR = std::to_string(p + 1),
-                   .PARTIDA = std::to_string(partida++), .TIPO_DATO = datos[p % 4]});
+            a.add({.OBJETO = "TIPO_" + std::to_string(t),
+                   .ORDEN = std::to_string(p + 1),
+                   .CAMPO = "PROP_" + std::to_string(p),
+                   .TIPO = tipos[p % 4],
+                   .VAL_DEF = p % 4 == 1 ? "1" : "",
+                   .CONTADOR = std::to_string(p + 1),
+                   .PARTIDA = std::to_string(partida++),
+                   .TIPO_DATO = datos[p % 4]});
     return a;
 }
 
@@ -43,7 +47,7 @@ void BM_LeerYEscribir(benchmark::State& state) {
     gestor.booCrearObjeto("TIPO_7", *obj);
     for (auto _ : state) {
         for (int i = 0; i < 5000; ++i) {
-            int p = (i % 5) * 4;   // PROP_0, 4, 8 ... : amounts
+            int p = (i % 5) * 4;  // PROP_0, 4, 8 ... : amounts
             std::string prop = "PROP_" + std::to_string(p);
             gestor.AsignarValor("TIPO_7", prop, Variant(Currency::fromRaw(i)), *obj);
             Currency c;

@@ -10,16 +10,23 @@ namespace {
 
 Currency amt(const char* text) { return *Currency::parse(text); }
 
-struct RoundCase { const char* amount; int decimals; const char* expected; };
+struct RoundCase {
+    const char* amount;
+    int decimals;
+    const char* expected;
+};
 
 TEST(CurRedondear, HalfAwayFromZero) {
     const RoundCase cases[] = {
-        {"2.345", 2, "2.35"},   {"-2.345", 2, "-2.35"}, {"2.3449", 2, "2.34"},
-        {"1.9951", 2, "2"},     {"0.5", 0, "1"},        {"-0.5", 0, "-1"},
-        {"7.1234", 4, "7.1234"}, {"0.005", 2, "0.01"},  {"-0.005", 2, "-0.01"},
-        {"0.0049", 2, "0"},     {"999.995", 2, "1000"}, {"10.125", 2, "10.13"},
-        {"-10.125", 2, "-10.13"}, {"7.1234", 5, "7.1234"}, {"2.5", -1, "3"},
-        {"0", 2, "0"},          {"1.45", 1, "1.5"},     {"-1.44", 1, "-1.4"},
+        {"2.345", 2, "2.35"},     {"-2.345", 2, "-2.35"},
+        {"2.3449", 2, "2.34"},    {"1.9951", 2, "2"},
+        {"0.5", 0, "1"},          {"-0.5", 0, "-1"},
+        {"7.1234", 4, "7.1234"},  {"0.005", 2, "0.01"},
+        {"-0.005", 2, "-0.01"},   {"0.0049", 2, "0"},
+        {"999.995", 2, "1000"},   {"10.125", 2, "10.13"},
+        {"-10.125", 2, "-10.13"}, {"7.1234", 5, "7.1234"},
+        {"2.5", -1, "3"},         {"0", 2, "0"},
+        {"1.45", 1, "1.5"},       {"-1.44", 1, "-1.4"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(curRedondear(amt(c.amount), static_cast<int16_t>(c.decimals)), amt(c.expected))
@@ -40,7 +47,13 @@ TEST(CurRedondear, ExtremesOfTheRange) {
     EXPECT_EQ(boxes.shown()[0].title, "Redondear");
 }
 
-struct PanCase { const char* amount; bool miles; int decimals; bool zero; const char* text; };
+struct PanCase {
+    const char* amount;
+    bool miles;
+    int decimals;
+    bool zero;
+    const char* text;
+};
 
 TEST(StrCurrencyMEM_PAN, ScreenTexts) {
     const PanCase cases[] = {
@@ -59,20 +72,30 @@ TEST(StrCurrencyMEM_PAN, ScreenTexts) {
         {"999", true, 2, false, "999,00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(strCurrencyMEM_PAN(amt(c.amount), c.miles, static_cast<int16_t>(c.decimals),
-                                     c.zero),
-                  c.text)
+        EXPECT_EQ(
+            strCurrencyMEM_PAN(amt(c.amount), c.miles, static_cast<int16_t>(c.decimals), c.zero),
+            c.text)
             << c.amount;
 }
 
-struct BasCase { const char* amount; long decimals; const char* text; };
+struct BasCase {
+    const char* amount;
+    long decimals;
+    const char* text;
+};
 
 TEST(StrCurrencyMEM_BAS, DatabaseAndFileTexts) {
     const BasCase cases[] = {
-        {"1234.5", 2, "1234.50"}, {"-0.125", 2, "-0.13"}, {"7", 0, "7"},     {"0", 2, ""},
-        {"0", 0, ""},             {"12", 2, "12.00"},     {"-12", 0, "-12"}, {"1234567.891", 2,
-                                                                              "1234567.89"},
-        {"0.004", 2, "0.00"},     {"-0.004", 2, "0.00"},
+        {"1234.5", 2, "1234.50"},
+        {"-0.125", 2, "-0.13"},
+        {"7", 0, "7"},
+        {"0", 2, ""},
+        {"0", 0, ""},
+        {"12", 2, "12.00"},
+        {"-12", 0, "-12"},
+        {"1234567.891", 2, "1234567.89"},
+        {"0.004", 2, "0.00"},
+        {"-0.004", 2, "0.00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(strCurrencyMEM_BAS(amt(c.amount), c.decimals), c.text) << c.amount;
@@ -81,7 +104,11 @@ TEST(StrCurrencyMEM_BAS, DatabaseAndFileTexts) {
 }
 
 struct SplitCase {
-    const char* text; const char* sep; int max; const char* sign; const char* ent;
+    const char* text;
+    const char* sep;
+    int max;
+    const char* sign;
+    const char* ent;
     const char* dec;
 };
 
@@ -150,17 +177,34 @@ TEST(StrQuitarPuntoDecimal, FirstPointOnly) {
     EXPECT_EQ(strQuitarPuntoDecimal(""), "");
 }
 
-struct DateCase { const char* text; const char* screen; };
+struct DateCase {
+    const char* text;
+    const char* screen;
+};
 
 TEST(StrNormalizarFecha, RealDaysOnly) {
     const DateCase cases[] = {
-        {"1/3/04", "01-03-2004"},   {"010304", "01-03-2004"},  {"01032004", "01-03-2004"},
-        {"7.7.51", "07-07-1951"},   {"5-3", "05-03-2000"},     {"29-2-2004", "29-02-2004"},
-        {"29.2.2003", ""},          {"31-4-2004", ""},         {"12/13/2004", ""},
-        {"abc", ""},                {"32-1-2004", ""},         {"1-1-10000", ""},
-        {"1-1-50", "01-01-2050"},   {"1-1-51", "01-01-1951"},  {"", ""},
-        {"   ", ""},                {" 31/12/2003 ", "31-12-2003"}, {"29-2-1900", ""},
-        {"29-2-2000", "29-02-2000"}, {"0-1-2004", ""},          {"31122003", "31-12-2003"},
+        {"1/3/04", "01-03-2004"},
+        {"010304", "01-03-2004"},
+        {"01032004", "01-03-2004"},
+        {"7.7.51", "07-07-1951"},
+        {"5-3", "05-03-2000"},
+        {"29-2-2004", "29-02-2004"},
+        {"29.2.2003", ""},
+        {"31-4-2004", ""},
+        {"12/13/2004", ""},
+        {"abc", ""},
+        {"32-1-2004", ""},
+        {"1-1-10000", ""},
+        {"1-1-50", "01-01-2050"},
+        {"1-1-51", "01-01-1951"},
+        {"", ""},
+        {"   ", ""},
+        {" 31/12/2003 ", "31-12-2003"},
+        {"29-2-1900", ""},
+        {"29-2-2000", "29-02-2000"},
+        {"0-1-2004", ""},
+        {"31122003", "31-12-2003"},
     };
     for (const auto& c : cases) EXPECT_EQ(strNormalizarFecha(c.text), c.screen) << c.text;
 }
@@ -168,13 +212,21 @@ TEST(StrNormalizarFecha, RealDaysOnly) {
 TEST(VoidDescomponerFecha, Parts) {
     int32_t d = -1, m = -1, y = -1;
     voidDescomponerFecha("5-3", d, m, y);
-    EXPECT_EQ(d, 5); EXPECT_EQ(m, 3); EXPECT_EQ(y, 2000);
+    EXPECT_EQ(d, 5);
+    EXPECT_EQ(m, 3);
+    EXPECT_EQ(y, 2000);
     voidDescomponerFecha("1/2/3/4", d, m, y);
-    EXPECT_EQ(d, 1); EXPECT_EQ(m, 2); EXPECT_EQ(y, 2034);
+    EXPECT_EQ(d, 1);
+    EXPECT_EQ(m, 2);
+    EXPECT_EQ(y, 2034);
     voidDescomponerFecha("99999999999-1-2004", d, m, y);
-    EXPECT_EQ(d, 0); EXPECT_EQ(m, 1); EXPECT_EQ(y, 2004);
+    EXPECT_EQ(d, 0);
+    EXPECT_EQ(m, 1);
+    EXPECT_EQ(y, 2004);
     voidDescomponerFecha("311299", d, m, y);
-    EXPECT_EQ(d, 31); EXPECT_EQ(m, 12); EXPECT_EQ(y, 1999);
+    EXPECT_EQ(d, 31);
+    EXPECT_EQ(m, 12);
+    EXPECT_EQ(y, 1999);
 }
 
 TEST(StrFechaAAAAMMDD, EightCharactersOnly) {

@@ -7,17 +7,21 @@
 #include "platform/text.h"
 
 std::vector<std::string> Def::columns() const {
-    return {OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, VAL_DEF, NUM, TAG,
-            CONTADOR, PARTIDA, SUBPARTIDA, TIPO_DATO, DECIMALES, TIPO_EXT, LON_EXT, TIPO_SAL,
-            LON_SAL, ADMITE_NEG, CONTADOR_ALTERNATIVO, MODALIDAD};
+    return {OBJETO,    ORDEN,    CAMPO,   DES_CAS,  DES_EUS, TIPO,       OBLIGATORIO,
+            VAL_DEF,   NUM,      TAG,     CONTADOR, PARTIDA, SUBPARTIDA, TIPO_DATO,
+            DECIMALES, TIPO_EXT, LON_EXT, TIPO_SAL, LON_SAL, ADMITE_NEG, CONTADOR_ALTERNATIVO,
+            MODALIDAD};
 }
 
 const std::vector<std::string>& columnasObjetos() {
-    static const std::vector<std::string> c = {
-        "OBJETO", "ORDEN", "CAMPO", "DES_CAS", "DES_EUS", "TIPO", "OBLIGATORIO", "VAL_DEF",
-        "NUM", "TAG", "CONTADOR", "PARTIDA", "SUBPARTIDA", "TIPO_DATO", "DECIMALES",
-        "TIPO_EXT", "LON_EXT", "TIPO_SAL", "LON_SAL", "ADMITE_NEG", "CONTADOR_ALTERNATIVO",
-        "MODALIDAD"};
+    static const std::vector<std::string> c = {"OBJETO",      "ORDEN",      "CAMPO",
+                                               "DES_CAS",     "DES_EUS",    "TIPO",
+                                               "OBLIGATORIO", "VAL_DEF",    "NUM",
+                                               "TAG",         "CONTADOR",   "PARTIDA",
+                                               "SUBPARTIDA",  "TIPO_DATO",  "DECIMALES",
+                                               "TIPO_EXT",    "LON_EXT",    "TIPO_SAL",
+                                               "LON_SAL",     "ADMITE_NEG", "CONTADOR_ALTERNATIVO",
+                                               "MODALIDAD"};
     return c;
 }
 

@@ -43,7 +43,7 @@ const std::vector<std::string>& columnasObjetos();
 class FakeAlmacen : public IRecuperarDatos {
 public:
     std::vector<std::vector<std::string>> rows;
-    bool answer = true;   // what booRecuperarDatos gives
+    bool answer = true;  // what booRecuperarDatos gives
     int calls = 0;
 
     void add(const Def& d) { rows.push_back(d.columns()); }

@@ -27,22 +27,57 @@ protected:
 
     void SetUp() override {
         // Added out of order on purpose: the load sorts by record type, then ORDEN.
-        almacen.add({.OBJETO = "EMITIDAS", .ORDEN = "10", .CAMPO = "Nif", .DES_CAS = "NIF",
-                     .DES_EUS = "IFZ", .TIPO = "str", .NUM = "9", .TAG = " t1 ",
-                     .CONTADOR = "2", .TIPO_DATO = " texto ", .TIPO_EXT = "texto",
-                     .LON_EXT = "12", .TIPO_SAL = "car", .LON_SAL = "14", .MODALIDAD = "m"});
-        almacen.add({.OBJETO = "EMITIDAS", .ORDEN = "2", .CAMPO = "CODIGO",
-                     .DES_CAS = "Código", .DES_EUS = "Kodea", .TIPO = "LNG",
-                     .OBLIGATORIO = "s", .NUM = "5", .CONTADOR = "1", .PARTIDA = "101",
-                     .SUBPARTIDA = "x", .TIPO_DATO = "CODIGO", .ADMITE_NEG = " S ",
+        almacen.add({.OBJETO = "EMITIDAS",
+                     .ORDEN = "10",
+                     .CAMPO = "Nif",
+                     .DES_CAS = "NIF",
+                     .DES_EUS = "IFZ",
+                     .TIPO = "str",
+                     .NUM = "9",
+                     .TAG = " t1 ",
+                     .CONTADOR = "2",
+                     .TIPO_DATO = " texto ",
+                     .TIPO_EXT = "texto",
+                     .LON_EXT = "12",
+                     .TIPO_SAL = "car",
+                     .LON_SAL = "14",
+                     .MODALIDAD = "m"});
+        almacen.add({.OBJETO = "EMITIDAS",
+                     .ORDEN = "2",
+                     .CAMPO = "CODIGO",
+                     .DES_CAS = "Código",
+                     .DES_EUS = "Kodea",
+                     .TIPO = "LNG",
+                     .OBLIGATORIO = "s",
+                     .NUM = "5",
+                     .CONTADOR = "1",
+                     .PARTIDA = "101",
+                     .SUBPARTIDA = "x",
+                     .TIPO_DATO = "CODIGO",
+                     .ADMITE_NEG = " S ",
                      .CONTADOR_ALTERNATIVO = "4"});
-        almacen.add({.OBJETO = "EMITIDAS", .ORDEN = "3", .CAMPO = "CUOTA_16", .TIPO = "CUR",
-                     .NUM = "12", .CONTADOR = "", .PARTIDA = "", .TIPO_DATO = "IMPORTE",
+        almacen.add({.OBJETO = "EMITIDAS",
+                     .ORDEN = "3",
+                     .CAMPO = "CUOTA_16",
+                     .TIPO = "CUR",
+                     .NUM = "12",
+                     .CONTADOR = "",
+                     .PARTIDA = "",
+                     .TIPO_DATO = "IMPORTE",
                      .DECIMALES = ""});
-        almacen.add({.OBJETO = "CABECERA", .ORDEN = "1", .CAMPO = "NETO", .TIPO = "CUR",
-                     .PARTIDA = "-5", .TIPO_DATO = "IMPORTE", .DECIMALES = "2"});
-        almacen.add({.OBJETO = "CABECERA", .ORDEN = "2", .CAMPO = "CERO", .TIPO = "LNG",
-                     .PARTIDA = "0", .TIPO_DATO = "ENTERO"});
+        almacen.add({.OBJETO = "CABECERA",
+                     .ORDEN = "1",
+                     .CAMPO = "NETO",
+                     .TIPO = "CUR",
+                     .PARTIDA = "-5",
+                     .TIPO_DATO = "IMPORTE",
+                     .DECIMALES = "2"});
+        almacen.add({.OBJETO = "CABECERA",
+                     .ORDEN = "2",
+                     .CAMPO = "CERO",
+                     .TIPO = "LNG",
+                     .PARTIDA = "0",
+                     .TIPO_DATO = "ENTERO"});
     }
 
     bool cargar() { return gestor.booCargarGestorObjetos(almacen); }
@@ -111,8 +146,8 @@ TEST_F(GestorTest, DuplicatePropertyNameFailsTheLoad) {
 }
 
 TEST_F(GestorTest, PropertyNumberThatIsNoNumberIsReportedAndSkipped) {
-    almacen.add({.OBJETO = "EMITIDAS", .ORDEN = "12", .CAMPO = "RARO", .TIPO = "STR",
-                 .PARTIDA = "abc"});
+    almacen.add(
+        {.OBJETO = "EMITIDAS", .ORDEN = "12", .CAMPO = "RARO", .TIPO = "STR", .PARTIDA = "abc"});
     EXPECT_TRUE(cargar());
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.titles()[0], "Partida");
@@ -166,7 +201,7 @@ TEST_F(GestorTest, PropertyNumberIndex) {
     EXPECT_EQ(o, "");
     EXPECT_EQ(p, "");
     EXPECT_TRUE(gestor.booExisteNumeroPartida(101));
-    EXPECT_FALSE(gestor.booExisteNumeroPartida(0));   // empty and zero numbers: no entry
+    EXPECT_FALSE(gestor.booExisteNumeroPartida(0));  // empty and zero numbers: no entry
     EXPECT_FALSE(gestor.booExisteNumeroPartida(7));
     EXPECT_TRUE(boxes.shown().empty());
 }
@@ -195,8 +230,11 @@ TEST_F(GestorTest, GettersReadTheirColumnsWithoutRegardToCase) {
 
 TEST_F(GestorTest, DescriptionByLanguage) {
     ASSERT_TRUE(cargar());
-    struct { const char* idioma; const char* texto; } cases[] = {
-        {"E", "IFZ"}, {"e", "IFZ"}, {" E ", "IFZ"}, {"C", "NIF"}, {"EU", "NIF"}, {"", "NIF"}};
+    struct {
+        const char* idioma;
+        const char* texto;
+    } cases[] = {{"E", "IFZ"}, {"e", "IFZ"},  {" E ", "IFZ"},
+                 {"C", "NIF"}, {"EU", "NIF"}, {"", "NIF"}};
     for (const auto& c : cases)
         EXPECT_EQ(gestor.strDescripcion("EMITIDAS", "NIF", c.idioma), c.texto) << c.idioma;
 }
@@ -274,21 +312,26 @@ TEST_F(GestorTest, UnknownRecordTypeGettersGiveEmptyValues) {
 }
 
 TEST_F(GestorTest, DecimalsRoundHalfToEven) {
-    struct { const char* texto; int esperado; bool box; } cases[] = {
-        {"2.5", 2, false}, {"3.5", 4, false}, {" 1 ", 1, false}, {"2abc", 2, false},
-        {"abc", 0, false}, {"-1", -1, false}, {"40000", 0, true}};
+    struct {
+        const char* texto;
+        int esperado;
+        bool box;
+    } cases[] = {{"2.5", 2, false}, {"3.5", 4, false}, {" 1 ", 1, false}, {"2abc", 2, false},
+                 {"abc", 0, false}, {"-1", -1, false}, {"40000", 0, true}};
     int orden = 20;
     for (const auto& c : cases)
-        almacen.add({.OBJETO = "D", .ORDEN = std::to_string(orden++),
-                     .CAMPO = std::string("P") + std::to_string(orden), .TIPO = "CUR",
+        almacen.add({.OBJETO = "D",
+                     .ORDEN = std::to_string(orden++),
+                     .CAMPO = std::string("P") + std::to_string(orden),
+                     .TIPO = "CUR",
                      .DECIMALES = c.texto});
     ASSERT_TRUE(cargar());
     orden = 20;
     for (const auto& c : cases) {
         boxes.clear();
         ++orden;
-        EXPECT_EQ(gestor.intDecimales("D", std::string("P") + std::to_string(orden)),
-                  c.esperado) << c.texto;
+        EXPECT_EQ(gestor.intDecimales("D", std::string("P") + std::to_string(orden)), c.esperado)
+            << c.texto;
         EXPECT_EQ(boxes.shown().size(), c.box ? 1u : 0u) << c.texto;
         if (c.box) {
             EXPECT_EQ(boxes.titles()[0], "Decimales");
@@ -307,13 +350,13 @@ TEST_F(GestorTest, WholeNumberColumnsRoundAndRefuseNonNumbers) {
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(gestor.lngNumero("N", "C"), 0);
     EXPECT_EQ(gestor.lngNumero("N", "D"), 0);
-    EXPECT_EQ(boxes.titles(), (std::vector<std::string>{"Longitud del campo",
-                                                        "Longitud del campo"}));
+    EXPECT_EQ(boxes.titles(),
+              (std::vector<std::string>{"Longitud del campo", "Longitud del campo"}));
 }
 
 TEST(Registro, CreatesTheManagerByClassIdentifier) {
     registerKestroObjetos();
-    registerKestroObjetos();   // idempotent
+    registerKestroObjetos();  // idempotent
     auto g = registry::createAs<clsgestorObjetos>("9cef19a4-a121-45f1-b5fb-9c94987fb062");
     ASSERT_TRUE(g);
     EXPECT_EQ(g->Campos->Count(), 22);

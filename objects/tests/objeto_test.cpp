@@ -27,18 +27,46 @@ protected:
     CollectionPtr obj = nueva();
 
     void SetUp() override {
-        almacen.add({.OBJETO = "FACTURA", .ORDEN = "1", .CAMPO = "CODIGO", .DES_CAS = "Código",
-                     .DES_EUS = "Kodea", .TIPO = "LNG", .OBLIGATORIO = "S", .VAL_DEF = "7",
-                     .CONTADOR = "3", .TIPO_DATO = "CODIGO"});
-        almacen.add({.OBJETO = "FACTURA", .ORDEN = "2", .CAMPO = "NIF", .DES_CAS = "NIF",
-                     .DES_EUS = "IFZ", .TIPO = "STR", .OBLIGATORIO = "S"});
-        almacen.add({.OBJETO = "FACTURA", .ORDEN = "3", .CAMPO = "BASE", .DES_CAS = "Base",
-                     .DES_EUS = "Oinarria", .TIPO = "CUR", .OBLIGATORIO = "S",
-                     .VAL_DEF = "0.5", .TIPO_DATO = "IMPORTE"});
-        almacen.add({.OBJETO = "FACTURA", .ORDEN = "4", .CAMPO = "ANULADA", .TIPO = "BOO",
-                     .OBLIGATORIO = "S", .VAL_DEF = "S", .TIPO_DATO = "LOGICO"});
-        almacen.add({.OBJETO = "FACTURA", .ORDEN = "5", .CAMPO = "Nombre", .DES_CAS = "Nombre",
-                     .DES_EUS = "Izena", .TIPO = "STR", .VAL_DEF = "  sin nombre  "});
+        almacen.add({.OBJETO = "FACTURA",
+                     .ORDEN = "1",
+                     .CAMPO = "CODIGO",
+                     .DES_CAS = "Código",
+                     .DES_EUS = "Kodea",
+                     .TIPO = "LNG",
+                     .OBLIGATORIO = "S",
+                     .VAL_DEF = "7",
+                     .CONTADOR = "3",
+                     .TIPO_DATO = "CODIGO"});
+        almacen.add({.OBJETO = "FACTURA",
+                     .ORDEN = "2",
+                     .CAMPO = "NIF",
+                     .DES_CAS = "NIF",
+                     .DES_EUS = "IFZ",
+                     .TIPO = "STR",
+                     .OBLIGATORIO = "S"});
+        almacen.add({.OBJETO = "FACTURA",
+                     .ORDEN = "3",
+                     .CAMPO = "BASE",
+                     .DES_CAS = "Base",
+                     .DES_EUS = "Oinarria",
+                     .TIPO = "CUR",
+                     .OBLIGATORIO = "S",
+                     .VAL_DEF = "0.5",
+                     .TIPO_DATO = "IMPORTE"});
+        almacen.add({.OBJETO = "FACTURA",
+                     .ORDEN = "4",
+                     .CAMPO = "ANULADA",
+                     .TIPO = "BOO",
+                     .OBLIGATORIO = "S",
+                     .VAL_DEF = "S",
+                     .TIPO_DATO = "LOGICO"});
+        almacen.add({.OBJETO = "FACTURA",
+                     .ORDEN = "5",
+                     .CAMPO = "Nombre",
+                     .DES_CAS = "Nombre",
+                     .DES_EUS = "Izena",
+                     .TIPO = "STR",
+                     .VAL_DEF = "  sin nombre  "});
         almacen.add({.OBJETO = "RARO", .ORDEN = "1", .CAMPO = "A", .TIPO = "STR"});
         almacen.add({.OBJETO = "RARO", .ORDEN = "2", .CAMPO = "FECHA", .TIPO = "DAT"});
         almacen.add({.OBJETO = "RARO", .ORDEN = "3", .CAMPO = "C", .TIPO = "LNG"});
@@ -48,11 +76,16 @@ protected:
 };
 
 TEST(ValoresPorDefecto, TypedFromTheDefaultText) {
-    struct Case { const char* tipo; const char* def; Variant esperado; bool box; };
+    struct Case {
+        const char* tipo;
+        const char* def;
+        Variant esperado;
+        bool box;
+    };
     const Case cases[] = {
         {"CUR", "", Currency(), false},
         {"CUR", "0.5", *Currency::parse("0.5"), false},
-        {"CUR", " 12.34565 ", *Currency::parse("12.3456"), false},   // to four, half to even
+        {"CUR", " 12.34565 ", *Currency::parse("12.3456"), false},  // to four, half to even
         {"CUR", "1 000.25", *Currency::parse("1000.25"), false},    // blanks ignored
         {"CUR", "3x", *Currency::parse("3"), false},
         {"CUR", "abc", Currency(), false},
@@ -76,8 +109,11 @@ TEST(ValoresPorDefecto, TypedFromTheDefaultText) {
     int i = 0;
     for (const auto& c : cases) {
         ++i;
-        almacen.add({.OBJETO = "T", .ORDEN = std::to_string(i), .CAMPO = "P" + std::to_string(i),
-                     .TIPO = c.tipo, .VAL_DEF = c.def});
+        almacen.add({.OBJETO = "T",
+                     .ORDEN = std::to_string(i),
+                     .CAMPO = "P" + std::to_string(i),
+                     .TIPO = c.tipo,
+                     .VAL_DEF = c.def});
     }
     clsgestorObjetos g;
     ui::ScriptedMessageBoxes boxes;
@@ -96,8 +132,8 @@ TEST(ValoresPorDefecto, TypedFromTheDefaultText) {
 }
 
 TEST_F(ObjetoTest, NewInstanceHoldsDefaultsInDefinitionOrder) {
-    EXPECT_EQ(claves(*obj), (std::vector<std::string>{"CODIGO", "NIF", "BASE", "ANULADA",
-                                                      "Nombre"}));
+    EXPECT_EQ(claves(*obj),
+              (std::vector<std::string>{"CODIGO", "NIF", "BASE", "ANULADA", "Nombre"}));
     EXPECT_EQ(obj->Item("CODIGO"), Variant(int32_t(7)));
     EXPECT_EQ(obj->Item("NIF"), Variant(std::string()));
     EXPECT_EQ(obj->Item("BASE"), Variant(*Currency::parse("0.5")));
@@ -133,12 +169,14 @@ TEST_F(ObjetoTest, CreatingUnknownRecordTypeOrMemoryType) {
 
 TEST_F(ObjetoTest, ReadingChecksTheVariablesOwnType) {
     ui::ScriptedMessageBoxes boxes;
-    struct Case { const char* prop; Variant variable; const char* tipo; };
+    struct Case {
+        const char* prop;
+        Variant variable;
+        const char* tipo;
+    };
     const Case refused[] = {
-        {"CODIGO", Variant(int16_t(5)), "LNG"},
-        {"BASE", Variant(1.5), "CUR"},
-        {"NIF", Variant(int32_t(1)), "STR"},
-        {"ANULADA", Variant(std::string("S")), "BOO"},
+        {"CODIGO", Variant(int16_t(5)), "LNG"}, {"BASE", Variant(1.5), "CUR"},
+        {"NIF", Variant(int32_t(1)), "STR"},    {"ANULADA", Variant(std::string("S")), "BOO"},
         {"CODIGO", Variant(), "LNG"},
     };
     for (const auto& c : refused) {
@@ -148,8 +186,8 @@ TEST_F(ObjetoTest, ReadingChecksTheVariablesOwnType) {
         EXPECT_EQ(v, c.variable) << c.prop;
         ASSERT_EQ(boxes.shown().size(), 1u) << c.prop;
         EXPECT_EQ(boxes.shown()[0].text,
-                  std::string("Intenta recuperar la propiedad '") + c.prop +
-                      "' del objeto 'FACTURA' una variable que no es del tipo '" + c.tipo + "'");
+                  std::string("Intenta recuperar la propiedad '") + c.prop
+                      + "' del objeto 'FACTURA' una variable que no es del tipo '" + c.tipo + "'");
         EXPECT_EQ(boxes.shown()[0].title, "Recuperar Valor");
         EXPECT_EQ(ui::iconOf(boxes.shown()[0].style), ui::Information);
     }
@@ -172,7 +210,7 @@ TEST_F(ObjetoTest, ReadingChecksTheVariablesOwnType) {
 TEST_F(ObjetoTest, ReadingConvertsAStoredValueOfAnotherType) {
     ui::ScriptedMessageBoxes boxes;
     obj->Remove("CODIGO");
-    obj->Add(std::string("12"), "CODIGO");   // as an outside component may leave it
+    obj->Add(std::string("12"), "CODIGO");  // as an outside component may leave it
     int32_t codigo = 0;
     gestor.RecuperarValor("FACTURA", "CODIGO", codigo, *obj);
     EXPECT_EQ(codigo, 12);
@@ -203,10 +241,10 @@ TEST_F(ObjetoTest, WritingMovesThePropertyToTheEnd) {
     ui::ScriptedMessageBoxes boxes;
     Variant nif = std::string("12345678Z");
     EXPECT_FALSE(gestor.AsignarValor("FACTURA", "nif", nif, *obj));
-    nif = std::string("otro");   // the instance holds a copy
+    nif = std::string("otro");  // the instance holds a copy
     EXPECT_EQ(obj->Item("NIF"), Variant(std::string("12345678Z")));
-    EXPECT_EQ(claves(*obj), (std::vector<std::string>{"CODIGO", "BASE", "ANULADA", "Nombre",
-                                                      "NIF"}));
+    EXPECT_EQ(claves(*obj),
+              (std::vector<std::string>{"CODIGO", "BASE", "ANULADA", "Nombre", "NIF"}));
     EXPECT_TRUE(boxes.shown().empty());
 }
 
@@ -245,8 +283,11 @@ TEST(EscrituraDesdeLaInstancia, StoresTheValueHandedIn) {
     FakeAlmacen almacen;
     const char* const campos[] = {"A", "B", "C", "D"};
     for (int i = 0; i < 4; ++i)
-        almacen.add({.OBJETO = "T", .ORDEN = std::to_string(i + 1), .CAMPO = campos[i],
-                     .TIPO = "STR", .VAL_DEF = campos[i]});
+        almacen.add({.OBJETO = "T",
+                     .ORDEN = std::to_string(i + 1),
+                     .CAMPO = campos[i],
+                     .TIPO = "STR",
+                     .VAL_DEF = campos[i]});
     clsgestorObjetos g;
     ui::ScriptedMessageBoxes boxes;
     ASSERT_TRUE(g.booCargarGestorObjetos(almacen));
@@ -266,20 +307,24 @@ TEST(EscrituraDesdeLaInstancia, StoresTheValueHandedIn) {
 
 TEST_F(ObjetoTest, EmptyAndMandatoryChecks) {
     ui::ScriptedMessageBoxes boxes;
-    struct Case { const char* prop; Variant valor; bool vacio; };
+    struct Case {
+        const char* prop;
+        Variant valor;
+        bool vacio;
+    };
     const Case cases[] = {
-        {"CODIGO", int32_t(0), true},         {"CODIGO", int32_t(-1), false},
-        {"BASE", Currency(), true},           {"BASE", Currency::fromRaw(1), false},
-        {"NIF", std::string("   "), true},    {"NIF", std::string(" x "), false},
-        {"ANULADA", false, false},            {"Nombre", std::string(""), true},
+        {"CODIGO", int32_t(0), true},      {"CODIGO", int32_t(-1), false},
+        {"BASE", Currency(), true},        {"BASE", Currency::fromRaw(1), false},
+        {"NIF", std::string("   "), true}, {"NIF", std::string(" x "), false},
+        {"ANULADA", false, false},         {"Nombre", std::string(""), true},
     };
     for (const auto& c : cases) {
         gestor.AsignarValor("FACTURA", c.prop, c.valor, *obj);
         EXPECT_EQ(gestor.booVacio("FACTURA", c.prop, *obj), c.vacio) << c.prop;
         // Nombre is not mandatory; a mandatory Boolean is never in error.
         bool obligatorio = std::string(c.prop) != "Nombre";
-        EXPECT_EQ(gestor.booErrorDatoObligatorio("FACTURA", c.prop, *obj),
-                  obligatorio && c.vacio) << c.prop;
+        EXPECT_EQ(gestor.booErrorDatoObligatorio("FACTURA", c.prop, *obj), obligatorio && c.vacio)
+            << c.prop;
     }
     EXPECT_TRUE(boxes.shown().empty());
     // A property missing from the instance counts as empty, after the reading's box.
@@ -314,9 +359,15 @@ TEST_F(ObjetoTest, ValueListFollowsDefinitionOrder) {
     l->Add("viejo");
     EXPECT_TRUE(gestor.ListaValores("FACTURA", *obj, *l, "E").isEmpty());
     ASSERT_EQ(l->Count(), 5);
-    struct { const char* prop; const char* des; const char* valor; } esperado[] = {
-        {"CODIGO", "Kodea", "42"}, {"NIF", "IFZ", ""}, {"BASE", "Oinarria", "-3.25"},
-        {"ANULADA", "", "True"},   {"NOMBRE", "Izena", "sin nombre"}};
+    struct {
+        const char* prop;
+        const char* des;
+        const char* valor;
+    } esperado[] = {{"CODIGO", "Kodea", "42"},
+                    {"NIF", "IFZ", ""},
+                    {"BASE", "Oinarria", "-3.25"},
+                    {"ANULADA", "", "True"},
+                    {"NOMBRE", "Izena", "sin nombre"}};
     for (long i = 1; i <= 5; ++i) {
         auto item = l->collectionAt(i);
         EXPECT_EQ(item->Item("PROPIEDAD").toString(), esperado[i - 1].prop);
@@ -340,16 +391,16 @@ TEST_F(ObjetoTest, CopyFollowsTheDefinition) {
     gestor.AsignarValor("FACTURA", "NIF", Variant(std::string("B1")), *obj);
     gestor.AsignarValor("FACTURA", "CODIGO", Variant(int32_t(9)), *obj);
     obj->Add(std::string("ajeno"), "EXTRA");
-    obj->Remove("BASE");   // missing from the source: keeps its default in the copy
+    obj->Remove("BASE");  // missing from the source: keeps its default in the copy
     auto copia = nueva();
     copia->Add("basura", "BASURA");
     EXPECT_TRUE(gestor.booCopiarObjeto("FACTURA", *obj, *copia));
-    EXPECT_EQ(claves(*copia), (std::vector<std::string>{"CODIGO", "NIF", "BASE", "ANULADA",
-                                                        "Nombre"}));
+    EXPECT_EQ(claves(*copia),
+              (std::vector<std::string>{"CODIGO", "NIF", "BASE", "ANULADA", "Nombre"}));
     EXPECT_EQ(copia->Item("NIF"), Variant(std::string("B1")));
     EXPECT_EQ(copia->Item("CODIGO"), Variant(int32_t(9)));
     EXPECT_EQ(copia->Item("BASE"), Variant(*Currency::parse("0.5")));
-    EXPECT_TRUE(obj->Exists("EXTRA"));   // the source is not changed
+    EXPECT_TRUE(obj->Exists("EXTRA"));  // the source is not changed
     EXPECT_EQ(boxes.titles(), std::vector<std::string>{"Recuperar Valor"});
 }
 

@@ -11,8 +11,8 @@ namespace {
 Currency amt(const char* t) { return *Currency::parse(t); }
 
 struct RenderCase {
-    const char* tipo;        // memory type
-    const char* tipoDato;    // data type
+    const char* tipo;      // memory type
+    const char* tipoDato;  // data type
     const char* decimales;
     const char* num;
     Variant valor;
@@ -30,8 +30,7 @@ const RenderCase renderCases[] = {
     {"CUR", "PORCENTAJE", "", "0", amt("16"), "16", "16", "16", "16"},
     {"CUR", "REAL", "1", "0", amt("1.55"), "1,6", "1.6", "16", "16"},
     {"CUR", "REAL", "2", "0", Currency(), "", "0", "", ""},
-    {"STR", "FECHA", "", "0", std::string("31122003"), "31-12-2003", "20031231", "",
-     "20031231"},
+    {"STR", "FECHA", "", "0", std::string("31122003"), "31-12-2003", "20031231", "", "20031231"},
     {"STR", "FECHA", "", "0", std::string("31-12-2003"), "31-12-2003", "20031231", "", ""},
     {"STR", "FECHA", "", "0", std::string("30022003"), "", "", "", "20030230"},
     {"STR", "TEXTO", "", "0", std::string("  hola  "), "hola", "hola", "hola", "hola"},
@@ -58,9 +57,12 @@ protected:
     // One record type "R" with one property per case, P1 .. Pn.
     void cargar(const RenderCase* cases, size_t n) {
         for (size_t i = 0; i < n; ++i) {
-            almacen.add({.OBJETO = "R", .ORDEN = std::to_string(i + 1),
-                         .CAMPO = "P" + std::to_string(i + 1), .TIPO = cases[i].tipo,
-                         .NUM = cases[i].num, .TIPO_DATO = cases[i].tipoDato,
+            almacen.add({.OBJETO = "R",
+                         .ORDEN = std::to_string(i + 1),
+                         .CAMPO = "P" + std::to_string(i + 1),
+                         .TIPO = cases[i].tipo,
+                         .NUM = cases[i].num,
+                         .TIPO_DATO = cases[i].tipoDato,
                          .DECIMALES = cases[i].decimales});
             obj->Add(cases[i].valor, "P" + std::to_string(i + 1));
         }
@@ -84,8 +86,8 @@ TEST_F(RenderTest, TextsByDataType) {
         EXPECT_EQ(def->strValorTablaPartidas(p, *obj, false), c.tabla) << what;
         EXPECT_EQ(def->strValorTablaPartidas(p, *obj, true), c.tablaTexto) << what;
         // MARCA and EPIGRAFE have no property-number rule: the unknown-type box.
-        bool sinRegla = std::string(c.tipoDato) == "MARCA" ||
-                        std::string(c.tipoDato) == "EPIGRAFE";
+        bool sinRegla =
+            std::string(c.tipoDato) == "MARCA" || std::string(c.tipoDato) == "EPIGRAFE";
         EXPECT_EQ(boxes.shown().size(), sinRegla ? 2u : 0u) << what;
         if (sinRegla) {
             EXPECT_EQ(boxes.titles()[0], "Valor Tabla Partidas");
@@ -103,8 +105,9 @@ TEST_F(RenderTest, ValuesThatDoNotFitTheirDataType) {
     };
     cargar(cases, std::size(cases));
     ui::ScriptedMessageBoxes boxes;
-    struct { size_t pan, fic, tabla; } cuantos[] = {{1, 1, 1}, {1, 0, 1}, {1, 1, 1}, {1, 1, 2},
-                                                    {1, 1, 1}};
+    struct {
+        size_t pan, fic, tabla;
+    } cuantos[] = {{1, 1, 1}, {1, 0, 1}, {1, 1, 1}, {1, 1, 2}, {1, 1, 1}};
     const char* tituloTabla = "Valor Tabla Partidas";
     for (size_t i = 0; i < std::size(cases); ++i) {
         std::string p = "P" + std::to_string(i + 1);
@@ -124,8 +127,9 @@ TEST_F(RenderTest, ValuesThatDoNotFitTheirDataType) {
     boxes.clear();
     def->strValorPAN("P5", *obj);
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, "La propiedad 'P5' del objeto 'R' tiene un tipo "
-                                     "desconocido 'RARO'");
+    EXPECT_EQ(boxes.shown()[0].text,
+              "La propiedad 'P5' del objeto 'R' tiene un tipo "
+              "desconocido 'RARO'");
     boxes.clear();
     obj->Remove("P1");
     EXPECT_EQ(def->strValorFIC("P1", *obj), "");
@@ -139,26 +143,52 @@ protected:
     CollectionPtr obj = nueva();
 
     void SetUp() override {
-        almacen.add({.OBJETO = "LINEA", .ORDEN = "1", .CAMPO = "NUMERO", .TIPO = "LNG",
-                     .NUM = "4", .CONTADOR = "1", .PARTIDA = "101", .TIPO_DATO = "CODIGO",
+        almacen.add({.OBJETO = "LINEA",
+                     .ORDEN = "1",
+                     .CAMPO = "NUMERO",
+                     .TIPO = "LNG",
+                     .NUM = "4",
+                     .CONTADOR = "1",
+                     .PARTIDA = "101",
+                     .TIPO_DATO = "CODIGO",
                      .CONTADOR_ALTERNATIVO = "5"});
-        almacen.add({.OBJETO = "LINEA", .ORDEN = "2", .CAMPO = "NOMBRE", .TIPO = "STR",
-                     .CONTADOR = "2", .PARTIDA = "102", .TIPO_DATO = "TEXTO",
+        almacen.add({.OBJETO = "LINEA",
+                     .ORDEN = "2",
+                     .CAMPO = "NOMBRE",
+                     .TIPO = "STR",
+                     .CONTADOR = "2",
+                     .PARTIDA = "102",
+                     .TIPO_DATO = "TEXTO",
                      .CONTADOR_ALTERNATIVO = "0"});
-        almacen.add({.OBJETO = "LINEA", .ORDEN = "3", .CAMPO = "BASE", .TIPO = "CUR",
-                     .CONTADOR = "3", .PARTIDA = "103", .TIPO_DATO = "IMPORTE",
+        almacen.add({.OBJETO = "LINEA",
+                     .ORDEN = "3",
+                     .CAMPO = "BASE",
+                     .TIPO = "CUR",
+                     .CONTADOR = "3",
+                     .PARTIDA = "103",
+                     .TIPO_DATO = "IMPORTE",
                      .CONTADOR_ALTERNATIVO = "6"});
-        almacen.add({.OBJETO = "LINEA", .ORDEN = "4", .CAMPO = "CUOTA", .TIPO = "CUR",
-                     .CONTADOR = "0", .PARTIDA = "104", .TIPO_DATO = "IMPORTE",
+        almacen.add({.OBJETO = "LINEA",
+                     .ORDEN = "4",
+                     .CAMPO = "CUOTA",
+                     .TIPO = "CUR",
+                     .CONTADOR = "0",
+                     .PARTIDA = "104",
+                     .TIPO_DATO = "IMPORTE",
                      .CONTADOR_ALTERNATIVO = "7"});
-        almacen.add({.OBJETO = "LINEA", .ORDEN = "5", .CAMPO = "FECHA", .TIPO = "STR",
-                     .CONTADOR = "4", .PARTIDA = "105", .TIPO_DATO = "FECHA"});
-        almacen.add({.OBJETO = "DOBLE", .ORDEN = "1", .CAMPO = "A", .TIPO = "STR",
-                     .CONTADOR = "3"});
-        almacen.add({.OBJETO = "DOBLE", .ORDEN = "2", .CAMPO = "B", .TIPO = "STR",
-                     .CONTADOR = "3"});
-        almacen.add({.OBJETO = "DOBLE", .ORDEN = "3", .CAMPO = "C", .TIPO = "STR",
-                     .CONTADOR = ""});
+        almacen.add({.OBJETO = "LINEA",
+                     .ORDEN = "5",
+                     .CAMPO = "FECHA",
+                     .TIPO = "STR",
+                     .CONTADOR = "4",
+                     .PARTIDA = "105",
+                     .TIPO_DATO = "FECHA"});
+        almacen.add(
+            {.OBJETO = "DOBLE", .ORDEN = "1", .CAMPO = "A", .TIPO = "STR", .CONTADOR = "3"});
+        almacen.add(
+            {.OBJETO = "DOBLE", .ORDEN = "2", .CAMPO = "B", .TIPO = "STR", .CONTADOR = "3"});
+        almacen.add(
+            {.OBJETO = "DOBLE", .ORDEN = "3", .CAMPO = "C", .TIPO = "STR", .CONTADOR = ""});
         ASSERT_TRUE(gestor.booCargarGestorObjetos(almacen));
         gestor.booCrearObjeto("LINEA", *obj);
         gestor.AsignarValor("LINEA", "NUMERO", Variant(int32_t(7)), *obj);
@@ -181,8 +211,8 @@ TEST_F(MacTest, ScreenTextsKeyedByCounter) {
     auto mac = nueva();
     EXPECT_TRUE(gestor.booObtenerMAC_IMP(*obj, "linea", *mac));
     // The zero amount still has its entry; a counter of 0 is left out.
-    EXPECT_EQ(entradas(*mac), (Entradas{{"K_1", "0007"}, {"K_2", "Ana"}, {"K_3", ""},
-                                        {"K_4", "31-12-2003"}}));
+    EXPECT_EQ(entradas(*mac),
+              (Entradas{{"K_1", "0007"}, {"K_2", "Ana"}, {"K_3", ""}, {"K_4", "31-12-2003"}}));
     auto alt = nueva();
     EXPECT_TRUE(gestor.booObtenerMAC_IMP(*obj, "LINEA", *alt, true));
     EXPECT_EQ(entradas(*alt), (Entradas{{"K_5", "0007"}, {"K_6", ""}, {"K_7", "16,00"}}));
@@ -248,11 +278,11 @@ TEST_F(MacTest, UnknownRecordTypeAddsNothing) {
     EXPECT_FALSE(gestor.booObtenerMAC_IMP(*obj, "NO_EXISTE", *c));
     EXPECT_FALSE(gestor.booObtenerMAC_FIC(*obj, "NO_EXISTE", *c));
     EXPECT_FALSE(gestor.booObtenerTablaPartidas(*obj, "NO_EXISTE", *c));
-    EXPECT_FALSE(gestor.booObtenerMAC_IMP(*obj, " LINEA", *c));   // names are not trimmed
+    EXPECT_FALSE(gestor.booObtenerMAC_IMP(*obj, " LINEA", *c));  // names are not trimmed
     EXPECT_EQ(c->Count(), 0);
-    EXPECT_EQ(boxes.titles(), (std::vector<std::string>{"Obtener MAC_IMP", "Obtener MAC_FIC",
-                                                        "Obtener Tabla de Partidas",
-                                                        "Obtener MAC_IMP"}));
+    EXPECT_EQ(boxes.titles(),
+              (std::vector<std::string>{"Obtener MAC_IMP", "Obtener MAC_FIC",
+                                        "Obtener Tabla de Partidas", "Obtener MAC_IMP"}));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ public:
     bool booRecuperarDatos(Collection& p_Campos, Collection& p_Tablas, Collection& p_Opciones,
                            Collection& p_CamposOrdenacion, Collection& p_Datos) override {
         p_Datos.Clear();
-        if (p_Opciones.Count() != 0) return false;   // the loader never sends conditions
+        if (p_Opciones.Count() != 0) return false;  // the loader never sends conditions
         std::string sql = "SELECT DISTINCT " + lista(p_Campos) + " FROM " + lista(p_Tablas);
         if (p_CamposOrdenacion.Count() > 0) sql += " ORDER BY " + lista(p_CamposOrdenacion);
         auto rs = base_->openRecordset(sql);
@@ -96,14 +96,13 @@ TEST_F(CargaSQLite, LoadsTheSelectionRecordTypes) {
 
     auto l = nueva();
     gestor.ObtenerListaPropiedades("DECLARANTE", *l);
-    EXPECT_EQ(nombres(*l), (std::vector<std::string>{"NIF", "NOMBRE", "SIT_TRIB_RES",
-                                                     "SIT_TRIB_SIMP"}));
-    gestor.ObtenerListaPropiedades("SELECCION_FACTURAS", *l);
     EXPECT_EQ(nombres(*l),
-              (std::vector<std::string>{"MARCA_EMITIDAS", "MARCA_RECIBIDAS",
-                                        "MARCA_RECTIFICADAS", "EJERCICIO", "PERIODO_DESDE",
-                                        "PERIODO_HASTA", "DESC_PERIODO_DESDE",
-                                        "DESC_PERIODO_HASTA", "SERIE_DESDE", "SERIE_HASTA"}));
+              (std::vector<std::string>{"NIF", "NOMBRE", "SIT_TRIB_RES", "SIT_TRIB_SIMP"}));
+    gestor.ObtenerListaPropiedades("SELECCION_FACTURAS", *l);
+    EXPECT_EQ(nombres(*l), (std::vector<std::string>{
+                               "MARCA_EMITIDAS", "MARCA_RECIBIDAS", "MARCA_RECTIFICADAS",
+                               "EJERCICIO", "PERIODO_DESDE", "PERIODO_HASTA", "DESC_PERIODO_DESDE",
+                               "DESC_PERIODO_HASTA", "SERIE_DESDE", "SERIE_HASTA"}));
 
     // The selection window's use: a new choice, written and read back through the manager.
     auto datos = nueva();

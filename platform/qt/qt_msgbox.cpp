@@ -19,7 +19,8 @@ std::vector<Button> buttonsFor(int style) {
     switch (buttonsOf(style)) {
     case OKCancel: return {{OK, QMessageBox::Ok}, {Cancel, QMessageBox::Cancel}};
     case AbortRetryIgnore:
-        return {{Abort, QMessageBox::Abort}, {Retry, QMessageBox::Retry},
+        return {{Abort, QMessageBox::Abort},
+                {Retry, QMessageBox::Retry},
                 {Ignore, QMessageBox::Ignore}};
     case YesNoCancel:
         return {{Yes, QMessageBox::Yes}, {No, QMessageBox::No}, {Cancel, QMessageBox::Cancel}};
@@ -73,7 +74,7 @@ std::string languageOfWindow(const QWidget* w, const std::string& fallback) {
 Answer QtMessageBoxService::show(const std::string& text, int style, const std::string& title) {
     QMessageBox box(QApplication::activeWindow());
     box.setIcon(iconFor(style));
-    box.setTextFormat(Qt::PlainText);   // texts from the databases are never markup
+    box.setTextFormat(Qt::PlainText);  // texts from the databases are never markup
     box.setText(QString::fromStdString(text));
     box.setWindowTitle(title.empty() ? QApplication::applicationName()
                                      : QString::fromStdString(title));
@@ -92,8 +93,10 @@ Answer QtMessageBoxService::show(const std::string& text, int style, const std::
         hasCancel = hasCancel || b.answer == Cancel;
     }
     // Escape gives Cancel where there is one, and the only button of an OK box.
-    if (hasCancel) box.setEscapeButton(QMessageBox::Cancel);
-    else if (buttons.size() == 1) box.setEscapeButton(buttons.front().qt);
+    if (hasCancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (buttons.size() == 1)
+        box.setEscapeButton(buttons.front().qt);
 
     box.exec();
     QAbstractButton* clicked = box.clickedButton();

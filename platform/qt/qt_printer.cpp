@@ -20,7 +20,7 @@ namespace prn {
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
-const QMarginsF kMargins(10, 10, 10, 10);   // points
+const QMarginsF kMargins(10, 10, 10, 10);  // points
 
 QPageLayout layoutFor(bool landscape) {
     return QPageLayout(QPageSize(QPageSize::A4),
@@ -29,8 +29,7 @@ QPageLayout layoutFor(bool landscape) {
 }
 
 bool isCourierNew(const std::string& name) {
-    return QString::fromStdString(name).trimmed().compare("Courier New", Qt::CaseInsensitive)
-           == 0;
+    return QString::fromStdString(name).trimmed().compare("Courier New", Qt::CaseInsensitive) == 0;
 }
 
 // A 1200 dpi surface for measuring fonts while no job is open (the PDF device's resolution).
@@ -64,9 +63,7 @@ QFont QtPrinterService::font() const {
     return f;
 }
 
-double QtPrinterService::deviceDpi() const {
-    return printer_ ? printer_->resolution() : 1200.0;
-}
+double QtPrinterService::deviceDpi() const { return printer_ ? printer_->resolution() : 1200.0; }
 
 bool QtPrinterService::setFontName(const std::string& name) {
     if (QString::fromStdString(name).trimmed().isEmpty()) return false;
@@ -82,8 +79,9 @@ bool QtPrinterService::setFontName(const std::string& name) {
     static const QRegularExpression foundry(R"(\s*\[[^\]]*\]$)");
     resolved.remove(foundry);
     // The metric twins of "Courier New" stand for it: the pages look the same.
-    if (isCourierNew(name) && (resolved.compare("Courier New", Qt::CaseInsensitive) == 0 ||
-                               resolved == "Liberation Mono" || resolved == "Cousine"))
+    if (isCourierNew(name)
+        && (resolved.compare("Courier New", Qt::CaseInsensitive) == 0
+            || resolved == "Liberation Mono" || resolved == "Cousine"))
         fontName_ = "Courier New";
     else
         fontName_ = resolved.toStdString();
@@ -109,7 +107,7 @@ bool QtPrinterService::setFontTransparent(bool on) {
 }
 
 bool QtPrinterService::setLandscape(bool landscape) {
-    landscape_ = landscape;   // an open job takes it at its next page
+    landscape_ = landscape;  // an open job takes it at its next page
     return true;
 }
 
@@ -135,8 +133,8 @@ long QtPrinterService::pageWidth() const {
 }
 
 long QtPrinterService::lineHeight() const {
-    const QPaintDevice* device = printer_ ? static_cast<const QPaintDevice*>(printer_.get())
-                                          : &measuringSurface();
+    const QPaintDevice* device =
+        printer_ ? static_cast<const QPaintDevice*>(printer_.get()) : &measuringSurface();
     QFontMetricsF fm(font(), device);
     return std::lround(fm.lineSpacing() * kTwipsPerInch / deviceDpi());
 }

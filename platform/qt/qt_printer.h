@@ -21,13 +21,13 @@ namespace prn {
 class QtPrinterService : public PrinterService {
 public:
     QtPrinterService();
-    ~QtPrinterService() override;   // ends an open job, so nothing printed is lost
+    ~QtPrinterService() override;  // ends an open job, so nothing printed is lost
 
     // Names the PDF file of the following jobs ("" goes back to the printer / KESTRO_PDF).
     // When several jobs go to one named file, the second is "<name>-2.pdf" and so on.
     void setPdfOutput(const std::string& path);
 
-    bool available() const override { return true; }   // a PDF file is always possible
+    bool available() const override { return true; }  // a PDF file is always possible
     bool setFontName(const std::string& name) override;
     // "Courier New" when its metric twin (Liberation Mono, Cousine) was found for it,
     // otherwise the family that the font system actually chose.
@@ -35,7 +35,7 @@ public:
     bool setFontSize(double points) override;
     bool setFontBold(bool bold) override;
     bool setFontTransparent(bool on) override;
-    bool setLandscape(bool landscape) override;   // applies from the next page
+    bool setLandscape(bool landscape) override;  // applies from the next page
     long currentX() const override { return x_; }
     long currentY() const override { return y_; }
     bool setCurrentX(long twips) override;
@@ -52,7 +52,7 @@ public:
 
 private:
     bool startJob();
-    bool openOn(const std::string& pdfPath);   // "" = the default printer
+    bool openOn(const std::string& pdfPath);  // "" = the default printer
     std::string nextPdfPath();
     QFont font() const;
     double deviceDpi() const;
@@ -62,7 +62,7 @@ private:
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
-    std::string destination_;        // of the open job
+    std::string destination_;  // of the open job
     std::string lastDestination_;
     std::string pdfOutput_;
     int jobsOnNamedPdf_ = 0;
@@ -87,9 +87,9 @@ private:
     // The open job's drawing state; fontReady_ false after any change of font or device.
     QFont jobFont_;
     bool fontReady_ = false;
-    double ascent_ = 0;             // device units
+    double ascent_ = 0;  // device units
     long lineTwips_ = 0;
-    long pageHeightTwips_ = 0;      // of the open job's current page layout
+    long pageHeightTwips_ = 0;  // of the open job's current page layout
     bool backgroundSet_ = false;
     bool backgroundTransparent_ = true;
 };

@@ -30,7 +30,7 @@ void uninstallQtServices() {
     if (!boxes) return;
     setMessageBoxService(previousBoxes);
     prn::setPrinterService(previousPrinter);
-    printer.reset();   // ends an open job
+    printer.reset();  // ends an open job
     boxes.reset();
 }
 

@@ -3,7 +3,9 @@
 
 #include <string>
 
-namespace prn { class QtPrinterService; }
+namespace prn {
+class QtPrinterService;
+}
 
 namespace ui {
 

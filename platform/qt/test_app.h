@@ -6,14 +6,13 @@
 
 #include "platform/qt/window_font.h"
 
-inline QApplication& testApplication()
-{
+inline QApplication& testApplication() {
     static int argc = 1;
     static char name[] = "kestro_test";
     static char* argv[] = {name, nullptr};
     if (!QApplication::instance()) {
         new QApplication(argc, argv);
-        ui::applyWindowFont();   // the windows as the program shows them
+        ui::applyWindowFont();  // the windows as the program shows them
     }
     return *qApp;
 }

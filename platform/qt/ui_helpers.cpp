@@ -42,9 +42,12 @@ protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Close) {
             // Whether the close was accepted shows once the event has been handled.
-            QMetaObject::invokeMethod(this, [this] {
-                if (!widget_->isVisible()) loop_->quit();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!widget_->isVisible()) loop_->quit();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
@@ -67,7 +70,7 @@ bool ownCaption(const QWidget* w) {
         if (p->isWindow()) break;
     }
     return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w)
-        || qobject_cast<const QGroupBox*>(w);
+           || qobject_cast<const QGroupBox*>(w);
 }
 
 QString captionOf(const QWidget* w) {
@@ -78,9 +81,12 @@ QString captionOf(const QWidget* w) {
 }
 
 void setCaption(QWidget* w, const QString& t) {
-    if (auto l = qobject_cast<QLabel*>(w)) l->setText(t);
-    else if (auto b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
-    else if (auto g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
+    if (auto l = qobject_cast<QLabel*>(w))
+        l->setText(t);
+    else if (auto b = qobject_cast<QAbstractButton*>(w))
+        b->setText(t);
+    else if (auto g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(t);
 }
 
 // The size the caption needs; an empty size when the control sets no text size of its own.
@@ -97,8 +103,8 @@ QSize neededSize(const QWidget* w) {
         o.initFrom(g);
         o.text = g->title();
         o.subControls = QStyle::SC_GroupBoxLabel;
-        const QRect r = g->style()->subControlRect(QStyle::CC_GroupBox, &o,
-                                                   QStyle::SC_GroupBoxLabel, g);
+        const QRect r =
+            g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
         return {r.right() + 2 + g->fontMetrics().averageCharWidth(), 0};
     }
     const QSize s = w->sizeHint();
@@ -117,7 +123,7 @@ void fit(QWidget* w) {
     static const QRegularExpression blanks(QStringLiteral(" {2,}"));
     if (t.contains(blanks)) {
         setCaption(w, QString(t).replace(blanks, QStringLiteral(" ")));
-        return;   // the change comes back here
+        return;  // the change comes back here
     }
     QVariant d = w->property(kDesign);
     const QVariant set = w->property(kSet);
@@ -133,9 +139,12 @@ void fit(QWidget* w) {
         const int grow = need.width() - r.width();
         Qt::Alignment a = Qt::AlignLeft;
         if (auto l = qobject_cast<const QLabel*>(w)) a = l->alignment();
-        if (a & Qt::AlignRight) r.setLeft(r.left() - grow);
-        else if (a & Qt::AlignHCenter) r.adjust(-grow / 2, 0, grow - grow / 2, 0);
-        else r.setWidth(need.width());
+        if (a & Qt::AlignRight)
+            r.setLeft(r.left() - grow);
+        else if (a & Qt::AlignHCenter)
+            r.adjust(-grow / 2, 0, grow - grow / 2, 0);
+        else
+            r.setWidth(need.width());
     }
     if (need.height() > r.height()) {
         const int grow = need.height() - r.height();

@@ -13,7 +13,7 @@ public:
     ~WaitCursor();
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
-    static int depth();   // how many are alive (tests check that work ran under it)
+    static int depth();  // how many are alive (tests check that work ran under it)
 
 private:
     bool applied_;
@@ -21,8 +21,9 @@ private:
 
 // "The caller hides itself, shows the child modally and shows itself again": the caller (when
 // given) hides, the child runs its own modal loop until it is closed (or destroyed), then the
-// caller shows again. A child that hides itself to show a window of its own stays in its loop. A QDialog child returns its exec() result; any other widget returns 0.
-// A child already in its modal loop is not entered again (returns -1 at once).
+// caller shows again. A child that hides itself to show a window of its own stays in its loop. A
+// QDialog child returns its exec() result; any other widget returns 0. A child already in its
+// modal loop is not entered again (returns -1 at once).
 int showModal(QWidget* child, QWidget* caller = nullptr);
 
 // The Tab key stroke sent to a widget (the focused one when null), which moves the focus to

@@ -8,17 +8,14 @@
 
 namespace ui {
 
-inline QFont windowFont()
-{
+inline QFont windowFont() {
     QFont f(QStringLiteral("Liberation Sans"), 8);
     f.setStyleHint(QFont::SansSerif);
     return f;
 }
 
-inline void applyWindowFont()
-{
-    if (qApp)
-        QApplication::setFont(windowFont());
+inline void applyWindowFont() {
+    if (qApp) QApplication::setFont(windowFont());
 }
 
 }  // namespace ui

@@ -13,12 +13,10 @@ namespace {
 // Four items "a".."d" keyed "K_a".."K_d" (looked up in other cases below).
 class CollectionTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         for (const char* s : {"a", "b", "c", "d"}) col.Add(s, std::string("K_") + s);
     }
-    std::string texts() const
-    {
+    std::string texts() const {
         std::string out;
         for (const Variant& v : col) out += v.toString();
         return out;
@@ -26,27 +24,20 @@ protected:
     Collection col;
 };
 
-TEST(CollectionKeys, CompareWithoutRegardToCase)
-{
+TEST(CollectionKeys, CompareWithoutRegardToCase) {
     struct Case {
         const char* added;
         const char* lookedUp;
         bool found;
     };
     const Case cases[] = {
-        {"Clave", "CLAVE", true},
-        {"Clave", "clave", true},
-        {"Clave", "cLaVe", true},
-        {"año", "AÑO", true},
-        {"AÑO", "año", true},
-        {"canción", "CANCIÓN", true},
-        {"pingüino", "PINGÜINO", true},
-        {"ÁÉÍÓÚ", "áéíóú", true},
-        {"canción", "cancion", false},    // accents are not dropped
-        {"ano", "año", false},
-        {"Clave", " Clave", false},       // keys are not trimmed
-        {"Clave", "Clave ", false},
-        {"K_1", "K_10", false},
+        {"Clave", "CLAVE", true},       {"Clave", "clave", true},
+        {"Clave", "cLaVe", true},       {"año", "AÑO", true},
+        {"AÑO", "año", true},           {"canción", "CANCIÓN", true},
+        {"pingüino", "PINGÜINO", true}, {"ÁÉÍÓÚ", "áéíóú", true},
+        {"canción", "cancion", false},                               // accents are not dropped
+        {"ano", "año", false},          {"Clave", " Clave", false},  // keys are not trimmed
+        {"Clave", "Clave ", false},     {"K_1", "K_10", false},
     };
     for (const Case& c : cases) {
         Collection col;
@@ -55,7 +46,7 @@ TEST(CollectionKeys, CompareWithoutRegardToCase)
         EXPECT_EQ(col.IndexOf(c.lookedUp), c.found ? 1 : 0) << c.added << " / " << c.lookedUp;
         if (c.found) {
             EXPECT_EQ(col.Item(c.lookedUp).toString(), "valor");
-            EXPECT_EQ(col.KeyAt(1), c.added);   // the key as it was given
+            EXPECT_EQ(col.KeyAt(1), c.added);  // the key as it was given
         } else {
             EXPECT_EQ(errorOf([&] { (void)col.Item(c.lookedUp); }), 5);
         }
@@ -63,8 +54,7 @@ TEST(CollectionKeys, CompareWithoutRegardToCase)
     EXPECT_EQ(collectionKeyFold("Año ü"), "AÑO Ü");
 }
 
-TEST(CollectionKeys, DuplicateIsError457AndAddsNothing)
-{
+TEST(CollectionKeys, DuplicateIsError457AndAddsNothing) {
     struct Case {
         const char* first;
         const char* second;
@@ -82,8 +72,7 @@ TEST(CollectionKeys, DuplicateIsError457AndAddsNothing)
     }
 }
 
-TEST(CollectionKeys, EmptyKeyMeansNoKey)
-{
+TEST(CollectionKeys, EmptyKeyMeansNoKey) {
     Collection col;
     col.Add("x");
     col.Add("y", "");
@@ -93,8 +82,7 @@ TEST(CollectionKeys, EmptyKeyMeansNoKey)
     EXPECT_EQ(errorOf([&] { (void)col.Item(""); }), 5);
 }
 
-TEST_F(CollectionTest, ItemsByPositionAndByKey)
-{
+TEST_F(CollectionTest, ItemsByPositionAndByKey) {
     EXPECT_EQ(col.Count(), 4);
     EXPECT_EQ(col.Item(1).toString(), "a");
     EXPECT_EQ(col.Item(4).toString(), "d");
@@ -102,20 +90,18 @@ TEST_F(CollectionTest, ItemsByPositionAndByKey)
     EXPECT_EQ(col.Item(Variant("K_B")).toString(), "b");
     EXPECT_EQ(col.Item(Variant(int16_t{3})).toString(), "c");
     EXPECT_EQ(col.Item(Variant(2.0)).toString(), "b");
-    col.Item("K_A") = Variant(int32_t{7});   // items can be replaced in place
+    col.Item("K_A") = Variant(int32_t{7});  // items can be replaced in place
     EXPECT_EQ(col.Item(1).toLong(), 7);
-    for (long bad : {0L, -1L, 5L})
-        EXPECT_EQ(errorOf([&] { (void)col.Item(bad); }), 5) << bad;
+    for (long bad : {0L, -1L, 5L}) EXPECT_EQ(errorOf([&] { (void)col.Item(bad); }), 5) << bad;
     EXPECT_EQ(errorOf([&] { (void)col.KeyAt(5); }), 5);
-    EXPECT_EQ(errorOf([&] { (void)col.Item(0); }), 5);   // the literal 0 is a position
+    EXPECT_EQ(errorOf([&] { (void)col.Item(0); }), 5);  // the literal 0 is a position
     const char* key = "K_D";
     EXPECT_EQ(col.Item(key).toString(), "d");
     EXPECT_EQ(col.Item(std::string("K_C")).toString(), "c");
     EXPECT_EQ(errorOf([&] { (void)col.Item(Variant::null()); }), 13);
 }
 
-TEST_F(CollectionTest, RemovalByKeyAndByPosition)
-{
+TEST_F(CollectionTest, RemovalByKeyAndByPosition) {
     struct Case {
         Variant which;
         const char* remaining;
@@ -123,7 +109,7 @@ TEST_F(CollectionTest, RemovalByKeyAndByPosition)
     };
     const Case cases[] = {
         {int32_t{1}, "bcd", "K_A"}, {int32_t{4}, "abc", "K_D"}, {int32_t{2}, "acd", "K_B"},
-        {"K_A", "bcd", "K_A"}, {"k_d", "abc", "K_D"}, {"K_c", "abd", "K_C"},
+        {"K_A", "bcd", "K_A"},      {"k_d", "abc", "K_D"},      {"K_c", "abd", "K_C"},
     };
     for (const Case& c : cases) {
         col.Clear();
@@ -140,14 +126,13 @@ TEST_F(CollectionTest, RemovalByKeyAndByPosition)
     }
 }
 
-TEST_F(CollectionTest, RemovalErrorsLeaveItemsAlone)
-{
+TEST_F(CollectionTest, RemovalErrorsLeaveItemsAlone) {
     EXPECT_EQ(errorOf([&] { col.Remove(0L); }), 5);
     EXPECT_EQ(errorOf([&] { col.Remove(5L); }), 5);
     EXPECT_EQ(errorOf([&] { col.Remove("K_X"); }), 5);
     EXPECT_EQ(texts(), "abcd");
     col.Remove("K_B");
-    col.Add("b", "K_B");   // a removed key can be used again
+    col.Add("b", "K_B");  // a removed key can be used again
     EXPECT_EQ(texts(), "acdb");
     col.Clear();
     EXPECT_EQ(col.Count(), 0);
@@ -156,8 +141,7 @@ TEST_F(CollectionTest, RemovalErrorsLeaveItemsAlone)
     EXPECT_EQ(col.IndexOf("K_A"), 1);
 }
 
-TEST_F(CollectionTest, InsertBeforeAndAfter)
-{
+TEST_F(CollectionTest, InsertBeforeAndAfter) {
     struct Case {
         long before;
         long after;
@@ -165,7 +149,10 @@ TEST_F(CollectionTest, InsertBeforeAndAfter)
         long position;
     };
     const Case cases[] = {
-        {1, 0, "xabcd", 1}, {4, 0, "abcxd", 4}, {0, 1, "axbcd", 2}, {0, 4, "abcdx", 5},
+        {1, 0, "xabcd", 1},
+        {4, 0, "abcxd", 4},
+        {0, 1, "axbcd", 2},
+        {0, 4, "abcdx", 5},
     };
     for (const Case& c : cases) {
         col.Clear();
@@ -186,13 +173,12 @@ TEST_F(CollectionTest, InsertBeforeAndAfter)
     }
 }
 
-TEST(CollectionSharing, NestedCollectionsAreSharedByReference)
-{
+TEST(CollectionSharing, NestedCollectionsAreSharedByReference) {
     auto rows = Collection::create();
     auto row = Collection::create();
     row->Add("B00000000", "NIF");
     rows->Add(row, "K_1");
-    row->Add("ACME", "NOMBRE");   // changed after being added: the outer one sees it
+    row->Add("ACME", "NOMBRE");  // changed after being added: the outer one sees it
     EXPECT_EQ(rows->collectionAt(1)->Item("nombre").toString(), "ACME");
     EXPECT_EQ(rows->Item("K_1").toCollection()->textAt(1), "B00000000");
     EXPECT_EQ(rows->Item("K_1").toCollection().get(), row.get());
@@ -204,8 +190,7 @@ TEST(CollectionSharing, NestedCollectionsAreSharedByReference)
     EXPECT_EQ(errorOf([&] { (void)copyOfHandle.Item(1).toObject(); }), 424);
 }
 
-TEST(CollectionScale, ManyKeyedRowsStayReachable)
-{
+TEST(CollectionScale, ManyKeyedRowsStayReachable) {
     // A grid load: unkeyed appends and keyed appends, then lookups by key.
     Collection rows;
     const long n = 100000;
@@ -215,8 +200,7 @@ TEST(CollectionScale, ManyKeyedRowsStayReachable)
         rows.Add(row, "K_" + std::to_string(i));
     }
     ASSERT_EQ(rows.Count(), n);
-    for (long i = 1; i <= n; i += 997)
-        EXPECT_EQ(rows.IndexOf("k_" + std::to_string(i)), i);
+    for (long i = 1; i <= n; i += 997) EXPECT_EQ(rows.IndexOf("k_" + std::to_string(i)), i);
     EXPECT_EQ(rows.collectionAt(n)->Item(20L).toLong(), 19);
 }
 

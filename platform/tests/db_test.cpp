@@ -28,8 +28,7 @@ Currency amount(const char* text) { return *Currency::parse(text); }
 // A private folder and a fresh database with the tables most tests use.
 class DbTest : public ::testing::Test {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         char tmpl[] = "/tmp/db_test_XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
@@ -41,19 +40,16 @@ public:
             CREATE TABLE ORIGEN (ID INTEGER, NOMBRE TEXT COLLATE NOCASE);
         )");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         db_.reset();
         std::system(("rm -rf '" + dir_ + "'").c_str());
     }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
-    std::string write(const std::string& name, const std::string& content) const
-    {
+    std::string write(const std::string& name, const std::string& content) const {
         std::ofstream(path(name), std::ios::binary) << content;
         return path(name);
     }
-    long count(const std::string& table) const
-    {
+    long count(const std::string& table) const {
         db::Recordset rs = db_->openRecordset("SELECT COUNT(*) AS N FROM " + table);
         return std::stol(rs.field("N").text);
     }
@@ -70,8 +66,7 @@ struct OpenCase {
     long error;
 };
 
-TEST_F(DbTest, OpenFailsAtOnceWithTheEngineNumber)
-{
+TEST_F(DbTest, OpenFailsAtOnceWithTheEngineNumber) {
     const OpenCase cases[] = {
         {"missing file", [](DbTest& t) { return t.path("none.db"); }, db::ErrFileNotFound},
         {"empty path", [](DbTest&) { return std::string(); }, db::ErrInvalidPath},
@@ -101,17 +96,16 @@ TEST_F(DbTest, OpenFailsAtOnceWithTheEngineNumber)
 // same process finds itself elsewhere.
 class InFolder {
 public:
-    explicit InFolder(const std::string& dir) : before_(std::filesystem::current_path())
-    {
+    explicit InFolder(const std::string& dir) : before_(std::filesystem::current_path()) {
         std::filesystem::current_path(dir);
     }
     ~InFolder() { std::filesystem::current_path(before_); }
+
 private:
     std::filesystem::path before_;
 };
 
-TEST_F(DbTest, NameBeginningWithFileIsThatFileNotAUri)
-{
+TEST_F(DbTest, NameBeginningWithFileIsThatFileNotAUri) {
     // "file:main.db" is a text file of its own; read as a URI it would name main.db, and
     // "?mode=memory" would give a database that is no file at all.
     const std::string before = std::filesystem::current_path().string();
@@ -129,20 +123,18 @@ TEST_F(DbTest, NameBeginningWithFileIsThatFileNotAUri)
     EXPECT_EQ(::stat((dir_ + "/file:new.db?mode=memory").c_str(), &info), 0);
 }
 
-TEST_F(DbTest, CorruptPagesAfterAValidFirstPageFailAtOpen)
-{
+TEST_F(DbTest, CorruptPagesAfterAValidFirstPageFailAtOpen) {
     db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (1, 'a')");
     db_->close();
     std::string p = path("main.db");
     std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
-    f.seekp(100);   // past the header: the first page's table of contents
+    f.seekp(100);  // past the header: the first page's table of contents
     f << std::string(3000, '\x7f');
     f.close();
     EXPECT_EQ(errorOf([&] { Database::open(p); }), db::ErrNotDatabase);
 }
 
-TEST_F(DbTest, ExclusiveOpeningLocksOutOtherOpeners)
-{
+TEST_F(DbTest, ExclusiveOpeningLocksOutOtherOpeners) {
     // No wait for the lock: the outcome is the same, and it does not hang on the clock.
     db::setBusyTimeout(0);
     db_->close();
@@ -156,16 +148,14 @@ TEST_F(DbTest, ExclusiveOpeningLocksOutOtherOpeners)
     db::setBusyTimeout(2000);
 }
 
-TEST_F(DbTest, ReadOnlyOpeningRefusesWrites)
-{
+TEST_F(DbTest, ReadOnlyOpeningRefusesWrites) {
     db_->close();
     DatabasePtr ro = Database::open(path("main.db"), false, true);
     EXPECT_EQ(errorOf([&] { ro->execute("INSERT INTO T (ID) VALUES (1)"); }), db::ErrReadOnly);
     EXPECT_TRUE(ro->hasTable("t"));
 }
 
-TEST_F(DbTest, AFileThatCannotBeWrittenFailsAtAnOpenForWriting)
-{
+TEST_F(DbTest, AFileThatCannotBeWrittenFailsAtAnOpenForWriting) {
     db_->close();
     ASSERT_EQ(::chmod(path("main.db").c_str(), 0444), 0);
     EXPECT_EQ(errorOf([&] { Database::open(path("main.db")); }), db::ErrReadOnly);
@@ -175,8 +165,7 @@ TEST_F(DbTest, AFileThatCannotBeWrittenFailsAtAnOpenForWriting)
     EXPECT_EQ(errorOf([&] { Database::open(path("main.db")); }), 0);
 }
 
-TEST_F(DbTest, FailureTextsComeFromTheSourceWithTheEngineNumber)
-{
+TEST_F(DbTest, FailureTextsComeFromTheSourceWithTheEngineNumber) {
     db::setFailureTexts([](long n) {
         return n == db::ErrReadOnly ? std::string("base de solo lectura") : std::string();
     });
@@ -204,8 +193,7 @@ TEST_F(DbTest, FailureTextsComeFromTheSourceWithTheEngineNumber)
     EXPECT_EQ(db::errorText(db::ErrReadOnly), "attempt to write a readonly database");
 }
 
-TEST_F(DbTest, CreateRefusesAnExistingFile)
-{
+TEST_F(DbTest, CreateRefusesAnExistingFile) {
     EXPECT_EQ(errorOf([&] { Database::create(path("main.db")); }), db::ErrGeneric);
     EXPECT_EQ(errorOf([&] { Database::create(""); }), db::ErrInvalidPath);
 }
@@ -217,14 +205,13 @@ struct ExecCase {
     long error;
 };
 
-TEST_F(DbTest, FailuresCarryTheEngineNumber)
-{
+TEST_F(DbTest, FailuresCarryTheEngineNumber) {
     db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (1, 'Uno')");
     const ExecCase cases[] = {
-        {"INSERT INTO T (ID, NOMBRE) VALUES (1, 'Otro')", db::ErrDuplicateKey},   // primary
-        {"INSERT INTO T (ID, NOMBRE) VALUES (2, 'Uno')", db::ErrDuplicateKey},    // unique
-        {"INSERT INTO T (ID, NOMBRE) VALUES (3, 'UNO')", db::ErrDuplicateKey},    // no case
-        {"INSERT INTO T (ID, OBLIG) VALUES (4, NULL)", db::ErrGeneric},           // not null
+        {"INSERT INTO T (ID, NOMBRE) VALUES (1, 'Otro')", db::ErrDuplicateKey},  // primary
+        {"INSERT INTO T (ID, NOMBRE) VALUES (2, 'Uno')", db::ErrDuplicateKey},   // unique
+        {"INSERT INTO T (ID, NOMBRE) VALUES (3, 'UNO')", db::ErrDuplicateKey},   // no case
+        {"INSERT INTO T (ID, OBLIG) VALUES (4, NULL)", db::ErrGeneric},          // not null
         {"INSERT INTO NADA (ID) VALUES (1)", db::ErrNoSuchTable},
         {"INSERT INTO T (ID) VALUES (5); INSERT INTO T (ID) VALUES (6)",
          db::ErrTextAfterStatement},
@@ -250,20 +237,19 @@ TEST_F(DbTest, FailuresCarryTheEngineNumber)
     }
 }
 
-TEST_F(DbTest, OneStatementWithTrailingSemicolonOrCommentRuns)
-{
+TEST_F(DbTest, OneStatementWithTrailingSemicolonOrCommentRuns) {
     db_->execute("INSERT INTO T (ID) VALUES (7);  -- seventh\n");
     EXPECT_EQ(db_->changes(), 1);
     EXPECT_EQ(count("T"), 1);
 }
 
-TEST_F(DbTest, StatementFailingHalfWayLeavesNothing)
-{
+TEST_F(DbTest, StatementFailingHalfWayLeavesNothing) {
     db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (30, 'c')");
     db_->executeScript("INSERT INTO ORIGEN VALUES (10, 'a'), (20, 'b'), (30, 'x'), (40, 'd');");
     EXPECT_EQ(errorOf([&] {
-                  db_->execute("INSERT INTO T (ID, NOMBRE) SELECT ID, NOMBRE FROM ORIGEN "
-                               "ORDER BY ID");
+                  db_->execute(
+                      "INSERT INTO T (ID, NOMBRE) SELECT ID, NOMBRE FROM ORIGEN "
+                      "ORDER BY ID");
               }),
               db::ErrDuplicateKey);
     EXPECT_EQ(count("T"), 1);
@@ -271,21 +257,19 @@ TEST_F(DbTest, StatementFailingHalfWayLeavesNothing)
     // Inside a transaction the statement is undone and the transaction's earlier work stays.
     db::Transaction tr(*db_);
     db_->execute("INSERT INTO T (ID) VALUES (1)");
-    EXPECT_NE(errorOf([&] {
-                  db_->execute("INSERT INTO T (ID, NOMBRE) SELECT ID, NOMBRE FROM ORIGEN");
-              }),
-              0);
+    EXPECT_NE(
+        errorOf([&] { db_->execute("INSERT INTO T (ID, NOMBRE) SELECT ID, NOMBRE FROM ORIGEN"); }),
+        0);
     tr.commit();
     EXPECT_EQ(count("T"), 2);
 }
 
-TEST_F(DbTest, TransactionsCommitOrLeaveNothing)
-{
+TEST_F(DbTest, TransactionsCommitOrLeaveNothing) {
     {
         db::Transaction tr(*db_);
         db_->execute("INSERT INTO T (ID) VALUES (1)");
         db_->execute("INSERT INTO T (ID) VALUES (2)");
-    }   // not committed
+    }  // not committed
     EXPECT_EQ(count("T"), 0);
 
     db_->beginTrans();
@@ -295,7 +279,7 @@ TEST_F(DbTest, TransactionsCommitOrLeaveNothing)
 
     db_->beginTrans();
     db_->execute("INSERT INTO T (ID) VALUES (1)");
-    db_->beginTrans();   // nested: its rollback keeps the outer work
+    db_->beginTrans();  // nested: its rollback keeps the outer work
     db_->execute("INSERT INTO T (ID) VALUES (2)");
     db_->rollback();
     db_->commitTrans();
@@ -304,12 +288,11 @@ TEST_F(DbTest, TransactionsCommitOrLeaveNothing)
     EXPECT_NE(errorOf([&] { db_->commitTrans(); }), 0) << "commit without a transaction";
 }
 
-TEST_F(DbTest, TextsCompareWithoutCase)
-{
+TEST_F(DbTest, TextsCompareWithoutCase) {
     db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (1, 'Álava Sur')");
     db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (2, 'bilbao')");
-    db::Recordset rs = db_->openRecordset("SELECT ID FROM T WHERE NOMBRE = ?",
-                                          positional({"BILBAO"}));
+    db::Recordset rs =
+        db_->openRecordset("SELECT ID FROM T WHERE NOMBRE = ?", positional({"BILBAO"}));
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.field(0).text, "2");
     db::Recordset d = db_->openRecordset(
@@ -320,8 +303,7 @@ TEST_F(DbTest, TextsCompareWithoutCase)
 
 // ---- Values and their texts ----
 
-TEST_F(DbTest, ValuesReadInTheStandardTextForm)
-{
+TEST_F(DbTest, ValuesReadInTheStandardTextForm) {
     struct Case {
         const char* column;
         Variant stored;
@@ -355,8 +337,7 @@ TEST_F(DbTest, ValuesReadInTheStandardTextForm)
         db_->execute(std::string("INSERT INTO T (ID, ") + c.column + ") VALUES (?, ?)",
                      positional({int32_t(id), c.stored}));
         db::Recordset rs = db_->openRecordset(
-            std::string("SELECT ") + c.column + " FROM T WHERE ID = ?",
-            positional({int32_t(id)}));
+            std::string("SELECT ") + c.column + " FROM T WHERE ID = ?", positional({int32_t(id)}));
         ASSERT_FALSE(rs.eof());
         db::FieldValue f = rs.field(c.column);
         EXPECT_EQ(f.text, c.text) << c.column << " case " << id;
@@ -364,8 +345,7 @@ TEST_F(DbTest, ValuesReadInTheStandardTextForm)
     }
 }
 
-TEST_F(DbTest, CurrencyFunctionReadsLikeAStoredAmount)
-{
+TEST_F(DbTest, CurrencyFunctionReadsLikeAStoredAmount) {
     for (int i = 1; i <= 10; ++i)
         db_->execute("INSERT INTO T (ID, IMPORTE, NUM) VALUES (?, ?, 1)",
                      positional({int32_t(i), amount("0.1")}));
@@ -377,12 +357,11 @@ TEST_F(DbTest, CurrencyFunctionReadsLikeAStoredAmount)
     EXPECT_TRUE(rs.field("NINGUNO").isNull);
 }
 
-TEST_F(DbTest, NamedAndPositionalParameters)
-{
+TEST_F(DbTest, NamedAndPositionalParameters) {
     db_->execute("INSERT INTO T (ID, NOMBRE, IMPORTE) VALUES (:ID, :NOMBRE, :IMP)",
                  {{"id", int32_t(1)}, {":Nombre", "uno"}, {"IMP", amount("2.5")}});
-    db::Recordset rs = db_->openRecordset("SELECT NOMBRE, IMPORTE FROM T WHERE ID = ?",
-                                          positional({int32_t(1)}));
+    db::Recordset rs =
+        db_->openRecordset("SELECT NOMBRE, IMPORTE FROM T WHERE ID = ?", positional({int32_t(1)}));
     EXPECT_EQ(rs.field("nombre").text, "uno");
     EXPECT_EQ(rs.field(1).text, "2.5");
 
@@ -392,16 +371,16 @@ TEST_F(DbTest, NamedAndPositionalParameters)
               db::ErrItemNotFound);
     EXPECT_EQ(errorOf([&] { db_->execute("DELETE FROM T WHERE ID = :ID"); }),
               db::ErrTooFewParameters);
-    EXPECT_EQ(errorOf([&] { db_->execute("DELETE FROM T WHERE ID = ? OR ID = ?",
-                                         positional({int32_t(1)})); }),
+    EXPECT_EQ(errorOf([&] {
+                  db_->execute("DELETE FROM T WHERE ID = ? OR ID = ?", positional({int32_t(1)}));
+              }),
               db::ErrTooFewParameters);
     EXPECT_EQ(count("T"), 1);
 }
 
 // ---- Record sets ----
 
-TEST_F(DbTest, RecordSetsStepForwardOnDemand)
-{
+TEST_F(DbTest, RecordSetsStepForwardOnDemand) {
     // Endless rows: a record set that copied them up front would never open.
     db::Recordset rs = db_->openRecordset(
         "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N) "
@@ -411,8 +390,8 @@ TEST_F(DbTest, RecordSetsStepForwardOnDemand)
     EXPECT_EQ(rs.fieldName(0), "Numero");
     EXPECT_EQ(rs.fieldIndex("NUMERO"), 0);
     EXPECT_EQ(rs.fieldIndex("otro"), -1);
-    for (int i = 1; i <= 3; ++i, rs.moveNext()) EXPECT_EQ(rs.field("numero").text,
-                                                          std::to_string(i));
+    for (int i = 1; i <= 3; ++i, rs.moveNext())
+        EXPECT_EQ(rs.field("numero").text, std::to_string(i));
     EXPECT_TRUE(rs.field("VACIO").isNull);
     EXPECT_EQ(rs.field("VACIO").text, "");
     EXPECT_EQ(errorOf([&] { rs.field("OTRO"); }), db::ErrItemNotFound);
@@ -421,8 +400,7 @@ TEST_F(DbTest, RecordSetsStepForwardOnDemand)
     EXPECT_TRUE(rs.eof());
 }
 
-TEST_F(DbTest, EmptyRecordSetIsAtItsEnd)
-{
+TEST_F(DbTest, EmptyRecordSetIsAtItsEnd) {
     db::Recordset rs = db_->openRecordset("SELECT ID FROM T");
     EXPECT_TRUE(rs.eof());
     EXPECT_EQ(rs.recordCount(), 0);
@@ -432,8 +410,7 @@ TEST_F(DbTest, EmptyRecordSetIsAtItsEnd)
               db::ErrTextAfterStatement);
 }
 
-TEST_F(DbTest, ReadsRefuseStatementsThatWrite)
-{
+TEST_F(DbTest, ReadsRefuseStatementsThatWrite) {
     db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (1, 'uno')");
     struct ReadCase {
         const char* sql;
@@ -456,17 +433,17 @@ TEST_F(DbTest, ReadsRefuseStatementsThatWrite)
         db_->saveQuery("LECTURA", c.sql);
         EXPECT_EQ(errorOf([&] { db_->queryDef("LECTURA").openRecordset(); }), c.error) << c.sql;
     }
-    db::Recordset rs = db_->openRecordset("SELECT NOMBRE, (SELECT COUNT(*) FROM T) AS N, "
-                                          "(SELECT user_version FROM pragma_user_version) AS V "
-                                          "FROM T");
+    db::Recordset rs = db_->openRecordset(
+        "SELECT NOMBRE, (SELECT COUNT(*) FROM T) AS N, "
+        "(SELECT user_version FROM pragma_user_version) AS V "
+        "FROM T");
     EXPECT_EQ(rs.field("NOMBRE").text, "uno");
     EXPECT_EQ(rs.field("N").text, "1");
     EXPECT_EQ(rs.field("V").text, "0");
     EXPECT_TRUE(db_->hasTable("ORIGEN"));
 }
 
-TEST_F(DbTest, ReadingPastTheLastRecordIsNoCurrentRecord)
-{
+TEST_F(DbTest, ReadingPastTheLastRecordIsNoCurrentRecord) {
     db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (1, 'uno')");
     db::Recordset rs = db_->openRecordset("SELECT ID, NOMBRE FROM T");
     rs.moveNext();
@@ -478,8 +455,7 @@ TEST_F(DbTest, ReadingPastTheLastRecordIsNoCurrentRecord)
     EXPECT_EQ(errorOf([&] { none.field(0); }), db::ErrNoCurrentRecord);
 }
 
-TEST_F(DbTest, MoreValuesThanPlaceholdersAreRefused)
-{
+TEST_F(DbTest, MoreValuesThanPlaceholdersAreRefused) {
     const std::vector<Variant> values[] = {
         {int32_t(1), "uno", "sobra"},
         {int32_t(1), "uno", Variant()},
@@ -495,16 +471,15 @@ TEST_F(DbTest, MoreValuesThanPlaceholdersAreRefused)
               }),
               db::ErrItemNotFound);
     // Positional values after the named ones of a statement that has only named ones.
-    EXPECT_EQ(errorOf([&] {
-                  db_->execute("DELETE FROM T WHERE ID = :ID",
-                               {{"ID", int32_t(1)}, {"", int32_t(2)}});
-              }),
-              db::ErrItemNotFound);
+    EXPECT_EQ(
+        errorOf([&] {
+            db_->execute("DELETE FROM T WHERE ID = :ID", {{"ID", int32_t(1)}, {"", int32_t(2)}});
+        }),
+        db::ErrItemNotFound);
     EXPECT_EQ(count("T"), 0);
 }
 
-TEST_F(DbTest, ScriptFailureNamesTheLineOfItsStatement)
-{
+TEST_F(DbTest, ScriptFailureNamesTheLineOfItsStatement) {
     struct ScriptCase {
         const char* script;
         const char* line;
@@ -525,11 +500,11 @@ TEST_F(DbTest, ScriptFailureNamesTheLineOfItsStatement)
     }
 }
 
-TEST_F(DbTest, AParameterSpeltInTwoCasesIsOneParameter)
-{
+TEST_F(DbTest, AParameterSpeltInTwoCasesIsOneParameter) {
     db_->execute("INSERT INTO T (ID, NOMBRE) VALUES (1, 'a'), (2, 'b'), (3, 'c')");
-    db_->saveQuery("DOS", "SELECT COUNT(*) AS N FROM T WHERE ID = :P_ID OR ID + 1 = :p_id "
-                          "OR NOMBRE = :P_Nombre");
+    db_->saveQuery("DOS",
+                   "SELECT COUNT(*) AS N FROM T WHERE ID = :P_ID OR ID + 1 = :p_id "
+                   "OR NOMBRE = :P_Nombre");
     db::QueryDef q = db_->queryDef("DOS");
     EXPECT_EQ(q.parameterNames(), (std::vector<std::string>{"P_ID", "P_Nombre"}));
     q.setParameter("P_ID", int32_t(2));
@@ -543,8 +518,7 @@ TEST_F(DbTest, AParameterSpeltInTwoCasesIsOneParameter)
     EXPECT_EQ(count("T"), 2);
 }
 
-TEST_F(DbTest, DateTextFunctionReadsLikeAStoredDate)
-{
+TEST_F(DbTest, DateTextFunctionReadsLikeAStoredDate) {
     db_->execute("INSERT INTO T (ID, FECHA) VALUES (1, ?), (2, ?)",
                  positional({Date::fromYMD(2004, 3, 1), Date::fromYMD(2003, 12, 31)}));
     db::Recordset rs = db_->openRecordset(
@@ -559,14 +533,14 @@ TEST_F(DbTest, DateTextFunctionReadsLikeAStoredDate)
 
 // ---- Stored queries and catalogue ----
 
-TEST_F(DbTest, StoredQueriesTakeDeclaredParametersOnly)
-{
+TEST_F(DbTest, StoredQueriesTakeDeclaredParametersOnly) {
     db_->execute("INSERT INTO T (ID, NOMBRE, IMPORTE, NUM) VALUES (1, 'a', ?, 2003)",
                  positional({amount("10.25")}));
     db_->execute("INSERT INTO T (ID, NOMBRE, IMPORTE, NUM) VALUES (2, 'b', ?, 2003)",
                  positional({amount("-0.25")}));
-    db_->saveQuery("TOTALES", "SELECT CURRENCY(SUM(IMPORTE)) AS TOTAL, COUNT(*) AS N FROM T "
-                              "WHERE NUM = :P_EJERCICIO AND NOMBRE <> :P_NIF_DEC");
+    db_->saveQuery("TOTALES",
+                   "SELECT CURRENCY(SUM(IMPORTE)) AS TOTAL, COUNT(*) AS N FROM T "
+                   "WHERE NUM = :P_EJERCICIO AND NOMBRE <> :P_NIF_DEC");
     EXPECT_TRUE(db_->hasQuery("totales"));
     EXPECT_FALSE(db_->hasQuery("OTRA"));
     EXPECT_FALSE(db_->hasTable("TOTALES"));
@@ -577,8 +551,7 @@ TEST_F(DbTest, StoredQueriesTakeDeclaredParametersOnly)
     EXPECT_EQ(q.parameterNames(), (std::vector<std::string>{"P_EJERCICIO", "P_NIF_DEC"}));
     EXPECT_EQ(q.fieldNames(), (std::vector<std::string>{"TOTAL", "N"}));
 
-    EXPECT_EQ(errorOf([&] { q.setParameter("P_PERIODO_1", int32_t(1)); }),
-              db::ErrItemNotFound);
+    EXPECT_EQ(errorOf([&] { q.setParameter("P_PERIODO_1", int32_t(1)); }), db::ErrItemNotFound);
     q.setParameter("p_ejercicio", int32_t(2003));
     EXPECT_EQ(errorOf([&] { q.openRecordset(); }), db::ErrTooFewParameters);
     q.setParameter("P_NIF_DEC", "x");
@@ -586,12 +559,11 @@ TEST_F(DbTest, StoredQueriesTakeDeclaredParametersOnly)
     EXPECT_EQ(rs.field("TOTAL").text, "10");
     EXPECT_EQ(rs.field("N").text, "2");
 
-    db_->saveQuery("totales", "SELECT 1 AS UNO");   // replaces, name without case
+    db_->saveQuery("totales", "SELECT 1 AS UNO");  // replaces, name without case
     EXPECT_EQ(db_->queryDef("TOTALES").fieldNames(), (std::vector<std::string>{"UNO"}));
 }
 
-TEST_F(DbTest, CatalogueListsTablesWithoutTheQueryTable)
-{
+TEST_F(DbTest, CatalogueListsTablesWithoutTheQueryTable) {
     EXPECT_EQ(db_->tableNames(), (std::vector<std::string>{"ORIGEN", "T"}));
     EXPECT_TRUE(db_->hasTable("origen"));
     EXPECT_FALSE(db_->hasTable("MSYS_CONSULTAS"));
@@ -602,8 +574,7 @@ TEST_F(DbTest, CatalogueListsTablesWithoutTheQueryTable)
     EXPECT_EQ(db::errorText(1), "");
 }
 
-TEST_F(DbTest, ClosedDatabaseRefusesWork)
-{
+TEST_F(DbTest, ClosedDatabaseRefusesWork) {
     db_->close();
     EXPECT_FALSE(db_->isOpen());
     EXPECT_EQ(errorOf([&] { db_->execute("DELETE FROM T"); }), db::ErrGeneric);
@@ -615,22 +586,20 @@ int run(const std::string& command) { return WEXITSTATUS(std::system(command.c_s
 
 // The build's folder of programs: the test's environment names it, else the build that made
 // this test. A tool that is not there is a failure, not a reason to skip.
-std::string binFolder()
-{
+std::string binFolder() {
     const char* bin = std::getenv("KESTRO_BIN");
     return bin ? bin : KESTRO_BIN_DIR;
 }
 
-TEST_F(DbTest, MkdbBuildsOrLeavesNoFile)
-{
+TEST_F(DbTest, MkdbBuildsOrLeavesNoFile) {
     std::string tool = binFolder() + "/kestro_mkdb";
     ASSERT_EQ(::access(tool.c_str(), X_OK), 0) << tool;
 
     std::string schema =
         write("00_schema.sql", "CREATE TABLE A (X TEXT COLLATE NOCASE PRIMARY KEY);\n");
     std::string rows = write("10_rows.sql", "INSERT INTO A VALUES ('a');\n");
-    std::string bad = write("20_bad.sql",
-                            "INSERT INTO A VALUES ('b');\nINSERT INTO A VALUES ('B');\n");
+    std::string bad =
+        write("20_bad.sql", "INSERT INTO A VALUES ('b');\nINSERT INTO A VALUES ('B');\n");
     std::string out = path("built.db");
     std::string quiet = " >/dev/null 2>&1";
 
@@ -647,8 +616,7 @@ TEST_F(DbTest, MkdbBuildsOrLeavesNoFile)
     EXPECT_EQ(rs.field(0).text, "a");
 }
 
-TEST_F(DbTest, NewdbDemoMakesADatabaseAndSettingsThatPointAtIt)
-{
+TEST_F(DbTest, NewdbDemoMakesADatabaseAndSettingsThatPointAtIt) {
     std::string folder = binFolder();
     std::string tool = folder + "/kestro_newdb";
     ASSERT_EQ(::access(tool.c_str(), X_OK), 0) << tool;
@@ -661,7 +629,8 @@ TEST_F(DbTest, NewdbDemoMakesADatabaseAndSettingsThatPointAtIt)
     std::string ini((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(ini.find("[PARAMETROS]\nNIF=12345678Z\n"), std::string::npos) << ini;
     EXPECT_NE(ini.find("IDIOMA=C\nBASEDATOSESCRITURA=" + demo + "/ESCRITURA.MDB\n"),
-              std::string::npos) << ini;
+              std::string::npos)
+        << ini;
 
     DatabasePtr wr = Database::open(demo + "/ESCRITURA.MDB");
     db::Recordset dec = wr->openRecordset("SELECT NIF, NOMBRE FROM DECLARANTE");

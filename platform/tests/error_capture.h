@@ -3,9 +3,7 @@
 
 #include "platform/error.h"
 
-template <class F>
-long errorOf(F&& call)
-{
+template <class F> long errorOf(F&& call) {
     try {
         call();
     } catch (const VbError& e) {

@@ -42,7 +42,7 @@ struct ReadCase {
     const char* content;
     const char* section;
     const char* key;
-    const char* expected;   // with default "DEF"
+    const char* expected;  // with default "DEF"
 };
 
 TEST_F(IniFiles, ReadsValuesWhateverTheLayout) {
@@ -88,7 +88,7 @@ TEST_F(IniFiles, ReadsValuesWhateverTheLayout) {
 
 TEST_F(IniFiles, MissingFileOrDirectoryReadsAsDefault) {
     EXPECT_EQ(ini::readString(dir_ + "/none.ini", "A", "k", "DEF"), "DEF");
-    EXPECT_EQ(ini::readString(dir_, "A", "k", "DEF"), "DEF");   // a folder, not a file
+    EXPECT_EQ(ini::readString(dir_, "A", "k", "DEF"), "DEF");  // a folder, not a file
     EXPECT_EQ(ini::readString("", "A", "k", "DEF"), "DEF");
     EXPECT_EQ(ini::readString(dir_ + "/none.ini", "A", "k"), "");
     EXPECT_TRUE(ini::readKeys(dir_, "A").empty());
@@ -123,8 +123,7 @@ TEST_F(IniFiles, WriteKeepsOtherLinesAndLineEnds) {
                             "; settings\r\n[A]\r\n  k =  old  \r\nother = 1\r\n\r\n"
                             "[B]\r\nk=b\r\n");
     ASSERT_TRUE(ini::writeString(path, "a", "K", "new"));
-    EXPECT_EQ(contents(path),
-              "; settings\r\n[A]\r\nK=new\r\nother = 1\r\n\r\n[B]\r\nk=b\r\n");
+    EXPECT_EQ(contents(path), "; settings\r\n[A]\r\nK=new\r\nother = 1\r\n\r\n[B]\r\nk=b\r\n");
     // A new key goes at the end of its own section, not at the end of the file.
     ASSERT_TRUE(ini::writeString(path, "A", "added", "x"));
     EXPECT_EQ(contents(path),
@@ -139,7 +138,7 @@ TEST_F(IniFiles, WriteReplacesTheKeyThatReadsFind) {
 }
 
 TEST_F(IniFiles, WriteRefusesWhatItCannotWriteSafely) {
-    EXPECT_FALSE(ini::writeString(dir_, "A", "k", "v"));                  // a folder
+    EXPECT_FALSE(ini::writeString(dir_, "A", "k", "v"));  // a folder
     EXPECT_FALSE(ini::writeString(dir_ + "/no/such/x.ini", "A", "k", "v"));
     std::string path = file("x.ini", "[A]\nk=v\n");
     // A value with a line break would add keys of its own to the file.
@@ -155,7 +154,7 @@ TEST_F(IniFiles, DeleteKeyRemovesOnlyThatKey) {
     EXPECT_EQ(ini::readString(path, "A", "k", "DEF"), "DEF");
     EXPECT_EQ(contents(path), "[A]\nj=2\n[B]\nk=4\n");
     EXPECT_TRUE(ini::deleteKey(dir_ + "/none.ini", "A", "k"));
-    EXPECT_NE(::access((dir_ + "/none.ini").c_str(), F_OK), 0);   // not created
+    EXPECT_NE(::access((dir_ + "/none.ini").c_str(), F_OK), 0);  // not created
     EXPECT_FALSE(ini::deleteKey(dir_, "A", "k"));
 }
 

@@ -27,9 +27,11 @@ registry::Registrar widgetReg("{3F2A0C11-aaaa-4B2C-9D0E-112233445566}", "Test.Wi
                               [] { return std::make_shared<Widget>(); });
 
 TEST(Registry, CreatesByClassIdOrProgIdWhateverBracesAndCase) {
-    for (const char* id : {"{3F2A0C11-AAAA-4B2C-9D0E-112233445566}",
-                           "3f2a0c11-aaaa-4b2c-9d0e-112233445566", "  {3F2A0C11-aaaa-4B2C-"
-                           "9D0E-112233445566}  ", "Test.Widget", "test.widget"}) {
+    for (const char* id :
+         {"{3F2A0C11-AAAA-4B2C-9D0E-112233445566}", "3f2a0c11-aaaa-4b2c-9d0e-112233445566",
+          "  {3F2A0C11-aaaa-4B2C-"
+          "9D0E-112233445566}  ",
+          "Test.Widget", "test.widget"}) {
         EXPECT_TRUE(registry::isRegistered(id)) << id;
         auto w = registry::createAs<Widget>(id);
         ASSERT_TRUE(w) << id;
@@ -70,7 +72,10 @@ TEST(Registry, UnknownIdIsError429AndWrongTypeIs13) {
 // ---- message boxes --------------------------------------------------------------------
 
 TEST(MessageBoxes, DefaultAnswerOfEachStyle) {
-    struct Case { int style; ui::Answer answer; } cases[] = {
+    struct Case {
+        int style;
+        ui::Answer answer;
+    } cases[] = {
         {ui::OKOnly, ui::OK},
         {ui::OKCancel, ui::OK},
         {ui::OKCancel | ui::DefaultButton2, ui::Cancel},
@@ -79,13 +84,12 @@ TEST(MessageBoxes, DefaultAnswerOfEachStyle) {
         {ui::YesNo | ui::Question, ui::Yes},
         {ui::YesNo | ui::Question | ui::DefaultButton2, ui::No},
         {ui::RetryCancel | ui::Exclamation, ui::Retry},
-        {ui::OKOnly | ui::DefaultButton3, ui::OK},       // beyond the last button: the first
+        {ui::OKOnly | ui::DefaultButton3, ui::OK},  // beyond the last button: the first
         {ui::YesNo | ui::DefaultButton3, ui::Yes},
     };
     for (const auto& c : cases) EXPECT_EQ(ui::defaultAnswer(c.style), c.answer) << c.style;
     EXPECT_EQ(ui::buttonsOf(ui::RetryCancel | ui::Exclamation), ui::RetryCancel);
-    EXPECT_EQ(ui::iconOf(ui::RetryCancel | ui::Exclamation | ui::DefaultButton2),
-              ui::Exclamation);
+    EXPECT_EQ(ui::iconOf(ui::RetryCancel | ui::Exclamation | ui::DefaultButton2), ui::Exclamation);
 }
 
 TEST(MessageBoxes, ScriptAnswersInOrderThenDefaultsAndRecordsEachBox) {
@@ -154,9 +158,9 @@ TEST(RecordingPrinter, LinesMoveDownByTheirFontAndKeepTheirPosition) {
     EXPECT_EQ(p.currentX(), 0);
     EXPECT_EQ(p.currentY(), 1230);
     p.setFontSize(7);
-    p.printLine("");           // an empty line still takes its height
+    p.printLine("");  // an empty line still takes its height
     EXPECT_EQ(p.currentY(), 1230 + 161);
-    p.printLine(std::string(400, 'x'));   // wider than the page: kept whole
+    p.printLine(std::string(400, 'x'));  // wider than the page: kept whole
     const auto& lines = p.jobs().at(0).pages.at(0).lines;
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].x, 500);
@@ -181,9 +185,9 @@ TEST(RecordingPrinter, ModelsThePrintedA4PageAndItsLineHeights) {
         long height;
     };
     const Caso casos[] = {
-        {"Courier New", 6, 136}, {"Courier New", 7, 159}, {"Courier New", 7.5, 170},
+        {"Courier New", 6, 136}, {"Courier New", 7, 159},  {"Courier New", 7.5, 170},
         {"Courier New", 8, 181}, {"Courier New", 10, 227}, {"Courier New", 12, 272},
-        {"Arial", 7.5, 172},     {"Arial", 10, 230},      {"Times", 8, 186},
+        {"Arial", 7.5, 172},     {"Arial", 10, 230},       {"Times", 8, 186},
         {"Times", 10, 233},
     };
     p.setInstalledFonts({"Courier New", "Arial", "Times"});
@@ -202,8 +206,8 @@ TEST(RecordingPrinter, ModelsThePrintedA4PageAndItsLineHeights) {
 
 TEST(RecordingPrinter, FullPageContinuesOnNewPageWithNoLineLost) {
     prn::RecordingPrinter p;
-    p.setFontSize(10);                   // 230 twips a line
-    p.setPageHeight(1000);               // four lines fit (920), the fifth does not
+    p.setFontSize(10);      // 230 twips a line
+    p.setPageHeight(1000);  // four lines fit (920), the fifth does not
     for (int i = 1; i <= 9; ++i) p.printLine("line " + std::to_string(i));
     ASSERT_EQ(p.jobs().size(), 1u);
     const auto& pages = p.jobs()[0].pages;
@@ -226,7 +230,7 @@ TEST(RecordingPrinter, PagesAndJobs) {
     EXPECT_EQ(p.currentY(), 0);
     p.printLine("p2");
     ASSERT_TRUE(p.endDoc());
-    p.printLine("second job");           // the next output starts a new job
+    p.printLine("second job");  // the next output starts a new job
     ASSERT_EQ(p.jobs().size(), 2u);
     EXPECT_TRUE(p.jobs()[0].ended);
     EXPECT_TRUE(p.jobs()[0].landscape);
@@ -234,7 +238,7 @@ TEST(RecordingPrinter, PagesAndJobs) {
     EXPECT_FALSE(p.jobs()[1].ended);
     EXPECT_EQ(p.jobs()[1].pages[0].lines[0].text, "second job");
     EXPECT_TRUE(p.endDoc());
-    EXPECT_TRUE(p.endDoc());             // nothing open: nothing to end
+    EXPECT_TRUE(p.endDoc());  // nothing open: nothing to end
     EXPECT_EQ(p.jobs().size(), 2u);
 }
 
@@ -293,7 +297,7 @@ TEST(System, TempFileNames) {
     EXPECT_NE(a, b);
     EXPECT_EQ(a.rfind(tmp + "_$$", 0), 0u) << a;
     EXPECT_EQ(a.substr(a.size() - 4), ".tmp");
-    EXPECT_TRUE(sys::fileExists(a));      // created empty
+    EXPECT_TRUE(sys::fileExists(a));  // created empty
     EXPECT_TRUE(sys::removeFile(a));
     EXPECT_TRUE(sys::removeFile(b));
     EXPECT_FALSE(sys::fileExists(a));
@@ -304,7 +308,7 @@ TEST(System, TempFileNames) {
     EXPECT_EQ(n, "/tmp/ab2ABC.tmp");
     EXPECT_FALSE(sys::fileExists(n));
     EXPECT_EQ(sys::tempFileName("/no/such/folder", "x"), "");
-    EXPECT_EQ(sys::tempFileName("/tmp", "../x", 1), "");   // cannot lead out of the folder
+    EXPECT_EQ(sys::tempFileName("/tmp", "../x", 1), "");  // cannot lead out of the folder
 }
 
 TEST(System, FilesFoldersAndPaths) {
@@ -324,7 +328,8 @@ TEST(System, SleepWaitsAtLeastThatLong) {
     sys::sleepMs(30);
     sys::sleepMs(-5);
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::steady_clock::now() - t0).count();
+                  std::chrono::steady_clock::now() - t0)
+                  .count();
     EXPECT_GE(ms, 30);
 }
 

@@ -8,8 +8,7 @@
 
 namespace {
 
-TEST(TextChars, LengthCountsCharacters)
-{
+TEST(TextChars, LengthCountsCharacters) {
     const std::pair<const char*, long> cases[] = {
         {"", 0}, {"abc", 3}, {"ñ", 1}, {"año", 3}, {"áéíóúñü", 7}, {"NIÑO ÇA", 7}, {"€", 1},
     };
@@ -17,19 +16,26 @@ TEST(TextChars, LengthCountsCharacters)
     EXPECT_EQ(text::chars("añ€"), (std::vector<std::string>{"a", "ñ", "€"}));
 }
 
-TEST(TextChars, LeftMidRightCountCharacters)
-{
+TEST(TextChars, LeftMidRightCountCharacters) {
     const std::string s = "Pañuelo";
     struct Case {
         std::string got;
         const char* expected;
     };
     const Case cases[] = {
-        {text::left(s, 3), "Pañ"}, {text::left(s, 0), ""}, {text::left(s, 20), "Pañuelo"},
-        {text::right(s, 4), "uelo"}, {text::right(s, 5), "ñuelo"},
-        {text::right(s, 20), "Pañuelo"}, {text::right(s, 0), ""},
-        {text::mid(s, 3, 2), "ñu"}, {text::mid(s, 3), "ñuelo"}, {text::mid(s, 7, 5), "o"},
-        {text::mid(s, 8), ""}, {text::mid(s, 20, 2), ""}, {text::mid("áéíóú", 2, 3), "éíó"},
+        {text::left(s, 3), "Pañ"},
+        {text::left(s, 0), ""},
+        {text::left(s, 20), "Pañuelo"},
+        {text::right(s, 4), "uelo"},
+        {text::right(s, 5), "ñuelo"},
+        {text::right(s, 20), "Pañuelo"},
+        {text::right(s, 0), ""},
+        {text::mid(s, 3, 2), "ñu"},
+        {text::mid(s, 3), "ñuelo"},
+        {text::mid(s, 7, 5), "o"},
+        {text::mid(s, 8), ""},
+        {text::mid(s, 20, 2), ""},
+        {text::mid("áéíóú", 2, 3), "éíó"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
     EXPECT_EQ(errorOf([&] { (void)text::left(s, -1); }), 5);
@@ -37,8 +43,7 @@ TEST(TextChars, LeftMidRightCountCharacters)
     EXPECT_EQ(errorOf([&] { (void)text::mid(s, 0, 1); }), 5);
 }
 
-TEST(TextChars, InstrGivesCharacterPositions)
-{
+TEST(TextChars, InstrGivesCharacterPositions) {
     EXPECT_EQ(text::instr("añoaño", "o"), 3);
     EXPECT_EQ(text::instr("añoaño", "o", 4), 6);
     EXPECT_EQ(text::instr("añoaño", "ño", 3), 5);
@@ -48,11 +53,10 @@ TEST(TextChars, InstrGivesCharacterPositions)
     EXPECT_EQ(text::instr("abc", "", 2), 2);
 }
 
-TEST(TextCase, SpanishUpperAndLowerCase)
-{
+TEST(TextCase, SpanishUpperAndLowerCase) {
     const std::pair<const char*, const char*> cases[] = {
-        {"áéíóúñü", "ÁÉÍÓÚÑÜ"}, {"mañana", "MAÑANA"}, {"çàè", "ÇÀÈ"}, {"Año 2003", "AÑO 2003"},
-        {"×÷ß", "×÷ß"},   // signs and sharp s have no pair
+        {"áéíóúñü", "ÁÉÍÓÚÑÜ"},   {"mañana", "MAÑANA"}, {"çàè", "ÇÀÈ"},
+        {"Año 2003", "AÑO 2003"}, {"×÷ß", "×÷ß"},  // signs and sharp s have no pair
         {"€ abc", "€ ABC"},
     };
     for (const auto& [lower, upper] : cases) EXPECT_EQ(text::ucase(lower), upper) << lower;
@@ -63,11 +67,9 @@ TEST(TextCase, SpanishUpperAndLowerCase)
     EXPECT_FALSE(text::iequals("cancion", "CANCIÓN"));
 }
 
-TEST(TextBlanks, TrimRemovesSpacesOnly)
-{
+TEST(TextBlanks, TrimRemovesSpacesOnly) {
     const std::pair<const char*, const char*> trims[] = {
-        {"  a b  ", "a b"}, {"\tx ", "\tx"}, {" x\t", "x\t"}, {"   ", ""}, {"", ""},
-        {"\n", "\n"},
+        {"  a b  ", "a b"}, {"\tx ", "\tx"}, {" x\t", "x\t"}, {"   ", ""}, {"", ""}, {"\n", "\n"},
     };
     for (const auto& [in, out] : trims) EXPECT_EQ(text::trim(in), out);
     EXPECT_EQ(text::ltrim("  a  "), "a  ");
@@ -76,8 +78,7 @@ TEST(TextBlanks, TrimRemovesSpacesOnly)
     EXPECT_EQ(text::rtrim("   "), "");
 }
 
-TEST(TextPadding, CountsCharacters)
-{
+TEST(TextPadding, CountsCharacters) {
     EXPECT_EQ(text::zeroPad("7", 3), "007");
     EXPECT_EQ(text::zeroPad("1234", 3), "1234");
     EXPECT_EQ(text::zeroPad("ñ", 3), "00ñ");
@@ -92,8 +93,7 @@ TEST(TextPadding, CountsCharacters)
     EXPECT_EQ(errorOf([] { (void)text::space(-1); }), 5);
 }
 
-TEST(TextPieces, SplitReplaceAndPrefix)
-{
+TEST(TextPieces, SplitReplaceAndPrefix) {
     EXPECT_EQ(text::split("a;b;;c", ";"), (std::vector<std::string>{"a", "b", "", "c"}));
     EXPECT_EQ(text::split("a;", ";"), (std::vector<std::string>{"a", ""}));
     EXPECT_EQ(text::split("a, b", ", "), (std::vector<std::string>{"a", "b"}));
@@ -109,26 +109,27 @@ TEST(TextPieces, SplitReplaceAndPrefix)
     EXPECT_FALSE(text::isDigits("12 "));
 }
 
-TEST(TextNumbers, ValReadsTheLeadingNumber)
-{
+TEST(TextNumbers, ValReadsTheLeadingNumber) {
     const std::pair<const char*, double> cases[] = {
-        {"  12.5abc", 12.5}, {"abc", 0}, {"1 2 3", 123}, {"-3.5", -3.5}, {"+7", 7},
-        {"1e3", 1000}, {"2.5E-1", 0.25}, {"1e", 1}, {"12,5", 12}, {".5", 0.5}, {"", 0},
-        {"- 4", -4}, {"1.2.3", 1.2}, {"\t7", 7}, {"--1", 0}, {"5.", 5}, {"1e-400", 0},
+        {"  12.5abc", 12.5}, {"abc", 0},    {"1 2 3", 123},   {"-3.5", -3.5},
+        {"+7", 7},           {"1e3", 1000}, {"2.5E-1", 0.25}, {"1e", 1},
+        {"12,5", 12},        {".5", 0.5},   {"", 0},          {"- 4", -4},
+        {"1.2.3", 1.2},      {"\t7", 7},    {"--1", 0},       {"5.", 5},
+        {"1e-400", 0},
     };
     for (const auto& [s, v] : cases) EXPECT_DOUBLE_EQ(text::val(s), v) << s;
     EXPECT_EQ(errorOf([] { (void)text::val("1e400"); }), 6);
 }
 
-TEST(TextNumbers, IsNumericAsThePlatformReadsIt)
-{
+TEST(TextNumbers, IsNumericAsThePlatformReadsIt) {
     const std::pair<const char*, bool> cases[] = {
-        {"12", true}, {" 12 ", true}, {"-12,5", true}, {"+0.5", true}, {"1.234,56", true},
-        {"1.234.567,8", true}, {"12,5", true}, {"1.5", true}, {",5", true}, {"5,", true},
-        {"007", true}, {"", false}, {"   ", false}, {"abc", false}, {"12a", false},
-        {"1,2,3", false}, {"1.23,4", false}, {"1,234.5", false}, {"1.234.567", false},
-        {"-", false}, {"1e3", false}, {"1 2", false}, {"- 1", false}, {".", false},
-        {",", false}, {"1.2345,6", false}, {".234,5", false},
+        {"12", true},       {" 12 ", true},        {"-12,5", true},      {"+0.5", true},
+        {"1.234,56", true}, {"1.234.567,8", true}, {"12,5", true},       {"1.5", true},
+        {",5", true},       {"5,", true},          {"007", true},        {"", false},
+        {"   ", false},     {"abc", false},        {"12a", false},       {"1,2,3", false},
+        {"1.23,4", false},  {"1,234.5", false},    {"1.234.567", false}, {"-", false},
+        {"1e3", false},     {"1 2", false},        {"- 1", false},       {".", false},
+        {",", false},       {"1.2345,6", false},   {".234,5", false},
     };
     for (const auto& [s, numeric] : cases) EXPECT_EQ(text::isNumeric(s), numeric) << s;
 
@@ -143,13 +144,12 @@ TEST(TextNumbers, IsNumericAsThePlatformReadsIt)
     EXPECT_EQ(text::normalizeNumber("+5,"), "5");
 }
 
-TEST(TextCodePage, Latin1Conversions)
-{
+TEST(TextCodePage, Latin1Conversions) {
     EXPECT_EQ(text::utf8ToLatin1("Año áé"), "A\xF1o \xE1\xE9");
     EXPECT_EQ(text::latin1ToUtf8("A\xF1o \xE1\xE9"), "Año áé");
     EXPECT_EQ(text::utf8ToLatin1("5 €"), "5 ?");
-    EXPECT_EQ(text::utf8ToLatin1("a\xC3"), "a?");            // cut sequence
-    EXPECT_EQ(text::utf8ToLatin1("\x80x"), "?x");            // stray continuation byte
+    EXPECT_EQ(text::utf8ToLatin1("a\xC3"), "a?");  // cut sequence
+    EXPECT_EQ(text::utf8ToLatin1("\x80x"), "?x");  // stray continuation byte
     std::string all;
     for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
     EXPECT_EQ(text::utf8ToLatin1(text::latin1ToUtf8(all)), all);

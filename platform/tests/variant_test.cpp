@@ -14,37 +14,47 @@ struct Thing : Object {
     int n = 3;
 };
 
-TEST(VariantConversion, TextReadsWithCommaOrPoint)
-{
+TEST(VariantConversion, TextReadsWithCommaOrPoint) {
     struct Case {
         const char* text;
         double value;
     };
     const Case cases[] = {
-        {"12,5", 12.5}, {"12.5", 12.5}, {" -3 ", -3}, {"1.234,56", 1234.56}, {"+0,25", 0.25},
-        {"0", 0}, {",5", 0.5},
+        {"12,5", 12.5},  {"12.5", 12.5}, {" -3 ", -3}, {"1.234,56", 1234.56},
+        {"+0,25", 0.25}, {"0", 0},       {",5", 0.5},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Variant(c.text).toDouble(), c.value) << c.text;
     // Amounts are read from the text itself, with no binary fraction on the way.
     EXPECT_EQ(Variant("0,1").toCurrency().raw(), 1000);
     EXPECT_EQ(Variant("1.234,5678").toCurrency().raw(), 12345678);
     EXPECT_EQ(Variant("-12.34").toCurrency().raw(), -123400);
-    EXPECT_EQ(Variant("0.00005").toCurrency().raw(), 0);   // half to even
+    EXPECT_EQ(Variant("0.00005").toCurrency().raw(), 0);  // half to even
     EXPECT_EQ(Variant("7").toLong(), 7);
     EXPECT_EQ(Variant("-7,5").toInteger(), -8);
 }
 
-TEST(VariantConversion, FractionsToWholeNumbersRoundHalfToEven)
-{
+TEST(VariantConversion, FractionsToWholeNumbersRoundHalfToEven) {
     struct Case {
         Variant value;
         int16_t expected;
     };
     const Case cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2},
-        {2.5001, 3}, {Variant("2,5"), 2}, {Currency::parse("2.5").value(), 2},
-        {Currency::parse("3.5").value(), 4}, {Currency::parse("-0.5").value(), 0},
-        {-32768.4, -32768}, {32767.4, 32767}, {true, -1}, {false, 0},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {-3.5, -4},
+        {2.4999, 2},
+        {2.5001, 3},
+        {Variant("2,5"), 2},
+        {Currency::parse("2.5").value(), 2},
+        {Currency::parse("3.5").value(), 4},
+        {Currency::parse("-0.5").value(), 0},
+        {-32768.4, -32768},
+        {32767.4, 32767},
+        {true, -1},
+        {false, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.value.toInteger(), c.expected) << c.value.toString();
@@ -53,8 +63,7 @@ TEST(VariantConversion, FractionsToWholeNumbersRoundHalfToEven)
     EXPECT_EQ(Variant(2147483646.5).toLong(), 2147483646);
 }
 
-TEST(VariantConversion, OutOfRangeIsOverflow)
-{
+TEST(VariantConversion, OutOfRangeIsOverflow) {
     const std::pair<const char*, std::function<void()>> overflows[] = {
         {"Double 32767.5", [] { (void)Variant(32767.5).toInteger(); }},
         {"Double -32768.6", [] { (void)Variant(-32768.6).toInteger(); }},
@@ -74,8 +83,7 @@ TEST(VariantConversion, OutOfRangeIsOverflow)
     EXPECT_EQ(Variant(int32_t{32767}).toInteger(), 32767);
 }
 
-TEST(VariantConversion, EmptyIsZeroBlankOrFalse)
-{
+TEST(VariantConversion, EmptyIsZeroBlankOrFalse) {
     Variant e;
     EXPECT_TRUE(e.isEmpty());
     EXPECT_TRUE(e.isNumeric());
@@ -88,8 +96,7 @@ TEST(VariantConversion, EmptyIsZeroBlankOrFalse)
     EXPECT_EQ(e.toDate().serial(), 0);
 }
 
-TEST(VariantConversion, NullAndNonNumbersAreMismatches)
-{
+TEST(VariantConversion, NullAndNonNumbersAreMismatches) {
     const Variant null = Variant::null();
     EXPECT_TRUE(null.isNull());
     EXPECT_FALSE(null.isNumeric());
@@ -115,28 +122,37 @@ TEST(VariantConversion, NullAndNonNumbersAreMismatches)
     EXPECT_EQ(errorOf([] { (void)Variant("x").toCollection(); }), 424);
 }
 
-TEST(VariantText, NumbersPrintWithPointAndNoExponent)
-{
+TEST(VariantText, NumbersPrintWithPointAndNoExponent) {
     struct Case {
         Variant value;
         const char* text;
     };
     const Case cases[] = {
-        {1234.5, "1234.5"}, {-0.25, "-0.25"}, {16.0, "16"}, {0.0, "0"}, {-0.0, "0"},
-        {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333333333333333"}, {-2.0 / 3, "-0.666666666666667"},
-        {1e20, "100000000000000000000"}, {1.5e-7, "0.00000015"},
+        {1234.5, "1234.5"},
+        {-0.25, "-0.25"},
+        {16.0, "16"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333333333"},
+        {-2.0 / 3, "-0.666666666666667"},
+        {1e20, "100000000000000000000"},
+        {1.5e-7, "0.00000015"},
         {123456789012345.6, "123456789012346"},
-        {Currency::parse("1234.50").value(), "1234.5"}, {Currency::fromUnits(16), "16"},
-        {int16_t{-16}, "-16"}, {int32_t{2000000}, "2000000"},
-        {true, "True"}, {false, "False"},
-        {Date::fromYMD(2000, 2, 29), "29/02/2000"}, {Date::fromYMD(2003, 1, 5), "05/01/2003"},
+        {Currency::parse("1234.50").value(), "1234.5"},
+        {Currency::fromUnits(16), "16"},
+        {int16_t{-16}, "-16"},
+        {int32_t{2000000}, "2000000"},
+        {true, "True"},
+        {false, "False"},
+        {Date::fromYMD(2000, 2, 29), "29/02/2000"},
+        {Date::fromYMD(2003, 1, 5), "05/01/2003"},
         {"tal cual ", "tal cual "},
     };
     for (const Case& c : cases) EXPECT_EQ(c.value.toString(), c.text);
 }
 
-TEST(VariantConversion, BooleansDatesAndAmounts)
-{
+TEST(VariantConversion, BooleansDatesAndAmounts) {
     EXPECT_TRUE(Variant("True").toBool());
     EXPECT_FALSE(Variant("false").toBool());
     EXPECT_TRUE(Variant("-1").toBool());
@@ -150,8 +166,7 @@ TEST(VariantConversion, BooleansDatesAndAmounts)
     EXPECT_EQ(Variant(Date::fromYMD(1900, 1, 1)).toDouble(), 2);
 }
 
-TEST(VariantTypes, NamesAndEquality)
-{
+TEST(VariantTypes, NamesAndEquality) {
     auto col = Collection::create();
     struct Case {
         Variant value;
@@ -177,7 +192,7 @@ TEST(VariantTypes, NamesAndEquality)
         EXPECT_EQ(typeName(c.value), c.name);
     }
     EXPECT_EQ(Variant(int16_t{1}), Variant(int16_t{1}));
-    EXPECT_FALSE(Variant(int16_t{1}) == Variant(int32_t{1}));   // same value, other type
+    EXPECT_FALSE(Variant(int16_t{1}) == Variant(int32_t{1}));  // same value, other type
     EXPECT_FALSE(Variant("a") == Variant("A"));
     EXPECT_EQ(Variant::null(), Variant::null());
     EXPECT_FALSE(Variant() == Variant::null());

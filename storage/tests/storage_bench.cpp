@@ -20,18 +20,21 @@ const char* kConsulta = "SELECT * FROM FILAS";
 // Ten text, five whole-number and five amount columns.
 const std::string& baseDePrueba() {
     static std::string path = [] {
-        fs::path p = fs::temp_directory_path() /
-                     ("kestro_bench_" + std::to_string(::getpid()) + ".MDB");
+        fs::path p =
+            fs::temp_directory_path() / ("kestro_bench_" + std::to_string(::getpid()) + ".MDB");
         fs::remove(p);
         auto d = db::Database::create(p.string());
         std::string columnas, valores;
         for (int c = 1; c <= 20; ++c) {
             std::string n = "C" + std::to_string(c);
-            columnas += (c > 1 ? ", " : "") + n +
-                        (c <= 10 ? " TEXT COLLATE NOCASE" : c <= 15 ? " INTEGER" : " CURRENCY");
+            columnas += (c > 1 ? ", " : "") + n
+                        + (c <= 10   ? " TEXT COLLATE NOCASE"
+                           : c <= 15 ? " INTEGER"
+                                     : " CURRENCY");
             valores += c > 1 ? ", " : "";
-            valores += c <= 10 ? "'texto ' || i || ' col " + std::to_string(c) + "'"
-                               : c <= 15 ? "i * " + std::to_string(c) : "i * 125";
+            valores += c <= 10   ? "'texto ' || i || ' col " + std::to_string(c) + "'"
+                       : c <= 15 ? "i * " + std::to_string(c)
+                                 : "i * 125";
         }
         d->executeScript("CREATE TABLE FILAS (" + columnas + ");"
                          "INSERT INTO FILAS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "

@@ -52,8 +52,8 @@ class TempFolder {
 public:
     TempFolder() {
         static int n = 0;
-        path_ = fs::temp_directory_path() /
-                ("kestro_storage_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
+        path_ = fs::temp_directory_path()
+                / ("kestro_storage_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
         fs::create_directories(path_);
     }
     ~TempFolder() {
@@ -125,7 +125,7 @@ protected:
 
 struct FalloApertura {
     const char* caso;
-    int tipo;   // 0 missing, 1 empty path, 2 not a database, 3 a file that cannot be written
+    int tipo;  // 0 missing, 1 empty path, 2 not a database, 3 a file that cannot be written
 };
 
 class OpenFailureTest : public ::testing::TestWithParam<FalloApertura> {};
@@ -134,16 +134,16 @@ TEST_P(OpenFailureTest, SharedOpeningOffersRetryAndCancelExclusiveIsSilent) {
     TempFolder dir;
     std::string path;
     switch (GetParam().tipo) {
-        case 0: path = dir.file("NO_EXISTE.MDB"); break;
-        case 1: path = ""; break;
-        case 3:
-            path = makeDatabase(dir, "SOLO_LECTURA.MDB", kEsquema);
-            fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
-            break;
-        default: {
-            path = dir.file("TEXTO.MDB");
-            std::ofstream(path) << "esto no es una base de datos, sino un texto cualquiera\n";
-        }
+    case 0: path = dir.file("NO_EXISTE.MDB"); break;
+    case 1: path = ""; break;
+    case 3:
+        path = makeDatabase(dir, "SOLO_LECTURA.MDB", kEsquema);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+        break;
+    default: {
+        path = dir.file("TEXTO.MDB");
+        std::ofstream(path) << "esto no es una base de datos, sino un texto cualquiera\n";
+    }
     }
     ui::ScriptedMessageBoxes boxes;
     clsInterfazAlmacDAO36 bd;
@@ -220,7 +220,7 @@ TEST_F(StorageTest, ConnectingAgainClosesTheOldDatabase) {
     EXPECT_TRUE(bd.Dtb->hasTable("SOLO"));
     bd.CerrarBD();
     EXPECT_EQ(bd.Dtb, nullptr);
-    bd.CerrarBD();   // twice is harmless
+    bd.CerrarBD();  // twice is harmless
 }
 
 // ---- executing action statements --------------------------------------------------------
@@ -251,8 +251,7 @@ TEST_P(DuplicateKeyTest, DuplicateIsDetectedAndBoxedOnlyWhenAsked) {
         EXPECT_TRUE(boxes.shown().empty());
     }
     // A later successful execution clears the mark.
-    EXPECT_TRUE(bd.booEjecutarSQL("UPDATE CLIENTES SET NOMBRE = 'x' WHERE ID = 99", true,
-                                  true));
+    EXPECT_TRUE(bd.booEjecutarSQL("UPDATE CLIENTES SET NOMBRE = 'x' WHERE ID = 99", true, true));
     EXPECT_FALSE(bd.booClaveDuplicada());
     EXPECT_EQ(contar(path, "SELECT COUNT(*) FROM CLIENTES"), 3);
 }
@@ -314,10 +313,10 @@ TEST_F(StorageTest, ExecutionThatFailsHalfWayLeavesNothing) {
 
 TEST_F(StorageTest, ParameterisedExecutionBindsValuesLiterally) {
     const std::string hostil = "O'Brien'); DROP TABLE CLIENTES; --";
-    EXPECT_TRUE(bd.booEjecutarSQL("INSERT INTO CLIENTES (ID, NIF, NOMBRE) VALUES (?, ?, ?)",
-                                  db::positional({Variant(int32_t(7)), Variant("77777777B"),
-                                                  Variant(hostil)}),
-                                  true, false));
+    EXPECT_TRUE(bd.booEjecutarSQL(
+        "INSERT INTO CLIENTES (ID, NIF, NOMBRE) VALUES (?, ?, ?)",
+        db::positional({Variant(int32_t(7)), Variant("77777777B"), Variant(hostil)}), true,
+        false));
     EXPECT_FALSE(bd.booEjecutarSQL("INSERT INTO CLIENTES (ID, NIF) VALUES (:ID, :NIF)",
                                    {{"ID", Variant(int32_t(8))}, {"NIF", Variant("77777777b")}},
                                    true, false));
@@ -335,8 +334,8 @@ TEST_F(StorageTest, ParameterisedExecutionBindsValuesLiterally) {
 TEST_F(StorageTest, StatementReadsAreTrimmedPositionalAndNullIsEmpty) {
     Collection rows;
     rows.Add(Variant("antes"));
-    ASSERT_TRUE(bd.booRecuperarDatosSQL(
-        "SELECT ID, NOMBRE, IMPORTE FROM CLIENTES ORDER BY ID", rows));
+    ASSERT_TRUE(
+        bd.booRecuperarDatosSQL("SELECT ID, NOMBRE, IMPORTE FROM CLIENTES ORDER BY ID", rows));
     ASSERT_EQ(rows.Count(), 3);
     EXPECT_EQ(fila(rows, 1), (std::vector<std::string>{"1", "Ana", "12.5"}));
     EXPECT_EQ(fila(rows, 2), (std::vector<std::string>{"2", "", ""}));
@@ -349,16 +348,16 @@ TEST_F(StorageTest, StatementReadsAreTrimmedPositionalAndNullIsEmpty) {
 
 TEST_F(StorageTest, ColumnsOfTheSameNameEachGiveTheirOwnValue) {
     Collection rows;
-    ASSERT_TRUE(bd.booRecuperarDatosSQL(
-        "SELECT ID AS X, NIF AS X FROM CLIENTES WHERE ID = 3", rows));
+    ASSERT_TRUE(
+        bd.booRecuperarDatosSQL("SELECT ID AS X, NIF AS X FROM CLIENTES WHERE ID = 3", rows));
     ASSERT_EQ(rows.Count(), 1);
     EXPECT_EQ(fila(rows, 1), (std::vector<std::string>{"3", "33333333P"}));
 }
 
 TEST_F(StorageTest, IndexedReadKeysByColumnNameAsWell) {
     Collection rows;
-    ASSERT_TRUE(bd.booRecuperarDatosSQL("SELECT ID, NOMBRE FROM CLIENTES WHERE ID = 1", rows,
-                                        true));
+    ASSERT_TRUE(
+        bd.booRecuperarDatosSQL("SELECT ID, NOMBRE FROM CLIENTES WHERE ID = 1", rows, true));
     CollectionPtr r = rows.collectionAt(1);
     EXPECT_EQ(r->Item("nombre").toString(), "Ana");
     EXPECT_EQ(r->textAt(1), "1");
@@ -423,9 +422,8 @@ TEST_F(StorageTest, MissingRequestedFieldStopsTheRead) {
 
     // With a statement and no field names every column comes back, and the names stay.
     auto sinNombres = nombres({});
-    ASSERT_TRUE(s.booRecuperarDatos_Extendida(bd.Dtb.get(), *sinNombres, *vacia, "", *vacia,
-                                              rows, "SELECT NIF, ID FROM CLIENTES WHERE ID=2",
-                                              false));
+    ASSERT_TRUE(s.booRecuperarDatos_Extendida(bd.Dtb.get(), *sinNombres, *vacia, "", *vacia, rows,
+                                              "SELECT NIF, ID FROM CLIENTES WHERE ID=2", false));
     EXPECT_EQ(fila(rows, 1), (std::vector<std::string>{"22222222J", "2"}));
     EXPECT_EQ(sinNombres->Count(), 2);
     EXPECT_EQ(sinNombres->textAt(1), "NIF");
@@ -526,7 +524,8 @@ TEST_F(StoredQueryTest, FailuresShowTheirBoxAndGiveNoRows) {
     };
     const Caso casos[] = {
         {"missing query", "NO_EXISTE", {}},
-        {"undeclared parameter", "POR_NIF",
+        {"undeclared parameter",
+         "POR_NIF",
          {parametro("P_NIF_DEC", Variant("x")), parametro("P_EJERCICIO", Variant(int32_t(1))),
           parametro("P_OTRO", Variant(int32_t(1)))}},
         {"unbound parameter", "POR_NIF", {parametro("P_NIF_DEC", Variant("11111111H"))}},
@@ -573,9 +572,9 @@ TEST_F(StoredQueryTest, RowsHandedOneAtATimeStopWhenAskedAndFailuresAreShown) {
 
     // What the reader raises is the reader's, not the engine's.
     boxes.clear();
-    EXPECT_THROW(bd.booRecorrerQuery("TODOS", p,
-                                     [](Collection&) -> bool { throw VbError(5, "fila"); }),
-                 VbError);
+    EXPECT_THROW(
+        bd.booRecorrerQuery("TODOS", p, [](Collection&) -> bool { throw VbError(5, "fila"); }),
+        VbError);
     EXPECT_TRUE(boxes.shown().empty());
 }
 
@@ -639,14 +638,15 @@ TEST_F(StorageTest, CodeListEdgeCases) {
 
 TEST_F(StorageTest, DaysOfPeriodsTakeTheColumnsTheCallerNames) {
     ASSERT_TRUE(bd.booEjecutarSQL(
-        "CREATE TABLE LISTA_PERIODOS (CODIGO TEXT, TXT_CAS TEXT, TXT_EUS TEXT, DIAS TEXT)",
-        false, false));
-    ASSERT_TRUE(bd.booEjecutarSQL("INSERT INTO LISTA_PERIODOS VALUES ('02','Febrero',"
-                                  "'Otsaila','28')",
-                                  false, false));
+        "CREATE TABLE LISTA_PERIODOS (CODIGO TEXT, TXT_CAS TEXT, TXT_EUS TEXT, DIAS TEXT)", false,
+        false));
+    ASSERT_TRUE(
+        bd.booEjecutarSQL("INSERT INTO LISTA_PERIODOS VALUES ('02','Febrero',"
+                          "'Otsaila','28')",
+                          false, false));
     Collection listas;
-    ASSERT_TRUE(bd.booAgregarLista("DIAS_PERIODOS", "CODIGO", false, "DIAS", "TXT_CAS",
-                                   "CODIGO", "LISTA_PERIODOS", listas)
+    ASSERT_TRUE(bd.booAgregarLista("DIAS_PERIODOS", "CODIGO", false, "DIAS", "TXT_CAS", "CODIGO",
+                                   "LISTA_PERIODOS", listas)
                     .toBool());
     CollectionPtr item = listas.Item("DIAS_PERIODOS").toCollection()->collectionAt(1);
     EXPECT_EQ(item->Item("DES_CAS").toString(), "28");
@@ -684,8 +684,9 @@ TEST_F(StorageTest, CargarColeccionLimitsRowsAndKeysByUpperCaseNames) {
 // ---- design check ---------------------------------------------------------------------
 
 TEST_F(StorageTest, DesignCheck) {
-    bd.Dtb->saveQuery("TOTALES", "SELECT NIF, CURRENCY(SUM(IMPORTE)) AS TOTAL FROM CLIENTES "
-                                 "GROUP BY NIF");
+    bd.Dtb->saveQuery("TOTALES",
+                      "SELECT NIF, CURRENCY(SUM(IMPORTE)) AS TOTAL FROM CLIENTES "
+                      "GROUP BY NIF");
     // A stored query of the same name as a table is hidden by the table.
     bd.Dtb->saveQuery("NUMEROS", "SELECT 1 AS OTRO");
     struct Caso {
@@ -699,17 +700,29 @@ TEST_F(StorageTest, DesignCheck) {
         {"all found",
          {itemDiseno("CLIENTES", {"id", "NIF"}), itemDiseno("TOTALES", {"TOTAL", "NIF"}),
           itemDiseno("NUMEROS", {"N"})},
-         true, "", 0},
+         true,
+         "",
+         0},
         {"missing table",
          {itemDiseno("CLIENTES", {"ID"}), itemDiseno("FALTA", {"X"}), itemDiseno("NUMEROS", {})},
-         false, "No existe la tabla ni la consulta 'FALTA' en la base de datos.", 1},
+         false,
+         "No existe la tabla ni la consulta 'FALTA' en la base de datos.",
+         1},
         {"missing table field",
-         {itemDiseno("CLIENTES", {"ID", "FALTA", "NIF"}), itemDiseno("NUMEROS", {"N"})}, false,
-         "No existe el campo 'FALTA' en la Tabla 'CLIENTES' de la base de datos.", 1},
-        {"missing query field", {itemDiseno("TOTALES", {"TOTAL", "CUOTA"})}, false,
-         "No existe el campo 'CUOTA' en la consulta 'TOTALES' de la base de datos.", 0},
-        {"table wins over query", {itemDiseno("NUMEROS", {"OTRO"})}, false,
-         "No existe el campo 'OTRO' en la Tabla 'NUMEROS' de la base de datos.", 0},
+         {itemDiseno("CLIENTES", {"ID", "FALTA", "NIF"}), itemDiseno("NUMEROS", {"N"})},
+         false,
+         "No existe el campo 'FALTA' en la Tabla 'CLIENTES' de la base de datos.",
+         1},
+        {"missing query field",
+         {itemDiseno("TOTALES", {"TOTAL", "CUOTA"})},
+         false,
+         "No existe el campo 'CUOTA' en la consulta 'TOTALES' de la base de datos.",
+         0},
+        {"table wins over query",
+         {itemDiseno("NUMEROS", {"OTRO"})},
+         false,
+         "No existe el campo 'OTRO' en la Tabla 'NUMEROS' de la base de datos.",
+         0},
     };
     for (const auto& c : casos) {
         boxes.clear();
@@ -749,8 +762,8 @@ TEST(LocalDatabaseTest, StartUpCodeListsLoadFromTheBuiltLocalDatabase) {
                             {"TRIMESTRES", "TXT_CAS", "TXT_EUS", "LISTA_TRIMESTRES"}};
     Collection colListas;
     for (const auto& l : listas)
-        EXPECT_TRUE(bd.booAgregarLista(l.nombre, "CODIGO", false, l.cas, l.eus, "CODIGO",
-                                       l.tabla, colListas)
+        EXPECT_TRUE(bd.booAgregarLista(l.nombre, "CODIGO", false, l.cas, l.eus, "CODIGO", l.tabla,
+                                       colListas)
                         .toBool())
             << l.nombre;
     EXPECT_EQ(colListas.Count(), 4);

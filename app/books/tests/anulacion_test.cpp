@@ -80,8 +80,8 @@ protected:
 TEST_F(Anulacion, AnnullingAnIssuedInvoiceTakesItsRectificationsAlong) {
     struct Caso {
         const char* marcaRect;
-        const char* anuladasOtraFactura;   // MARCA_ANUL of rectification 12 afterwards
-        const char* anuladasEsta;          // of rectifications 10 and 11
+        const char* anuladasOtraFactura;  // MARCA_ANUL of rectification 12 afterwards
+        const char* anuladasEsta;         // of rectifications 10 and 11
     } casos[] = {{"X", "NULL", "X"}, {"", "NULL", "NULL"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string("MARCA_RECT '") + c.marcaRect + "'");
@@ -129,7 +129,7 @@ TEST_F(Anulacion, ReactivatingClearsMarksAndReasonsToTheOneUnsetMark) {
     ContadorRecargas recargas;
     cajas_->answer(ui::Yes);
     anularDesdeLibro([](MotivoAnulacion& d) { d.Cmd_Click(0); });
-    EXPECT_FALSE(dialogoVisto_);   // a reactivation asks no reason
+    EXPECT_FALSE(dialogoVisto_);  // a reactivation asks no reason
     ASSERT_EQ(cajas_->shown().size(), 1u) << ::testing::PrintToString(cajas_->texts());
     EXPECT_EQ(cajas_->texts()[0], "La factura está anulada. ¿Desea reactivarla?");
     EXPECT_EQ(cajas_->titles()[0], "Mantenimiento de Facturas Emitidas 2003");
@@ -150,7 +150,7 @@ TEST_F(Anulacion, NoCancelOrAnEmptyGridChangeNothingAndReloadNothing) {
         const char* nombre;
         bool anulada;
         ui::Answer respuesta;
-        bool cancelar;   // the dialog's "Cancelar_"
+        bool cancelar;  // the dialog's "Cancelar_"
         bool dialogo;
     } casos[] = {{"No to annulling", false, ui::No, false, false},
                  {"Cancel in the dialog", false, ui::Yes, true, true},
@@ -200,8 +200,9 @@ TEST_F(Anulacion, AFailedRectificationsStatementSavesNothingAndSaysSo) {
         emitida({1, "A", 1, 1, c.anulada ? "X" : "", "X", c.anulada ? "Duplicada" : ""});
         rectificada(10, 1, c.anulada ? "X" : "");
         // The rectifications refuse every change.
-        escritura_->execute("CREATE TRIGGER RECTIFICADAS_FIJAS BEFORE UPDATE ON RECTIFICADAS "
-                            "BEGIN SELECT RAISE(ABORT, 'bloqueada'); END");
+        escritura_->execute(
+            "CREATE TRIGGER RECTIFICADAS_FIJAS BEFORE UPDATE ON RECTIFICADAS "
+            "BEGIN SELECT RAISE(ABORT, 'bloqueada'); END");
         const std::string antes = volcado();
         abrirLibro();
         seleccionar(1);
@@ -264,8 +265,7 @@ TEST_F(Anulacion, BothDialogsSpeakTheBooksLanguage) {
         {false, "E", "Igorritako faktura baliogabetzea", "Baliogabetzeko arrazoia", "Onartu",
          "Utzi"},
         {true, "C", "Anulación de Factura Recibida", "Motivo de Anulación", "Aceptar", "Cancelar"},
-        {true, "E", "Jasotako faktura baliogabetzea", "Baliogabetzeko arrazoia", "Onartu",
-         "Utzi"},
+        {true, "E", "Jasotako faktura baliogabetzea", "Baliogabetzeko arrazoia", "Onartu", "Utzi"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.titulo));
@@ -305,8 +305,8 @@ TEST_F(Anulacion, TheButtonsCaptionIsWholeInBothLanguages) {
         abrirLibro(idioma);
         QPushButton* b = libro_->Cmd[5];
         const QStringList lineas = b->text().split('\n');
-        EXPECT_EQ(lineas.join(""), idioma == std::string("C") ? "Anu./React."
-                                                               : "Baliogabetu/Berraktibatu");
+        EXPECT_EQ(lineas.join(""),
+                  idioma == std::string("C") ? "Anu./React." : "Baliogabetu/Berraktibatu");
         for (const QString& l : lineas)
             EXPECT_LE(b->fontMetrics().horizontalAdvance(l), b->width() - 2) << l.toStdString();
         EXPECT_LE(b->fontMetrics().height() * lineas.size(), b->height());
@@ -318,8 +318,8 @@ TEST_F(Anulacion, TheButtonsCaptionIsWholeInBothLanguages) {
 class AnulacionRecibidas : public Anulacion {
 protected:
     void accion() {
-        dialogoVisto_ = conDialogo([&] { AnularFactura(vista_, anulacionRecibidas()); },
-                                   enDialogo_);
+        dialogoVisto_ =
+            conDialogo([&] { AnularFactura(vista_, anulacionRecibidas()); }, enDialogo_);
     }
     std::function<void(MotivoAnulacion&)> enDialogo_;
     bool aceptado_ = true;
@@ -327,9 +327,9 @@ protected:
 
 TEST_F(AnulacionRecibidas, AnnulAndReactivateTheSelectedReceivedInvoice) {
     recibida({1, 1, 1});
-    recibida({2, 2, 2, "", "X"});   // a mark of its own: received invoices carry no others
+    recibida({2, 2, 2, "", "X"});  // a mark of its own: received invoices carry no others
     recibida({3, 3, 3});
-    rectificada(10, 2);   // an issued invoice's rectification with the same code
+    rectificada(10, 2);  // an issued invoice's rectification with the same code
     vista_.filas = {filaRecibida(1), filaRecibida(2), filaRecibida(3)};
     vista_.seleccionada = 2;
     std::string clase;

@@ -53,9 +53,9 @@ TEST_F(Borrado, DeletesTheSeriesFromTheSelectedNumberOnInEveryMonth) {
         emitida({n, "A", n, meses[n - 1], n == 7 ? "X" : "", n == 9 ? "X" : ""});
     }
     rectificada(30, 9);
-    emitida({20, "B", 5, 1});                                // another series
-    emitida({21, "A", 6, 1, "", "", "", "B12345674"});       // another declarant
-    emitida({22, "A", 8, 1, "", "", "", kNIF, 2002});        // another year
+    emitida({20, "B", 5, 1});                           // another series
+    emitida({21, "A", 6, 1, "", "", "", "B12345674"});  // another declarant
+    emitida({22, "A", 8, 1, "", "", "", kNIF, 2002});   // another year
     abrirLibro();
     seleccionarCodigo(4);
     ContadorRecargas recargas;
@@ -137,8 +137,9 @@ TEST_F(Borrado, ADeleteThatMatchesNoRowSaysSoAndDoesNotReload) {
     cajas_->answer(ui::Yes);
     libro_->Cmd[3]->click();
     ASSERT_EQ(cajas_->shown().size(), 2u);
-    EXPECT_EQ(cajas_->texts()[1], "No se ha borrado ninguna factura: el libro ya no tiene "
-                                  "facturas de esa serie desde ese número.");
+    EXPECT_EQ(cajas_->texts()[1],
+              "No se ha borrado ninguna factura: el libro ya no tiene "
+              "facturas de esa serie desde ese número.");
     EXPECT_EQ(cajas_->titles()[1], "Mantenimiento de Facturas Emitidas 2003");
     EXPECT_EQ(recargas.veces, 0);
     EXPECT_TRUE(libro_->isVisible());
@@ -154,17 +155,17 @@ protected:
         objGestorObjetos->AsignarValor("CABECERA_EMITIDAS", "CODIGO", Variant(int32_t(codigo)),
                                        *f);
         objGestorObjetos->AsignarValor("CABECERA_EMITIDAS", "SERIE", Variant("A"), *f);
-        objGestorObjetos->AsignarValor("CABECERA_EMITIDAS", "N_INICIO",
-                                       Variant(int32_t(numero)), *f);
+        objGestorObjetos->AsignarValor("CABECERA_EMITIDAS", "N_INICIO", Variant(int32_t(numero)),
+                                       *f);
         return f;
     }
 };
 
 TEST_F(BorradoSinVentana, TheReceivedBookDeletesItsOneSeriesFromTheNumberOn) {
     for (int n = 1; n <= 5; ++n) recibida({n, n, n == 4 ? 9 : 1});
-    recibida({6, 4, 1, "", "", "OTRA"});                    // not the received series
-    recibida({7, 4, 1, "", "", "REC", "B12345674"});        // another declarant
-    recibida({8, 4, 1, "", "", "REC", kNIF, 2002});         // another year
+    recibida({6, 4, 1, "", "", "OTRA"});              // not the received series
+    recibida({7, 4, 1, "", "", "REC", "B12345674"});  // another declarant
+    recibida({8, 4, 1, "", "", "REC", kNIF, 2002});   // another year
     // The row shows another series: the one series of received invoices is deleted.
     vista_.filas = {filaRecibida(1), filaRecibida(6), filaRecibida(3)};
     vista_.seleccionada = 2;

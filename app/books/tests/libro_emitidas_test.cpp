@@ -45,8 +45,8 @@ protected:
         escritura_->execute(
             "INSERT INTO EMITIDAS (CODIGO, NIF_DEC, EJERCICIO, PERIODO, SERIE, N_INICIO, N_FIN,"
             " FECHA, NOMBRE) VALUES (?, '12345678Z', 2003, ?, ?, ?, ?, '2003-01-10', 'Cliente')",
-            db::positional({int32_t(codigo), int32_t(periodo), serie, int32_t(numero),
-                            int32_t(numero)}));
+            db::positional(
+                {int32_t(codigo), int32_t(periodo), serie, int32_t(numero), int32_t(numero)}));
     }
 
     std::unique_ptr<F_PR_FAC_EMI> libro(const std::string& idioma = "C") {
@@ -60,8 +60,8 @@ protected:
 TEST_F(LibroEmitidas, OpensUnderTheProgressWindowWithTheYearInItsCaption) {
     factura(1, 1, "A", 2);
     factura(2, 2, "A", 1);
-    factura(3, 9, "A", 3);   // outside the months
-    factura(4, 3, "C", 1);   // outside the series
+    factura(3, 9, "A", 3);  // outside the months
+    factura(4, 3, "C", 1);  // outside the series
     factura(5, 6, "B", 1);
     auto w = libro();
     ObservadorAvance observador;
@@ -91,7 +91,7 @@ TEST_F(LibroEmitidas, ABlankEndOfTheSeriesRangeIsNoLimit) {
     factura(1, 1, "A", 1);
     factura(2, 2, "B", 1);
     factura(3, 3, "C", 1);
-    factura(4, 9, "C", 2);   // outside the months
+    factura(4, 9, "C", 2);  // outside the months
     struct Caso {
         const char *desde, *hasta;
         long filas;
@@ -99,10 +99,8 @@ TEST_F(LibroEmitidas, ABlankEndOfTheSeriesRangeIsNoLimit) {
     Collection& sel = *datos_->Item("SELECCION_FACTURAS").toCollection();
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.desde) + ".." + c.hasta);
-        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "SERIE_DESDE", Variant(c.desde),
-                                       sel);
-        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "SERIE_HASTA", Variant(c.hasta),
-                                       sel);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "SERIE_DESDE", Variant(c.desde), sel);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "SERIE_HASTA", Variant(c.hasta), sel);
         auto w = libro();
         w->show();
         EXPECT_EQ(w->objGestorGrid->lngNumFilas(), c.filas);
@@ -121,7 +119,7 @@ TEST_F(LibroEmitidas, BasqueShowsItsOwnTaxSituationLabel) {
 }
 
 TEST_F(LibroEmitidas, ReloadSelectsTheInvoiceHeldInDatos) {
-    for (int i = 1; i <= 4; ++i) factura(i, 1, "A", 5 - i);   // row order 4, 3, 2, 1
+    for (int i = 1; i <= 4; ++i) factura(i, 1, "A", 5 - i);  // row order 4, 3, 2, 1
     auto w = libro();
     w->show();
     w->objGestorGrid->CambioSeleccion(*w->grdFacturasEmitidas, 1);
@@ -192,7 +190,7 @@ TEST_F(LibroEmitidas, EmptyGridRowActionsDoNothingPrintAndTotalsStillRun) {
     EXPECT_EQ(avance.mostrados, 0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
-    w->Cmd[1]->click();   // print runs with no row selected
+    w->Cmd[1]->click();  // print runs with no row selected
     EXPECT_FALSE(cajas_->shown().empty());
 }
 
@@ -204,8 +202,8 @@ TEST_F(LibroEmitidas, ShownModallyUntilSalir) {
     bool llamadorOculto = false;
     // Once the load is over and the modal loop runs, the user presses "Salir_".
     std::function<void()> salir = [&] {
-        if (ui::WaitCursor::depth() > 0 || !w->isVisible() ||
-            w->objGestorGrid->lngNumFilas() == 0) {
+        if (ui::WaitCursor::depth() > 0 || !w->isVisible()
+            || w->objGestorGrid->lngNumFilas() == 0) {
             QTimer::singleShot(10, salir);
             return;
         }
@@ -255,8 +253,10 @@ protected:
             });
         });
         reloj.start();
-        if (boton < 0) libro_->grdFacturasEmitidas_DblClick();
-        else libro_->Cmd[boton]->click();
+        if (boton < 0)
+            libro_->grdFacturasEmitidas_DblClick();
+        else
+            libro_->Cmd[boton]->click();
         return abierto;
     }
     void abrirLibro() {
@@ -310,7 +310,7 @@ TEST_F(LibroConEditor, ModifiedInvoiceIsSelectedAgainAfterTheReload) {
                                              *e.colFacturaSeleccionada);
             EXPECT_TRUE(!e.booALTA && e.booMODIFICACION && !e.booCOPIA);
             escribir(e, "BASE_IMP_4", "20");
-            e.Cmd_Click(1);   // a saved modification closes the editor
+            e.Cmd_Click(1);  // a saved modification closes the editor
         },
         -1));
     EXPECT_EQ(codigo, 2);
@@ -365,7 +365,7 @@ TEST_F(LibroConEditor, EditorLeftWithoutSavingKeepsTheGridAndSelection) {
     ObservadorAvance observador;
     EXPECT_TRUE(accion([](F_EMI_NUEVA&) {}, 7));
     EXPECT_TRUE(accion([](F_EMI_NUEVA&) {}, 6));
-    EXPECT_EQ(observador.mostrados, 0);   // no reload
+    EXPECT_EQ(observador.mostrados, 0);  // no reload
     EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 2);
     EXPECT_TRUE(libro_->isVisible());
 }

@@ -40,19 +40,20 @@ bool ObservadorAvance::eventFilter(QObject* o, QEvent* e) {
 void EntornoLibro::SetUp() {
     testApplication();
     registrarLibros();
-    carpeta_ = fs::temp_directory_path() /
-               ("kestro_books_" + std::to_string(getpid()) + "_" + std::to_string(++n_));
+    carpeta_ = fs::temp_directory_path()
+               / ("kestro_books_" + std::to_string(getpid()) + "_" + std::to_string(++n_));
     fs::remove_all(carpeta_);
     fs::create_directories(carpeta_);
     prueba::crearBDDesdeDatos((carpeta_ / "ZORP_BDL.MDB").string(), "local");
     std::string escritura = (carpeta_ / "Libros.mdb").string();
     prueba::crearBDDesdeDatos(escritura, "write");
     escritura_ = db::Database::open(escritura);
-    escritura_->execute("INSERT INTO DECLARANTE (NIF, NOMBRE) VALUES "
-                        "('12345678Z', 'Comercial Demo, S.L.')");
+    escritura_->execute(
+        "INSERT INTO DECLARANTE (NIF, NOMBRE) VALUES "
+        "('12345678Z', 'Comercial Demo, S.L.')");
     std::ofstream(carpeta_ / "kestro.ini")
-        << "[PARAMETROS]\nNIF=12345678Z\n[OPCIONES]\nIDIOMA=C\nBASEDATOSESCRITURA="
-        << escritura << "\n";
+        << "[PARAMETROS]\nNIF=12345678Z\n[OPCIONES]\nIDIOMA=C\nBASEDATOSESCRITURA=" << escritura
+        << "\n";
     strLineaComandos = (carpeta_ / "kestro.ini").string();
     strCarpetaPrograma = carpeta_.string();
     objGestorPantallas = std::make_shared<clsGestorPantallas>();

@@ -28,7 +28,7 @@ public:
     int mostrados = 0;
     std::string titulo;
     bool autoIncremento = false;
-    int relojAlMostrar = -1;   // WaitCursor depth when the last one was shown
+    int relojAlMostrar = -1;  // WaitCursor depth when the last one was shown
 };
 
 class EntornoLibro : public ::testing::Test {

@@ -38,8 +38,8 @@ protected:
             "INSERT INTO RECIBIDAS (CODIGO, NIF_DEC, EJERCICIO, PERIODO, SERIE, N_INICIO, N_FIN,"
             " FECHA, NOMBRE, DED_BASE_IMP_4) VALUES (?, ?, ?, ?, ?, ?, ?, '2003-01-10',"
             " 'Proveedor', 1000000)",
-            db::positional({int32_t(codigo), nifDec, int32_t(ejercicio), int32_t(periodo),
-                            serie, int32_t(inicio), int32_t(fin)}));
+            db::positional({int32_t(codigo), nifDec, int32_t(ejercicio), int32_t(periodo), serie,
+                            int32_t(inicio), int32_t(fin)}));
     }
     std::unique_ptr<F_PR_FAC_REC> libro(const std::string& idioma = "C") {
         auto w = std::make_unique<F_PR_FAC_REC>();
@@ -50,8 +50,8 @@ protected:
 
 TEST_F(LibroRecibidas, ListsEverySeriesOfTheMonthsInNumberOrder) {
     factura(1, 2, 3, 3);
-    factura(2, 1, 1, 2, "OTRA");   // a series outside the issued book's range is listed
-    factura(3, 9, 4, 4);           // outside the months
+    factura(2, 1, 1, 2, "OTRA");  // a series outside the issued book's range is listed
+    factura(3, 9, 4, 4);          // outside the months
     factura(4, 1, 5, 5, "REC", "87654321X");
     factura(5, 1, 6, 6, "REC", "12345678Z", 2002);
     factura(6, 6, 7, 9);
@@ -71,7 +71,7 @@ TEST_F(LibroRecibidas, ListsEverySeriesOfTheMonthsInNumberOrder) {
     QTableView* g = w->grdFacturasRecibidas;
     EXPECT_EQ(g->objectName().toStdString(), "grdFacturasRecibidas");
     ASSERT_EQ(g->model()->columnCount(), 18);
-    const std::map<int, int> anchos = {{1, 600}, {2, 900},  {3, 900},  {4, 1000},
+    const std::map<int, int> anchos = {{1, 600},  {2, 900},  {3, 900},   {4, 1000},
                                        {5, 1150}, {6, 3000}, {11, 2300}, {17, 2300}};
     for (int c : {0, 7, 8, 9, 10}) EXPECT_TRUE(g->isColumnHidden(c)) << c;
     // The designed widths, grown where a heading or a cell would be cut.
@@ -97,13 +97,27 @@ TEST_F(LibroRecibidas, ButtonsFramesAndLabelsInBothLanguages) {
         const char* lbl3;
     };
     const Caso casos[] = {
-        {"C", "Mantenimiento de Facturas Recibidas 2003",
-         {{0, "Salir"}, {1, "Imprimir"}, {2, "Totales"}, {3, "Borrar"}, {4, "Anu./React."},
-          {5, "Modificar"}, {6, "Nueva"}, {8, "Copia De..."}},
+        {"C",
+         "Mantenimiento de Facturas Recibidas 2003",
+         {{0, "Salir"},
+          {1, "Imprimir"},
+          {2, "Totales"},
+          {3, "Borrar"},
+          {4, "Anu./React."},
+          {5, "Modificar"},
+          {6, "Nueva"},
+          {8, "Copia De..."}},
          "Situación tributaria:"},
-        {"E", "Jasotako fakturen kudeaketa 2003",
-         {{0, "Irten"}, {1, "Inprimatu"}, {2, "Guztizkoak"}, {3, "Ezabatu"},
-          {4, "Baliogabetu/Berraktibatu"}, {5, "Aldatu"}, {6, "Berria"}, {8, "Honen kopia..."}},
+        {"E",
+         "Jasotako fakturen kudeaketa 2003",
+         {{0, "Irten"},
+          {1, "Inprimatu"},
+          {2, "Guztizkoak"},
+          {3, "Ezabatu"},
+          {4, "Baliogabetu/Berraktibatu"},
+          {5, "Aldatu"},
+          {6, "Berria"},
+          {8, "Honen kopia..."}},
          "Zerga-egoera:"},
     };
     for (const Caso& c : casos) {
@@ -139,7 +153,7 @@ TEST_F(LibroRecibidas, ButtonsFramesAndLabelsInBothLanguages) {
     // Left to right: new, copy, annul, modify | delete | totals, print | exit.
     auto w = libro();
     w->show();
-    std::vector<std::pair<int, int>> sitio;   // (x on the window, index)
+    std::vector<std::pair<int, int>> sitio;  // (x on the window, index)
     for (int i : {0, 1, 2, 3, 4, 5, 6, 8})
         sitio.push_back({w->Cmd[size_t(i)]->mapTo(w.get(), QPoint(0, 0)).x(), i});
     std::sort(sitio.begin(), sitio.end());
@@ -195,12 +209,12 @@ TEST_F(LibroRecibidas, NoMessageTurnBeforeTheFirstLoad) {
 }
 
 TEST_F(LibroRecibidas, ReloadLeavesThePointerAloneAndSelectsTheReceivedInvoice) {
-    for (int i = 1; i <= 4; ++i) factura(i, 1, 5 - i, 5 - i);   // row order 4, 3, 2, 1
+    for (int i = 1; i <= 4; ++i) factura(i, 1, 5 - i, 5 - i);  // row order 4, 3, 2, 1
     auto w = libro();
     w->show();
     w->objGestorGrid->CambioSeleccion(*w->grdFacturasRecibidas, 1);
     enDatos("RECIBIDAS", 2);
-    enDatos("EMITIDAS", 4);   // not this book's key
+    enDatos("EMITIDAS", 4);  // not this book's key
     ObservadorAvance observador;
     bool mantener = true;
     w->CargarGridDeclaracion(mantener);
@@ -230,7 +244,7 @@ TEST_F(LibroRecibidas, EmptyGridRowActionsDoNothingTotalsReloadAndPrintRuns) {
     ASSERT_EQ(w->objGestorGrid->lngNumFilas(), 0);
     for (int i : {3, 4, 5, 8}) w->Cmd[size_t(i)]->click();
     w->grdFacturasRecibidas_DblClick();
-    w->Cmd_Click(7);   // no such button: nothing
+    w->Cmd_Click(7);  // no such button: nothing
     EXPECT_TRUE(cajas_->shown().empty());
     // Totals run without a row, of kind 2, and the received book loads its grid again after
     // them while it is still hidden.
@@ -305,8 +319,10 @@ protected:
             });
         });
         reloj.start();
-        if (boton < 0) libro_->grdFacturasRecibidas_DblClick();
-        else libro_->Cmd[size_t(boton)]->click();
+        if (boton < 0)
+            libro_->grdFacturasRecibidas_DblClick();
+        else
+            libro_->Cmd[size_t(boton)]->click();
         return abierto;
     }
     void abrirLibro() {
@@ -327,7 +343,7 @@ TEST_F(LibroRecibidasConEditor, NewInvoicesReloadWithoutReselection) {
     EXPECT_TRUE(accion(
         [&](F_RECIB_NUEVA& e) {
             alta = e.booALTA && !e.booMODIFICACION && !e.booCOPIA && e.Datos == datos_;
-            for (int i = 0; i < 2; ++i) {   // continuous entry: two invoices
+            for (int i = 0; i < 2; ++i) {  // continuous entry: two invoices
                 escribir(e, "FECHA", "15/04/2003");
                 escribir(e, "DED_BASE_IMP_4", "10");
                 e.Cmd_Click(1);
@@ -357,7 +373,7 @@ TEST_F(LibroRecibidasConEditor, ModifiedAndCopiedInvoicesAreSelectedAgain) {
                                              *e.colFacturaSeleccionada);
             EXPECT_TRUE(!e.booALTA && e.booMODIFICACION && !e.booCOPIA);
             escribir(e, "DED_BASE_IMP_4", "20");
-            e.Cmd_Click(1);   // a saved modification closes the editor
+            e.Cmd_Click(1);  // a saved modification closes the editor
         },
         -1));
     EXPECT_EQ(codigo, 2);
@@ -398,7 +414,7 @@ TEST_F(LibroRecibidasConEditor, EditorLeftWithoutSavingKeepsTheGridAndSelection)
     EXPECT_TRUE(accion([](F_RECIB_NUEVA&) {}, 6));
     EXPECT_TRUE(accion([](F_RECIB_NUEVA&) {}, 5));
     EXPECT_TRUE(accion([](F_RECIB_NUEVA&) {}, 8));
-    EXPECT_EQ(observador.mostrados, 0);   // no reload
+    EXPECT_EQ(observador.mostrados, 0);  // no reload
     EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 2);
     EXPECT_TRUE(libro_->isVisible());
 }

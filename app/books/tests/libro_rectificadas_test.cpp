@@ -172,7 +172,7 @@ TEST_F(LibrosRectificacion, AGroupedInvoiceAsksTheNumberFirstAndCancelReloadsNot
     libro->Cmd[4]->click();
     EXPECT_TRUE(editor);
     EXPECT_TRUE(libro->isVisible());
-    EXPECT_EQ(cuenta.cargas, 0);   // the editor saved nothing
+    EXPECT_EQ(cuenta.cargas, 0);  // the editor saved nothing
     // Cancelled: no editor, the book shows again as it was.
     editor = false;
     QPointer<QTimer> vigia;
@@ -227,10 +227,10 @@ TEST_F(LibrosRectificacion, TheNumberChoiceTakesOnlyAWholeNumberOfTheRun) {
         bool aceptado;
         int numero;
     };
-    const Caso casos[] = {{"5", true, 5},      {"9", true, 9},        {" 7 ", true, 7},
-                          {"4", false, 0},     {"10", false, 0},      {"", false, 0},
-                          {"6abc", false, 0},  {"7.4", false, 0},     {"7,4", false, 0},
-                          {"-6", false, 0},    {"9999999999", false, 0}};
+    const Caso casos[] = {{"5", true, 5},     {"9", true, 9},          {" 7 ", true, 7},
+                          {"4", false, 0},    {"10", false, 0},        {"", false, 0},
+                          {"6abc", false, 0}, {"7.4", false, 0},       {"7,4", false, 0},
+                          {"-6", false, 0},   {"9999999999", false, 0}};
     for (const char* idioma : {"C", "E"}) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(idioma) + " '" + c.texto + "'");
@@ -254,7 +254,7 @@ TEST_F(LibrosRectificacion, TheNumberChoiceTakesOnlyAWholeNumberOfTheRun) {
                           std::vector<std::string>{strObtenerMensaje("ERR", 9, idioma)});
                 EXPECT_EQ(cajas_->titles()[0], s.windowTitle().toStdString());
                 EXPECT_TRUE(s.Txt0()->isAncestorOf(s.focusWidget()));
-                s.Cmd(0)->click();   // after a refusal Cancel still leaves, unaccepted
+                s.Cmd(0)->click();  // after a refusal Cancel still leaves, unaccepted
                 EXPECT_FALSE(s.booAceptar);
                 EXPECT_FALSE(s.isVisible());
             }
@@ -339,7 +339,7 @@ TEST_F(LibrosRectificacion, NewPreviousYearAndRappelRectificationsAreSelectedAft
         EXPECT_TRUE(cajas_->shown().empty()) << cajas_->texts()[0];
         EXPECT_TRUE(libro->isVisible());
         EXPECT_EQ(cuenta.cargas, 1);
-        const int nuevo = c.tipo;   // codes 2, then 3
+        const int nuevo = c.tipo;  // codes 2, then 3
         EXPECT_EQ(columna("RECTIFICADAS", nuevo, c.marca), "X");
         EXPECT_EQ(libro->objGestorGrid->lngNumFilas(), c.tipo);
         EXPECT_EQ(codigoSeleccionado(*libro), nuevo);
@@ -359,8 +359,10 @@ TEST_F(LibrosRectificacion, ModifyOpensTheKindOfTheRowAndEmptyGridOpensNothing) 
     guardarEmitida(5, "A", 7, 7);
     rectificada(1, 1, {{"MARCA_ANTER", Variant("X")}, {"MARCA_RAPPEL", Variant("X")}});
     rectificada(2, 2, {{"MARCA_RAPPEL", Variant("X")}});
-    rectificada(3, 3, {{"MARCA_ANTER", Variant("  ")}, {"COD_EMITIDA", largoV(5)},
-                       {"N_FACTURA_EMI", largoV(7)}});
+    rectificada(3, 3,
+                {{"MARCA_ANTER", Variant("  ")},
+                 {"COD_EMITIDA", largoV(5)},
+                 {"N_FACTURA_EMI", largoV(7)}});
     auto libro = abrirLibro<F_PR_FAC_RTF>();
     for (int fila : {1, 2, 3}) {
         SCOPED_TRACE(fila);
@@ -372,10 +374,12 @@ TEST_F(LibrosRectificacion, ModifyOpensTheKindOfTheRowAndEmptyGridOpensNothing) 
             EXPECT_FALSE(e.booALTA);
             EXPECT_EQ(largo("CODIGO"), fila);
         });
-        if (fila == 2) libro->grdFacturasRectificadas_DblClick();
-        else libro->Cmd[4]->click();
+        if (fila == 2)
+            libro->grdFacturasRectificadas_DblClick();
+        else
+            libro->Cmd[4]->click();
         EXPECT_EQ(tipo, fila == 3 ? 1 : fila == 1 ? 2 : 3);
-        EXPECT_EQ(cuenta.cargas, 0);   // left without saving
+        EXPECT_EQ(cuenta.cargas, 0);  // left without saving
         EXPECT_EQ(libro->objGestorGrid->lngFilaSeleccionada(), fila);
     }
     // A saved modification reloads the grid with the row selected again.

@@ -81,10 +81,9 @@ void EntornoLibros::emitida(const Emitida& f) {
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Cliente', ?, ?, ?)",
         db::positional({int32_t(f.codigo), f.nif, int32_t(f.ejercicio), int32_t(f.periodo),
                         textoONulo(f.serie), int32_t(f.numero), int32_t(f.numero),
-                        Variant(std::to_string(f.ejercicio) + (f.periodo < 10 ? "-0" : "-") +
-                                std::to_string(f.periodo) + "-10"),
-                        textoONulo(f.marcaAnul), textoONulo(f.marcaRect),
-                        textoONulo(f.motivo)}));
+                        Variant(std::to_string(f.ejercicio) + (f.periodo < 10 ? "-0" : "-")
+                                + std::to_string(f.periodo) + "-10"),
+                        textoONulo(f.marcaAnul), textoONulo(f.marcaRect), textoONulo(f.motivo)}));
 }
 
 void EntornoLibros::recibida(const Recibida& f) {
@@ -93,8 +92,8 @@ void EntornoLibros::recibida(const Recibida& f) {
         " FECHA, NOMBRE, MARCA_ANUL, MARCA_RECT) VALUES (?, ?, ?, ?, ?, ?, ?, '2003-01-10',"
         " 'Proveedor', ?, ?)",
         db::positional({int32_t(f.codigo), f.nif, int32_t(f.ejercicio), int32_t(f.periodo),
-                        f.serie, int32_t(f.numero), int32_t(f.numero),
-                        textoONulo(f.marcaAnul), textoONulo(f.marcaRect)}));
+                        f.serie, int32_t(f.numero), int32_t(f.numero), textoONulo(f.marcaAnul),
+                        textoONulo(f.marcaRect)}));
 }
 
 void EntornoLibros::rectificada(int codigo, int codEmitida, const std::string& marcaAnul) {
@@ -115,8 +114,7 @@ void EntornoLibros::limpiar() {
 
 std::string EntornoLibros::columna(const std::string& tabla, int codigo,
                                    const std::string& campo) {
-    auto rs = escritura_->openRecordset("SELECT " + campo + " FROM " + tabla +
-                                            " WHERE CODIGO = ?",
+    auto rs = escritura_->openRecordset("SELECT " + campo + " FROM " + tabla + " WHERE CODIGO = ?",
                                         db::positional({int32_t(codigo)}));
     if (rs.eof()) return "(no row)";
     db::FieldValue v = rs.field(0);
@@ -126,8 +124,8 @@ std::string EntornoLibros::columna(const std::string& tabla, int codigo,
 std::string EntornoLibros::volcado() {
     std::ostringstream s;
     for (const char* t : {"EMITIDAS", "RECIBIDAS", "RECTIFICADAS"}) {
-        auto rs = escritura_->openRecordset(std::string("SELECT * FROM ") + t +
-                                            " ORDER BY CODIGO");
+        auto rs =
+            escritura_->openRecordset(std::string("SELECT * FROM ") + t + " ORDER BY CODIGO");
         for (; !rs.eof(); rs.moveNext()) {
             s << t;
             for (int i = 0; i < rs.fieldCount(); ++i) {

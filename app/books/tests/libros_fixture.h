@@ -36,7 +36,7 @@ public:
     struct Recarga {
         bool mantener;
         bool libroOculto;
-        int codigo;   // CODIGO of the invoice Datos holds under `clave`, 0 when none
+        int codigo;  // CODIGO of the invoice Datos holds under `clave`, 0 when none
     };
     std::vector<Recarga> recargas;
     std::string clave = "RECIBIDAS";

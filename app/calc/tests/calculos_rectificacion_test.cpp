@@ -98,20 +98,39 @@ TEST_F(CalculosRectificacionTest, AllZeroGivesZerosAndNoBox) {
 
 // The cases of both parts at once: each part is computed from its own amounts only.
 TEST_F(CalculosRectificacionTest, BothPartsWithNVLinesAndSurcharges) {
-    poner({{"BASE_IMP_NV_ANT", "100"}, {"CUOTA_NV_ANT", "7"}, {"BASE_IMP_4_ANT", "100"},
-           {"BASE_RE_05_ANT", "100"}, {"BASE_RE_175_ANT", "200"},
-           {"BASE_IMP_NV_NUE", "100"}, {"CUOTA_NV_NUE", "16"}, {"BASE_RE_NV_NUE", "50"},
-           {"CUOTA_RE_NV_NUE", "60"}, {"BASE_IMP_SIN_TIPO_NUE", "10.1234"}});
+    poner({{"BASE_IMP_NV_ANT", "100"},
+           {"CUOTA_NV_ANT", "7"},
+           {"BASE_IMP_4_ANT", "100"},
+           {"BASE_RE_05_ANT", "100"},
+           {"BASE_RE_175_ANT", "200"},
+           {"BASE_IMP_NV_NUE", "100"},
+           {"CUOTA_NV_NUE", "16"},
+           {"BASE_RE_NV_NUE", "50"},
+           {"CUOTA_RE_NV_NUE", "60"},
+           {"BASE_IMP_SIN_TIPO_NUE", "10.1234"}});
     CalculosRectificacion(*datos_);
-    esperar({{"TIPO_NV_ANT", "7"}, {"CUOTA_4_ANT", "4"}, {"CUOTA_RE_05_ANT", "0.5"},
-             {"TOTAL_LIN1_ANT", "104.5"}, {"CUOTA_RE_175_ANT", "3.5"},
-             {"TOTAL_LIN6_ANT", "3.5"}, {"TOTAL_LIN5_ANT", "107"},
-             {"TOTAL_BASES_IMP_ANT", "200"}, {"TOTAL_CUOTAS_ANT", "11"},
-             {"TOTAL_CUOTAS_RE_ANT", "4"}, {"TIPO_RE_NV_ANT", "0"}, {"TOTAL_ANT", "215"},
-             {"TIPO_NV_NUE", "16"}, {"TIPO_RE_NV_NUE", "0"}, {"TOTAL_CUOTAS_RE_NUE", "60"},
-             {"TOTAL_LIN5_NUE", "176"}, {"TOTAL_BASES_IMP_NUE", "110.1234"},
-             {"TOTAL_LIN4_NUE", "10.1234"}, {"TOTAL_CUOTAS_NUE", "16"},
-             {"TOTAL_NUE", "186.1234"}, {"CUOTA_4_NUE", "0"}, {"TOTAL_LIN1_NUE", "0"}});
+    esperar({{"TIPO_NV_ANT", "7"},
+             {"CUOTA_4_ANT", "4"},
+             {"CUOTA_RE_05_ANT", "0.5"},
+             {"TOTAL_LIN1_ANT", "104.5"},
+             {"CUOTA_RE_175_ANT", "3.5"},
+             {"TOTAL_LIN6_ANT", "3.5"},
+             {"TOTAL_LIN5_ANT", "107"},
+             {"TOTAL_BASES_IMP_ANT", "200"},
+             {"TOTAL_CUOTAS_ANT", "11"},
+             {"TOTAL_CUOTAS_RE_ANT", "4"},
+             {"TIPO_RE_NV_ANT", "0"},
+             {"TOTAL_ANT", "215"},
+             {"TIPO_NV_NUE", "16"},
+             {"TIPO_RE_NV_NUE", "0"},
+             {"TOTAL_CUOTAS_RE_NUE", "60"},
+             {"TOTAL_LIN5_NUE", "176"},
+             {"TOTAL_BASES_IMP_NUE", "110.1234"},
+             {"TOTAL_LIN4_NUE", "10.1234"},
+             {"TOTAL_CUOTAS_NUE", "16"},
+             {"TOTAL_NUE", "186.1234"},
+             {"CUOTA_4_NUE", "0"},
+             {"TOTAL_LIN1_NUE", "0"}});
     EXPECT_TRUE(cajas_.shown().empty());
     // Stateless: a second run with the same typed amounts changes nothing.
     CalculosRectificacion(*datos_);
@@ -119,13 +138,19 @@ TEST_F(CalculosRectificacionTest, BothPartsWithNVLinesAndSurcharges) {
 }
 
 TEST_F(CalculosRectificacionTest, DifferencesRoundOnceHalfAwayFromZero) {
-    poner({{"BASE_IMP_16_ANT", "100"}, {"BASE_IMP_16_NUE", "80"},
-           {"BASE_IMP_SIN_TIPO_NUE", "10.125"}, {"BASE_IMP_4_ANT", "10.125"},
-           {"BASE_IMP_7_ANT", "1.0049"}, {"BASE_IMP_7_NUE", "1.0099"}});
+    poner({{"BASE_IMP_16_ANT", "100"},
+           {"BASE_IMP_16_NUE", "80"},
+           {"BASE_IMP_SIN_TIPO_NUE", "10.125"},
+           {"BASE_IMP_4_ANT", "10.125"},
+           {"BASE_IMP_7_ANT", "1.0049"},
+           {"BASE_IMP_7_NUE", "1.0099"}});
     CalculosRectificacion(*datos_);
     EXPECT_TRUE(booObtenerValoresDiferencia(*datos_));
-    esperar({{"BASE_IMP_16", "-20"}, {"CUOTA_16", "-3.2"}, {"TOTAL_LIN3", "-23.2"},
-             {"BASE_IMP_SIN_TIPO", "10.13"}, {"BASE_IMP_4", "-10.13"},
+    esperar({{"BASE_IMP_16", "-20"},
+             {"CUOTA_16", "-3.2"},
+             {"TOTAL_LIN3", "-23.2"},
+             {"BASE_IMP_SIN_TIPO", "10.13"},
+             {"BASE_IMP_4", "-10.13"},
              {"BASE_IMP_7", "0.01"}},
             "DIFERENCIA");
     // Leaving the amounts changed does not touch the differences until they are asked for.

@@ -76,12 +76,21 @@ struct Caso {
 
 TEST(CurCuota, RoundsOnceHalfAwayFromZero) {
     const Caso casos[] = {
-        {"100.00", "16", "16.00"}, {"10.03", "16", "1.60"},  {"10.04", "16", "1.61"},
-        {"-10.04", "16", "-1.61"}, {"0.50", "7", "0.04"},    {"-0.50", "7", "-0.04"},
-        {"1.00", "0.5", "0.01"},   {"3.00", "1.75", "0.05"}, {"0.03", "16", "0.00"},
+        {"100.00", "16", "16.00"},
+        {"10.03", "16", "1.60"},
+        {"10.04", "16", "1.61"},
+        {"-10.04", "16", "-1.61"},
+        {"0.50", "7", "0.04"},
+        {"-0.50", "7", "-0.04"},
+        {"1.00", "0.5", "0.01"},
+        {"3.00", "1.75", "0.05"},
+        {"0.03", "16", "0.00"},
         // Exactly on the amount: no second rounding through four decimals.
-        {"2.99", "0.5", "0.01"},   {"2.57", "1.75", "0.04"}, {"-2.57", "1.75", "-0.04"},
-        {"0", "16", "0"},          {"100", "0", "0"},
+        {"2.99", "0.5", "0.01"},
+        {"2.57", "1.75", "0.04"},
+        {"-2.57", "1.75", "-0.04"},
+        {"0", "16", "0"},
+        {"100", "0", "0"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(curCuota(cur(c.a), cur(c.b)), cur(c.esperado)) << c.a << " at " << c.b;
@@ -95,9 +104,10 @@ TEST(CurCuota, OverflowGivesZeroWithoutABox) {
 
 TEST(CurPorcentaje, RateOfAQuota) {
     const Caso casos[] = {
-        {"100.00", "7.00", "7.00"},   {"300.00", "10.00", "3.33"}, {"3.00", "2.00", "66.67"},
-        {"-200.00", "14.00", "-7.00"}, {"50.00", "50.00", "100.00"}, {"0", "0", "0"},
-        {"0", "5.00", "0"},            {"200.00", "12.00", "6.00"},
+        {"100.00", "7.00", "7.00"},   {"300.00", "10.00", "3.33"},
+        {"3.00", "2.00", "66.67"},    {"-200.00", "14.00", "-7.00"},
+        {"50.00", "50.00", "100.00"}, {"0", "0", "0"},
+        {"0", "5.00", "0"},           {"200.00", "12.00", "6.00"},
     };
     ui::ScriptedMessageBoxes cajas;
     for (const auto& c : casos)
@@ -108,22 +118,39 @@ TEST(CurPorcentaje, RateOfAQuota) {
 TEST_F(Calculos, IssuedInvoiceOfTheExample) {
     auto datos = datosCon("EMITIDAS");
     const std::vector<std::pair<std::string, const char*>> tecleados = {
-        {"BASE_IMP_4", "100.00"}, {"BASE_IMP_7", "0.50"}, {"BASE_IMP_16", "10.04"},
-        {"BASE_IMP_SIN_TIPO", "20.00"}, {"BASE_RE_05", "0"}, {"BASE_RE_1", "0.50"},
-        {"BASE_RE_4", "10.04"}, {"BASE_RE_175", "100.00"},
+        {"BASE_IMP_4", "100.00"},
+        {"BASE_IMP_7", "0.50"},
+        {"BASE_IMP_16", "10.04"},
+        {"BASE_IMP_SIN_TIPO", "20.00"},
+        {"BASE_RE_05", "0"},
+        {"BASE_RE_1", "0.50"},
+        {"BASE_RE_4", "10.04"},
+        {"BASE_RE_175", "100.00"},
         // Quotas typed by hand are replaced.
-        {"CUOTA_4", "99.99"}, {"TOTAL", "1"}};
+        {"CUOTA_4", "99.99"},
+        {"TOTAL", "1"}};
     for (const auto& [p, v] : tecleados) poner(*datos, "EMITIDAS", p, v);
     CalculosEmitida(*datos);
     const std::vector<std::pair<std::string, const char*>> esperados = {
-        {"TOTAL_BASES_IMP", "130.54"}, {"CUOTA_4", "4.00"}, {"CUOTA_7", "0.04"},
-        {"CUOTA_16", "1.61"}, {"TOTAL_CUOTAS", "5.65"}, {"CUOTA_RE_05", "0.00"},
-        {"CUOTA_RE_1", "0.01"}, {"CUOTA_RE_4", "0.40"}, {"CUOTA_RE_175", "1.75"},
-        {"TOTAL_CUOTAS_RE", "2.16"}, {"TOTAL_LIN1", "104.00"}, {"TOTAL_LIN2", "0.55"},
-        {"TOTAL_LIN3", "12.05"}, {"TOTAL_LIN4", "20.00"}, {"TOTAL_LIN6", "1.75"},
+        {"TOTAL_BASES_IMP", "130.54"},
+        {"CUOTA_4", "4.00"},
+        {"CUOTA_7", "0.04"},
+        {"CUOTA_16", "1.61"},
+        {"TOTAL_CUOTAS", "5.65"},
+        {"CUOTA_RE_05", "0.00"},
+        {"CUOTA_RE_1", "0.01"},
+        {"CUOTA_RE_4", "0.40"},
+        {"CUOTA_RE_175", "1.75"},
+        {"TOTAL_CUOTAS_RE", "2.16"},
+        {"TOTAL_LIN1", "104.00"},
+        {"TOTAL_LIN2", "0.55"},
+        {"TOTAL_LIN3", "12.05"},
+        {"TOTAL_LIN4", "20.00"},
+        {"TOTAL_LIN6", "1.75"},
         {"TOTAL", "138.35"},
         // The typed amounts stay as typed.
-        {"BASE_IMP_7", "0.50"}, {"BASE_RE_175", "100.00"}};
+        {"BASE_IMP_7", "0.50"},
+        {"BASE_RE_175", "100.00"}};
     esperar(*datos, "EMITIDAS", esperados);
     EXPECT_TRUE(cajas_.shown().empty());
     // A second run leaves every value as the first left it.
@@ -138,8 +165,11 @@ TEST_F(Calculos, AllZeroInvoiceGivesZerosAndNoBox) {
     auto recibida = datosCon("RECIBIDAS");
     CalculosRecibida(*recibida);
     esperar(*recibida, "RECIBIDAS",
-            {{"DED_TOTAL", "0"}, {"DED_TIPO_NV", "0"}, {"NO_DED_TIPO_NV", "0"},
-             {"NO_DED_TIPO_RE_NV", "0"}, {"NO_DED_TOTAL", "0"}});
+            {{"DED_TOTAL", "0"},
+             {"DED_TIPO_NV", "0"},
+             {"NO_DED_TIPO_NV", "0"},
+             {"NO_DED_TIPO_RE_NV", "0"},
+             {"NO_DED_TOTAL", "0"}});
     EXPECT_TRUE(cajas_.shown().empty());
 }
 
@@ -157,18 +187,32 @@ TEST_F(Calculos, ReceivedPartsDeductibleIgnoresSurcharges) {
     poner(*datos, "RECIBIDAS", "NO_DED_BASE_RE_175", "100.00");
     CalculosRecibida(*datos);
     esperar(*datos, "RECIBIDAS",
-            {{"DED_TOTAL_BASES_IMP", "130.54"}, {"DED_CUOTA_4", "4.00"}, {"DED_CUOTA_7", "0.04"},
-             {"DED_CUOTA_16", "1.61"}, {"DED_TOTAL_CUOTAS", "5.65"}, {"DED_TIPO_NV", "0.00"},
-             {"DED_TOTAL_LIN1", "104.00"}, {"DED_TOTAL_LIN2", "0.54"},
-             {"DED_TOTAL_LIN3", "11.65"}, {"DED_TOTAL_LIN4", "20.00"},
-             {"DED_TOTAL_LIN5", "0.00"}, {"DED_TOTAL", "136.19"},
-             {"NO_DED_TOTAL_BASES_IMP", "130.54"}, {"NO_DED_TOTAL_CUOTAS", "5.65"},
-             {"NO_DED_CUOTA_RE_1", "0.01"}, {"NO_DED_CUOTA_RE_4", "0.40"},
-             {"NO_DED_CUOTA_RE_175", "1.75"}, {"NO_DED_TOTAL_CUOTAS_RE", "2.16"},
-             {"NO_DED_TOTAL_LIN1", "104.00"}, {"NO_DED_TOTAL_LIN2", "0.55"},
-             {"NO_DED_TOTAL_LIN3", "12.05"}, {"NO_DED_TOTAL_LIN4", "20.00"},
-             {"NO_DED_TOTAL_LIN6", "1.75"}, {"NO_DED_TOTAL", "138.35"},
-             {"NO_DED_TIPO_NV", "0.00"}, {"NO_DED_TIPO_RE_NV", "0.00"},
+            {{"DED_TOTAL_BASES_IMP", "130.54"},
+             {"DED_CUOTA_4", "4.00"},
+             {"DED_CUOTA_7", "0.04"},
+             {"DED_CUOTA_16", "1.61"},
+             {"DED_TOTAL_CUOTAS", "5.65"},
+             {"DED_TIPO_NV", "0.00"},
+             {"DED_TOTAL_LIN1", "104.00"},
+             {"DED_TOTAL_LIN2", "0.54"},
+             {"DED_TOTAL_LIN3", "11.65"},
+             {"DED_TOTAL_LIN4", "20.00"},
+             {"DED_TOTAL_LIN5", "0.00"},
+             {"DED_TOTAL", "136.19"},
+             {"NO_DED_TOTAL_BASES_IMP", "130.54"},
+             {"NO_DED_TOTAL_CUOTAS", "5.65"},
+             {"NO_DED_CUOTA_RE_1", "0.01"},
+             {"NO_DED_CUOTA_RE_4", "0.40"},
+             {"NO_DED_CUOTA_RE_175", "1.75"},
+             {"NO_DED_TOTAL_CUOTAS_RE", "2.16"},
+             {"NO_DED_TOTAL_LIN1", "104.00"},
+             {"NO_DED_TOTAL_LIN2", "0.55"},
+             {"NO_DED_TOTAL_LIN3", "12.05"},
+             {"NO_DED_TOTAL_LIN4", "20.00"},
+             {"NO_DED_TOTAL_LIN6", "1.75"},
+             {"NO_DED_TOTAL", "138.35"},
+             {"NO_DED_TIPO_NV", "0.00"},
+             {"NO_DED_TIPO_RE_NV", "0.00"},
              {"NO_DED_TOTAL_LIN5", "0.00"}});
     EXPECT_TRUE(cajas_.shown().empty());
 }
@@ -179,9 +223,9 @@ TEST_F(Calculos, NVRateRule) {
         const char* cuota;
         const char* tipo;
     };
-    const CasoNV casos[] = {{"200.00", "12.00", "6.00"},  {"-100.00", "100.00", "-100.00"},
-                            {"1000.00", "0", "0.00"},     {"100.00", "150.00", "0"},
-                            {"0", "12.00", "0"},          {"0", "0", "0"}};
+    const CasoNV casos[] = {{"200.00", "12.00", "6.00"}, {"-100.00", "100.00", "-100.00"},
+                            {"1000.00", "0", "0.00"},    {"100.00", "150.00", "0"},
+                            {"0", "12.00", "0"},         {"0", "0", "0"}};
     for (const auto& c : casos) {
         auto datos = datosCon("RECIBIDAS");
         poner(*datos, "RECIBIDAS", "DED_BASE_IMP_NV", c.base);
@@ -200,10 +244,15 @@ TEST_F(Calculos, NVRateRule) {
     poner(*datos, "RECIBIDAS", "NO_DED_CUOTA_RE_NV", "0.40");
     CalculosRecibida(*datos);
     esperar(*datos, "RECIBIDAS",
-            {{"DED_TIPO_NV", "0"}, {"DED_TOTAL_CUOTAS", "150.00"}, {"DED_TOTAL_LIN5", "250.00"},
-             {"DED_TOTAL_BASES_IMP", "100.00"}, {"DED_TOTAL", "250.00"},
-             {"DED_CUOTA_NV", "150.00"}, {"NO_DED_TIPO_RE_NV", "4.00"},
-             {"NO_DED_TOTAL_CUOTAS_RE", "0.40"}, {"NO_DED_TOTAL_LIN5", "0.40"},
+            {{"DED_TIPO_NV", "0"},
+             {"DED_TOTAL_CUOTAS", "150.00"},
+             {"DED_TOTAL_LIN5", "250.00"},
+             {"DED_TOTAL_BASES_IMP", "100.00"},
+             {"DED_TOTAL", "250.00"},
+             {"DED_CUOTA_NV", "150.00"},
+             {"NO_DED_TIPO_RE_NV", "4.00"},
+             {"NO_DED_TOTAL_CUOTAS_RE", "0.40"},
+             {"NO_DED_TOTAL_LIN5", "0.40"},
              {"NO_DED_TOTAL", "0.40"}});
     EXPECT_TRUE(cajas_.shown().empty());
 }
@@ -215,8 +264,12 @@ TEST_F(Calculos, NegativeBasesGiveNegativeQuotasOfTheSameSize) {
     poner(*datos, "EMITIDAS", "BASE_RE_175", "-3.00");
     CalculosEmitida(*datos);
     esperar(*datos, "EMITIDAS",
-            {{"CUOTA_16", "-1.61"}, {"CUOTA_7", "-0.04"}, {"CUOTA_RE_175", "-0.05"},
-             {"TOTAL_CUOTAS", "-1.65"}, {"TOTAL_LIN3", "-11.65"}, {"TOTAL", "-12.24"}});
+            {{"CUOTA_16", "-1.61"},
+             {"CUOTA_7", "-0.04"},
+             {"CUOTA_RE_175", "-0.05"},
+             {"TOTAL_CUOTAS", "-1.65"},
+             {"TOTAL_LIN3", "-11.65"},
+             {"TOTAL", "-12.24"}});
 }
 
 // Each surcharge at its own rate, on the line of its VAT rate, and in no total of bases: the
@@ -240,11 +293,10 @@ TEST_F(Calculos, EachSurchargeAtItsRateOnItsLine) {
         for (const auto& [prop, v] : tecleados) poner(*datos, p.objeto, p.prefijo + prop, v);
         p.calcular(*datos);
         const std::vector<std::pair<std::string, const char*>> esperados = {
-            {"CUOTA_RE_05", "3.00"},     {"CUOTA_RE_1", "1.50"},     {"CUOTA_RE_4", "2.40"},
-            {"CUOTA_RE_175", "0.70"},    {"TOTAL_CUOTAS_RE", "7.60"},
-            {"TOTAL_LIN1", "1043.00"},   {"TOTAL_LIN2", "215.50"},   {"TOTAL_LIN3", "118.40"},
-            {"TOTAL_LIN6", "0.70"},      {"TOTAL_BASES_IMP", "1300.00"},
-            {"TOTAL_CUOTAS", "70.00"},   {"TOTAL", "1377.60"}};
+            {"CUOTA_RE_05", "3.00"},        {"CUOTA_RE_1", "1.50"},      {"CUOTA_RE_4", "2.40"},
+            {"CUOTA_RE_175", "0.70"},       {"TOTAL_CUOTAS_RE", "7.60"}, {"TOTAL_LIN1", "1043.00"},
+            {"TOTAL_LIN2", "215.50"},       {"TOTAL_LIN3", "118.40"},    {"TOTAL_LIN6", "0.70"},
+            {"TOTAL_BASES_IMP", "1300.00"}, {"TOTAL_CUOTAS", "70.00"},   {"TOTAL", "1377.60"}};
         for (const auto& [prop, v] : esperados)
             EXPECT_EQ(valor(*datos, p.objeto, p.prefijo + prop), cur(v)) << prop;
         if (p.prefijo == "NO_DED_")
@@ -292,15 +344,28 @@ TEST_F(Calculos, AFailedStepIsShownAndTheRunGoesOn) {
         std::vector<std::pair<std::string, const char*>> tecleados, esperados;
     };
     const Caso casos[] = {
-        {"EMITIDAS", "CalculosEmitida", CalculosEmitida,
+        {"EMITIDAS",
+         "CalculosEmitida",
+         CalculosEmitida,
          {{"BASE_IMP_4", "100.00"}, {"BASE_IMP_16", "10.00"}, {"BASE_RE_05", "100.00"}},
-         {{"TOTAL_BASES_IMP", "10.00"}, {"CUOTA_4", "4.00"}, {"CUOTA_16", "1.60"},
-          {"CUOTA_RE_05", "0.50"}, {"TOTAL_LIN1", "104.50"}, {"TOTAL", "116.10"}}},
-        {"RECIBIDAS", "CalculosRecibida", CalculosRecibida,
-         {{"DED_BASE_IMP_4", "100.00"}, {"DED_BASE_IMP_16", "10.00"},
-          {"NO_DED_BASE_IMP_4", "100.00"}, {"NO_DED_BASE_RE_05", "100.00"}},
-         {{"DED_TOTAL_BASES_IMP", "10.00"}, {"DED_CUOTA_4", "4.00"}, {"DED_TOTAL", "115.60"},
-          {"NO_DED_TOTAL_BASES_IMP", "100.00"}, {"NO_DED_CUOTA_RE_05", "0.50"},
+         {{"TOTAL_BASES_IMP", "10.00"},
+          {"CUOTA_4", "4.00"},
+          {"CUOTA_16", "1.60"},
+          {"CUOTA_RE_05", "0.50"},
+          {"TOTAL_LIN1", "104.50"},
+          {"TOTAL", "116.10"}}},
+        {"RECIBIDAS",
+         "CalculosRecibida",
+         CalculosRecibida,
+         {{"DED_BASE_IMP_4", "100.00"},
+          {"DED_BASE_IMP_16", "10.00"},
+          {"NO_DED_BASE_IMP_4", "100.00"},
+          {"NO_DED_BASE_RE_05", "100.00"}},
+         {{"DED_TOTAL_BASES_IMP", "10.00"},
+          {"DED_CUOTA_4", "4.00"},
+          {"DED_TOTAL", "115.60"},
+          {"NO_DED_TOTAL_BASES_IMP", "100.00"},
+          {"NO_DED_CUOTA_RE_05", "0.50"},
           {"NO_DED_TOTAL", "104.50"}}},
     };
     for (const Caso& c : casos) {

@@ -17,7 +17,7 @@ TEST_F(Ventanas, TotalsCaptionAndLabelsByKindAndLanguage) {
     struct Caso {
         int16_t tipo;
         const char* idioma;
-        long pan;   // 0: empty caption
+        long pan;  // 0: empty caption
     };
     const Caso casos[] = {{1, "C", 17}, {2, "E", 18}, {3, "C", 19}, {3, "E", 19}, {0, "C", 0}};
     for (const auto& c : casos) {

@@ -46,8 +46,11 @@ protected:
         auto rtf = [&](int codigo, const char* nif, int ejercicio, Variant numero,
                        const char* anterior, const char* desc) {
             factura("RECTIFICADAS", codigo, 3,
-                    {{"SERIE", "RECT"}, {"SERIE_ANT", anterior}, {"N_FACTURA_RTF", numero},
-                     {"DESC_RECTIFICACION", desc}, {"TOTAL_ANT", cur("100")},
+                    {{"SERIE", "RECT"},
+                     {"SERIE_ANT", anterior},
+                     {"N_FACTURA_RTF", numero},
+                     {"DESC_RECTIFICACION", desc},
+                     {"TOTAL_ANT", cur("100")},
                      {"TOTAL_NUE", cur("90")}},
                     nif, ejercicio);
         };
@@ -70,17 +73,22 @@ protected:
             "SELECT CODIGO, SERIE, SERIE_ANT, DESC_RECTIFICACION FROM RECTIFICADAS "
             "ORDER BY CODIGO");
         for (; !rs.eof(); rs.moveNext())
-            s += rs.field(0).text + ":" + rs.field(1).text + "," + rs.field(2).text + "," +
-                 rs.field(3).text + ";";
-        auto ls = local.openRecordset("SELECT CODIGO, TXT_CAS, TXT_EUS FROM LISTA_SERIES "
-                                        "ORDER BY CODIGO");
+            s += rs.field(0).text + ":" + rs.field(1).text + "," + rs.field(2).text + ","
+                 + rs.field(3).text + ";";
+        auto ls = local.openRecordset(
+            "SELECT CODIGO, TXT_CAS, TXT_EUS FROM LISTA_SERIES "
+            "ORDER BY CODIGO");
         for (; !ls.eof(); ls.moveNext())
             s += ls.field(0).text + "=" + ls.field(1).text + "/" + ls.field(2).text + ";";
         return s;
     }
     std::string serieEnLista() {
-        return colListas->Item("SERIES").toCollection()->Item("K_02").toCollection()
-            ->Item("DES_CAS").toString();
+        return colListas->Item("SERIES")
+            .toCollection()
+            ->Item("K_02")
+            .toCollection()
+            ->Item("DES_CAS")
+            .toString();
     }
     db::DatabasePtr local_;
 };
@@ -152,9 +160,9 @@ TEST_F(Renombrar, YesRenamesTheDeclarantsRectificationsOfEveryYear) {
         w->Cmd_Click(2);
         ASSERT_EQ(cajas_->shown().size(), 2u) << ::testing::PrintToString(cajas_->texts());
         EXPECT_EQ(cajas_->texts()[1], mensaje("PAN", 11, "C"));
-        EXPECT_EQ(estado(), "1:" + n + "," + n + "," + n + "/15;2:" + n + "," + n + "," + n +
-                                "/7;3:" + n + ",A,A/3;4:RECT,R,R/15;01=REC/REC;02=" + n +
-                                "/" + n + ";03=ANT/ANT;04=RAP/RAP;");
+        EXPECT_EQ(estado(), "1:" + n + "," + n + "," + n + "/15;2:" + n + "," + n + "," + n
+                                + "/7;3:" + n + ",A,A/3;4:RECT,R,R/15;01=REC/REC;02=" + n + "/" + n
+                                + ";03=ANT/ANT;04=RAP/RAP;");
         // Written for good: other connections see it too.
         EXPECT_EQ(estado(*escritura_, *local_), estado());
         EXPECT_EQ(serieEnLista(), n);
@@ -165,9 +173,10 @@ TEST_F(Renombrar, YesRenamesTheDeclarantsRectificationsOfEveryYear) {
         EXPECT_EQ(w->grdSeries->model()->index(0, 0).data().toString().toStdString(), n);
         w->Cmd_Click(0);
         // The next rename starts from the renamed rows.
-        escritura_->execute("UPDATE RECTIFICADAS SET SERIE = 'RECT', SERIE_ANT = 'R', "
-                            "DESC_RECTIFICACION = 'R/' || N_FACTURA_RTF "
-                            "WHERE NIF_DEC = '12345678Z' AND CODIGO <> 3");
+        escritura_->execute(
+            "UPDATE RECTIFICADAS SET SERIE = 'RECT', SERIE_ANT = 'R', "
+            "DESC_RECTIFICACION = 'R/' || N_FACTURA_RTF "
+            "WHERE NIF_DEC = '12345678Z' AND CODIGO <> 3");
         escritura_->execute("UPDATE RECTIFICADAS SET SERIE = 'RECT' WHERE CODIGO = 3");
     }
 }

@@ -20,18 +20,29 @@ protected:
     void SetUp() override {
         EntornoTotales::SetUp();
         factura("EMITIDAS", 1, 1,
-                {{"SERIE", "A"}, {"N_INICIO", int32_t(1)}, {"N_FIN", int32_t(1)},
-                 {"BASE_IMP_16", cur("100")}, {"CUOTA_16", cur("16")},
+                {{"SERIE", "A"},
+                 {"N_INICIO", int32_t(1)},
+                 {"N_FIN", int32_t(1)},
+                 {"BASE_IMP_16", cur("100")},
+                 {"CUOTA_16", cur("16")},
                  {"TOTAL", cur("116")}});
         factura("EMITIDAS", 2, 2,
-                {{"SERIE", "A"}, {"N_INICIO", int32_t(2)}, {"N_FIN", int32_t(9)},
-                 {"BASE_IMP_4", cur("10")}, {"TOTAL", cur("10.4")}});
+                {{"SERIE", "A"},
+                 {"N_INICIO", int32_t(2)},
+                 {"N_FIN", int32_t(9)},
+                 {"BASE_IMP_4", cur("10")},
+                 {"TOTAL", cur("10.4")}});
         factura("EMITIDAS", 3, 2,
-                {{"SERIE", "B"}, {"N_INICIO", int32_t(1)}, {"N_FIN", int32_t(1)},
+                {{"SERIE", "B"},
+                 {"N_INICIO", int32_t(1)},
+                 {"N_FIN", int32_t(1)},
                  {"TOTAL", cur("50")}});
         factura("EMITIDAS", 4, 2,
-                {{"SERIE", "B"}, {"N_INICIO", int32_t(2)}, {"N_FIN", int32_t(2)},
-                 {"TOTAL", cur("700")}, {"MARCA_ANUL", "X"}});
+                {{"SERIE", "B"},
+                 {"N_INICIO", int32_t(2)},
+                 {"N_FIN", int32_t(2)},
+                 {"TOTAL", cur("700")},
+                 {"MARCA_ANUL", "X"}});
         factura("EMITIDAS", 5, 2, {{"SERIE", "C"}, {"TOTAL", cur("1")}}, "OTRO");
         factura("EMITIDAS", 6, 2, {{"SERIE", "D"}, {"TOTAL", cur("1")}}, "12345678Z", 2004);
     }

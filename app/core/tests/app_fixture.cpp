@@ -20,8 +20,8 @@
 namespace fs = std::filesystem;
 
 bool globalesVacios() {
-    return !objGestorPantallas && !objGestorObjetos && !objGeneradorSQL && !objBDLocal &&
-           !objBDEscritura && !colListas && !objGestorMensajes;
+    return !objGestorPantallas && !objGestorObjetos && !objGeneradorSQL && !objBDLocal
+           && !objBDEscritura && !colListas && !objGestorMensajes;
 }
 
 void EntornoPrograma::SetUp() {

@@ -24,7 +24,7 @@ protected:
     bool iniciar();
 
     std::string carpeta_, rutaLocal_, rutaEscritura_, rutaAjustes_;
-    db::DatabasePtr escritura_;   // a second connection, for checking what was written
+    db::DatabasePtr escritura_;  // a second connection, for checking what was written
     ui::ScriptedMessageBoxes* cajas_ = nullptr;
 };
 

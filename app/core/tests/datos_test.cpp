@@ -29,10 +29,9 @@ TEST_F(DatosTest, FacturaNuevaCambiadaDuplicadaYEliminada) {
     ASSERT_TRUE(emitidas.booNuevo(*inst));
     objGestorObjetos->AsignarValor("EMITIDAS", "CODIGO", Variant(int32_t(1)), *inst);
     objGestorObjetos->AsignarValor("EMITIDAS", "NOMBRE", Variant(std::string("D'Arcy")), *inst);
-    objGestorObjetos->AsignarValor("EMITIDAS", "FECHA", Variant(std::string("15-05-2004")),
+    objGestorObjetos->AsignarValor("EMITIDAS", "FECHA", Variant(std::string("15-05-2004")), *inst);
+    objGestorObjetos->AsignarValor("EMITIDAS", "BASE_IMP_16", Variant(*Currency::parse("100.5")),
                                    *inst);
-    objGestorObjetos->AsignarValor("EMITIDAS", "BASE_IMP_16",
-                                   Variant(*Currency::parse("100.5")), *inst);
     Collection datos;
     datos.Add(Variant(inst), "EMITIDAS");
     ASSERT_TRUE(emitidas.booMEM_BAS(datos, true, "C"));
@@ -122,8 +121,8 @@ TEST_F(DatosTest, LecturaSinFilaFallaSinMensaje) {
         EXPECT_FALSE(c->booBAS_MEM(*inst, 999));
         int32_t codigo = 0;
         objGestorObjetos->RecuperarValor(inst->Exists("N_RECTIFICACION") ? "RECTIFICADAS"
-                                         : inst->Exists("DED_TOTAL") ? "RECIBIDAS"
-                                                                     : "EMITIDAS",
+                                         : inst->Exists("DED_TOTAL")     ? "RECIBIDAS"
+                                                                         : "EMITIDAS",
                                          "CODIGO", codigo, *inst);
         EXPECT_EQ(codigo, 999);
     }
@@ -139,7 +138,7 @@ TEST_F(DatosTest, DeclarantePorNIF) {
     objGestorObjetos->RecuperarValor("DECLARANTE", "SIT_TRIB_RES", res, *inst);
     EXPECT_EQ(nombre, "Declarante de prueba");
     EXPECT_EQ(res, "S");
-    ASSERT_TRUE(dec.booBAS_MEM(*inst, "   "));   // nothing read, defaults
+    ASSERT_TRUE(dec.booBAS_MEM(*inst, "   "));  // nothing read, defaults
     objGestorObjetos->RecuperarValor("DECLARANTE", "NOMBRE", nombre, *inst);
     EXPECT_EQ(nombre, "");
     EXPECT_FALSE(dec.booBAS_MEM(*inst, "00000000T"));

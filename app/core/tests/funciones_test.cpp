@@ -26,7 +26,8 @@ INSERT INTO PANTALLAS (PANTALLA, TXT_CAS, TXT_EUS) VALUES ('F_PRUEBA_NIF', NULL,
 INSERT INTO PANTALLAS_CONTROLES (PANTALLA, CONTROL, OBJETO, PROPIEDAD, FORMATO) VALUES
     ('F_PRUEBA_NIF', 'Txt_1', 'EMITIDAS', 'NIF', 'TEXTO'),
     ('F_PRUEBA_NIF', 'Txt_2', 'EMITIDAS', 'NOMBRE', 'TEXTO');
-)SQL"}, {R"SQL(
+)SQL"},
+                   {R"SQL(
 INSERT INTO EMITIDAS (CODIGO, NIF_DEC, EJERCICIO, SERIE, N_FIN) VALUES
     (57, 'OTRO', 2003, 'A', 90), (3, '12345678Z', 2004, 'A', 12),
     (4, '12345678Z', 2004, 'A''B', 5), (5, '12345678Z', 2003, 'B', 40);
@@ -63,19 +64,21 @@ INSERT INTO RECTIFICADAS (CODIGO, NIF_DEC, EJERCICIO, N_RECTIFICACION, SERIE_ANT
 };
 
 TEST_F(Funciones, Numeracion) {
-    EXPECT_EQ(lngNuevoCodigo("EMITIDAS"), 58);          // over every declarant and year
-    EXPECT_EQ(lngNuevoCodigo("LISTA_NIF"), 0);          // no CODIGO: the error box and 0
+    EXPECT_EQ(lngNuevoCodigo("EMITIDAS"), 58);  // over every declarant and year
+    EXPECT_EQ(lngNuevoCodigo("LISTA_NIF"), 0);  // no CODIGO: the error box and 0
     cajas_->clear();
     escritura_->execute("DELETE FROM RECIBIDAS");
-    EXPECT_EQ(lngNuevoCodigo("RECIBIDAS"), 1);          // empty table
-    struct { const char* serie; int32_t esperado; } series[] = {
-        {"A", 13}, {"A'B", 6}, {"B", 1}, {"C", 1}};
+    EXPECT_EQ(lngNuevoCodigo("RECIBIDAS"), 1);  // empty table
+    struct {
+        const char* serie;
+        int32_t esperado;
+    } series[] = {{"A", 13}, {"A'B", 6}, {"B", 1}, {"C", 1}};
     for (const auto& s : series) {
         EXPECT_EQ(lngNuevoNumeroEmitida(datos_, s.serie), s.esperado) << s.serie;
     }
     EXPECT_EQ(lngNuevoNumeroRecibida(datos_), 1);
     EXPECT_EQ(lngNuevoNumeroRectificada(datos_), 6);
-    EXPECT_EQ(lngNuevoNumAnteriorRappel(true, datos_, "R"), 9);    // apart from rappels
+    EXPECT_EQ(lngNuevoNumAnteriorRappel(true, datos_, "R"), 9);  // apart from rappels
     EXPECT_EQ(lngNuevoNumAnteriorRappel(false, datos_, "R"), 3);
     EXPECT_TRUE(cajas_->shown().empty());
 
@@ -89,8 +92,8 @@ TEST_F(Funciones, UltimoDiaDelPeriodo) {
         int mes;
         const char *res, *simp, *esperado;
     } casos[] = {
-        {5, "S", "", "30-06-2004"}, {5, "", "S", "31-12-2004"}, {5, "", "", "31-05-2004"},
-        {5, "S", "S", "30-06-2004"}, {2, "", "", "29-02-2004"}, {11, "s ", "", "31-12-2004"},
+        {5, "S", "", "30-06-2004"},  {5, "", "S", "31-12-2004"}, {5, "", "", "31-05-2004"},
+        {5, "S", "S", "30-06-2004"}, {2, "", "", "29-02-2004"},  {11, "s ", "", "31-12-2004"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.esperado);
@@ -122,10 +125,10 @@ TEST_F(Funciones, ListaNIF) {
     EXPECT_TRUE(booActualizarListaNIF("B12345678", "Editor", "C", nombre));
     std::string vacio;
     EXPECT_TRUE(booActualizarListaNIF("B12345678", "Editor", "C", vacio));
-    EXPECT_EQ(vacio, "O'Hara S.L.");                    // filled without a question
+    EXPECT_EQ(vacio, "O'Hara S.L.");  // filled without a question
     EXPECT_TRUE(cajas_->shown().empty());
 
-    std::string otro = "O'HARA S.L.";                   // differs in case only: asks
+    std::string otro = "O'HARA S.L.";  // differs in case only: asks
     cajas_->answer(ui::No);
     EXPECT_TRUE(booActualizarListaNIF("B12345678", "Editor", "C", otro));
     ASSERT_EQ(cajas_->shown().size(), 1u);
@@ -244,8 +247,9 @@ TEST_F(VentanaNIF, SeleccionRecargaLaListaCadaVez) {
 }
 
 TEST_F(Funciones, EscrituraFallidaDeLaListaNIFSeInforma) {
-    escritura_->executeScript("CREATE TRIGGER NO_NIF BEFORE INSERT ON LISTA_NIF "
-                              "BEGIN SELECT RAISE(ABORT, 'bloqueada'); END;");
+    escritura_->executeScript(
+        "CREATE TRIGGER NO_NIF BEFORE INSERT ON LISTA_NIF "
+        "BEGIN SELECT RAISE(ABORT, 'bloqueada'); END;");
     std::string nombre = "Alguien";
     EXPECT_FALSE(booActualizarListaNIF("B12345678", "Editor", "C", nombre));
     EXPECT_FALSE(cajas_->shown().empty());

@@ -28,9 +28,12 @@ TEST_F(Inicio, ConfiguracionesYBasesRotas) {
         {"NIF en blanco", "   ", "C", false, {}, {}},
         {"idioma vacío", "12345678Z", "", false, {}, {}},
         {"sin base de escritura", "12345678Z", "C", true, {}, {}},
-        {"falta la tabla de una lista", "12345678Z", "C", false,
-         {"DROP TABLE LISTA_SERIES;"}, {}},
-        {"falta un campo del diseño", "12345678Z", "C", false, {},
+        {"falta la tabla de una lista", "12345678Z", "C", false, {"DROP TABLE LISTA_SERIES;"}, {}},
+        {"falta un campo del diseño",
+         "12345678Z",
+         "C",
+         false,
+         {},
          {"ALTER TABLE LISTA_NIF DROP COLUMN NOMBRE_EUS;"}},
     };
     for (const auto& c : casos) {
@@ -40,7 +43,7 @@ TEST_F(Inicio, ConfiguracionesYBasesRotas) {
         crearBases(c.local, c.escritura);
         escritura_.reset();
         ajustes(c.nif, c.idioma, c.sinBaseEscritura ? "" : rutaEscritura_);
-        cajas_->answer(ui::Cancel);   // the storage interface's Retry/Cancel, if it asks
+        cajas_->answer(ui::Cancel);  // the storage interface's Retry/Cancel, if it asks
         EXPECT_EQ(Main(), 1);
         ASSERT_FALSE(cajas_->shown().empty());
         const auto& ultima = cajas_->shown().back();
@@ -48,7 +51,7 @@ TEST_F(Inicio, ConfiguracionesYBasesRotas) {
         EXPECT_EQ(ultima.title, "Valdoria");
         EXPECT_EQ(ultima.style, ui::OKOnly | ui::Critical);
         if (std::string(c.nombre) == "NIF en blanco" || std::string(c.nombre) == "idioma vacío") {
-            EXPECT_EQ(cajas_->shown().size(), 1u);   // the failure box and nothing else
+            EXPECT_EQ(cajas_->shown().size(), 1u);  // the failure box and nothing else
         }
         EXPECT_TRUE(globalesVacios());
     }
@@ -88,7 +91,8 @@ TEST_F(Inicio, BaseDeEscrituraDeSoloLecturaFallaAlArrancarEnElIdiomaDelUsuario) 
 TEST_F(Inicio, RutaDeEscrituraConBarrasInvertidasYSuMayuscula) {
     crearBases();
     std::string ruta = rutaEscritura_;
-    for (char& c : ruta) if (c == '/') c = '\\';
+    for (char& c : ruta)
+        if (c == '/') c = '\\';
     ajustes("12345678Z", "E", ruta);
     ASSERT_TRUE(iniciar()) << ::testing::PrintToString(cajas_->texts());
     EXPECT_EQ(strBaseDatosEscritura, rutaEscritura_);
@@ -96,8 +100,9 @@ TEST_F(Inicio, RutaDeEscrituraConBarrasInvertidasYSuMayuscula) {
 }
 
 TEST_F(Inicio, SinPantallaDeLaVentanaPrincipalFallaElArranque) {
-    crearBases({"DELETE FROM PANTALLAS_TEXTOS WHERE PANTALLA = 'MDI';"
-                "DELETE FROM PANTALLAS WHERE PANTALLA = 'MDI';"});
+    crearBases(
+        {"DELETE FROM PANTALLAS_TEXTOS WHERE PANTALLA = 'MDI';"
+         "DELETE FROM PANTALLAS WHERE PANTALLA = 'MDI';"});
     ajustes("12345678Z", "C", rutaEscritura_);
     EXPECT_EQ(Main(), 1);
     ASSERT_EQ(cajas_->shown().size(), 2u) << ::testing::PrintToString(cajas_->texts());
@@ -135,7 +140,7 @@ TEST_F(Inicio, ArrancaMuestraLaVentanaYTerminaConLaSeleccion) {
     EXPECT_EQ(cajas_->shown()[0].title, "I.V.A. - Ejercicio: 2002 - 2003");
     EXPECT_EQ(cajas_->shown()[0].style, ui::OKOnly | ui::Information);
     EXPECT_FALSE(cajas_->shown()[0].text.empty());
-    EXPECT_TRUE(globalesVacios());   // the connections are closed at the end
+    EXPECT_TRUE(globalesVacios());  // the connections are closed at the end
 }
 
 // A close that does not come from the user (the session ending, the program's own code) is

@@ -21,8 +21,7 @@ protected:
     F_AVANCE w;
 
     // Shows the window with the bar standing at `value`.
-    void showAt(int32_t value)
-    {
+    void showAt(int32_t value) {
         w.show();
         w.Incrementar(value - w.lngValor());
         ASSERT_EQ(w.lngValor(), value);
@@ -31,8 +30,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ProgressWindow, Defaults)
-{
+TEST_F(ProgressWindow, Defaults) {
     EXPECT_EQ(w.objectName(), "F_AVANCE");
     EXPECT_EQ(w.windowTitle(), "Valdoria");
     EXPECT_EQ(w.size(), QSize(316, 103));
@@ -65,16 +63,15 @@ TEST_F(ProgressWindow, Defaults)
                               screen.top() + (screen.height() - 103) / 2 - 103));
 }
 
-TEST_F(ProgressWindow, SteppingTable)
-{
+TEST_F(ProgressWindow, SteppingTable) {
     struct {
         int32_t from;
         bool reverse;
         int32_t step;
         int32_t to;
     } const cases[] = {
-        {1, false, 5, 6}, {98, false, 5, 100}, {100, false, 5, 100},
-        {100, true, 5, 6}, {50, true, 5, 55}, {10, false, -20, 10},   // below the minimum
+        {1, false, 5, 6},  {98, false, 5, 100}, {100, false, 5, 100},
+        {100, true, 5, 6}, {50, true, 5, 55},   {10, false, -20, 10},  // below the minimum
     };
     for (const auto& c : cases) {
         w.Clear();
@@ -89,16 +86,14 @@ TEST_F(ProgressWindow, SteppingTable)
     }
 }
 
-TEST_F(ProgressWindow, MessageOfAStepIsShownAtOnce)
-{
+TEST_F(ProgressWindow, MessageOfAStepIsShownAtOnce) {
     w.show();
     w.Avanzar("paso 2");
     EXPECT_EQ(w.lngValor(), 2);
     EXPECT_EQ(w.lblMensaje()->text(), "paso 2");
 }
 
-TEST_F(ProgressWindow, AutoIncrementCyclesWithTheBooksSettings)
-{
+TEST_F(ProgressWindow, AutoIncrementCyclesWithTheBooksSettings) {
     w.lngMinimo = 1;
     w.lngMaximo = 40;
     w.booAutoIncremento = true;
@@ -124,14 +119,12 @@ TEST_F(ProgressWindow, AutoIncrementCyclesWithTheBooksSettings)
     w.booAutoIncremento = false;
     const int32_t stopped = w.lngValor();
     const int before = ticks;
-    while (ticks < before + 5)
-        tick();
+    while (ticks < before + 5) tick();
     EXPECT_EQ(w.lngValor(), stopped);
     EXPECT_TRUE(w.Timer()->isActive());
 }
 
-TEST_F(ProgressWindow, TimerPeriodDropsTheFraction)
-{
+TEST_F(ProgressWindow, TimerPeriodDropsTheFraction) {
     w.booAutoIncremento = true;
     w.dblSegundos = 0.1;
     w.show();
@@ -143,8 +136,7 @@ TEST_F(ProgressWindow, TimerPeriodDropsTheFraction)
     EXPECT_EQ(w.Timer()->interval(), 300);
 }
 
-TEST_F(ProgressWindow, FastFinishRunsTheBarToItsEnd)
-{
+TEST_F(ProgressWindow, FastFinishRunsTheBarToItsEnd) {
     w.lngMinimo = 1;
     w.lngMaximo = 40;
     w.booHabilitarCancelar = true;
@@ -154,8 +146,7 @@ TEST_F(ProgressWindow, FastFinishRunsTheBarToItsEnd)
     QObject::connect(w.Pgb(), &QProgressBar::valueChanged, [&](int v) { values.push_back(v); });
     w.Descargar(true);
     std::vector<int> expected;
-    for (int v = 18; v <= 40; ++v)
-        expected.push_back(v);
+    for (int v = 18; v <= 40; ++v) expected.push_back(v);
     EXPECT_EQ(values, expected);
     EXPECT_FALSE(w.booMostrado());
     EXPECT_FALSE(w.isVisible());
@@ -163,8 +154,7 @@ TEST_F(ProgressWindow, FastFinishRunsTheBarToItsEnd)
     EXPECT_FALSE(w.booAutoReverse);
 }
 
-TEST_F(ProgressWindow, FastFinishEndsWhateverTheIncrement)
-{
+TEST_F(ProgressWindow, FastFinishEndsWhateverTheIncrement) {
     for (int32_t step : {0, -3, 1000}) {
         w.Clear();
         w.lngIncremento = step;
@@ -184,8 +174,7 @@ TEST_F(ProgressWindow, FastFinishEndsWhateverTheIncrement)
     EXPECT_FALSE(w.booMostrado());
 }
 
-TEST_F(ProgressWindow, PlainUnloadClosesAtOnce)
-{
+TEST_F(ProgressWindow, PlainUnloadClosesAtOnce) {
     showAt(17);
     w.lngMaximo = 40;
     w.Descargar(false);
@@ -197,16 +186,14 @@ TEST_F(ProgressWindow, PlainUnloadClosesAtOnce)
     EXPECT_TRUE(w.lblMensaje()->text().isEmpty());
 }
 
-TEST_F(ProgressWindow, StepsBeforeShowingChangeNothing)
-{
+TEST_F(ProgressWindow, StepsBeforeShowingChangeNothing) {
     w.Avanzar("antes");
     w.Incrementar(10);
     EXPECT_EQ(w.lngValor(), 1);
     EXPECT_TRUE(w.lblMensaje()->text().isEmpty());
 }
 
-TEST_F(ProgressWindow, TextsBeforeAndWhileShown)
-{
+TEST_F(ProgressWindow, TextsBeforeAndWhileShown) {
     w.strTitulo("Cargando");
     w.strMensaje("Espere");
     w.strCancelar("Cancelar");
@@ -222,8 +209,7 @@ TEST_F(ProgressWindow, TextsBeforeAndWhileShown)
     EXPECT_EQ(w.lblTitulo()->text(), "Otro");
 }
 
-TEST_F(ProgressWindow, ShowingAgainRunsTheLoadingAgain)
-{
+TEST_F(ProgressWindow, ShowingAgainRunsTheLoadingAgain) {
     showAt(30);
     w.Descargar(false);
     w.lngMinimo = 5;
@@ -235,8 +221,7 @@ TEST_F(ProgressWindow, ShowingAgainRunsTheLoadingAgain)
     EXPECT_TRUE(w.cmdCancelar()->isEnabled());
 }
 
-TEST_F(ProgressWindow, EscPressesTheCancelButtonOnlyWhenEnabled)
-{
+TEST_F(ProgressWindow, EscPressesTheCancelButtonOnlyWhenEnabled) {
     w.show();
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_FALSE(w.booCancelarPulsado);
@@ -255,8 +240,7 @@ TEST_F(ProgressWindow, EscPressesTheCancelButtonOnlyWhenEnabled)
     EXPECT_TRUE(w.isVisible());
 }
 
-TEST_F(ProgressWindow, ClearRestoresTheDefaults)
-{
+TEST_F(ProgressWindow, ClearRestoresTheDefaults) {
     w.lngMaximo = 7;
     w.booAutoReverse = true;
     w.dblSegundos = 2;

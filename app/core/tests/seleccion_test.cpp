@@ -35,7 +35,7 @@ struct LibrosSimulados {
     };
     std::vector<Dialogo> dialogos;
     std::vector<std::pair<std::string, impresion_libros::Peticion>> impresos;
-    impresion_libros::Periodo respuesta;   // cancelled
+    impresion_libros::Periodo respuesta;  // cancelled
     bool emitidasBien = true;
     impresion_libros::Servicios anteriores;
 
@@ -84,15 +84,12 @@ protected:
         ventana_->show();
         return *ventana_;
     }
-    template <class W>
-    W* hijo(const char* nombre) {
+    template <class W> W* hijo(const char* nombre) {
         W* w = ventana_->findChild<W*>(nombre);
         EXPECT_NE(w, nullptr) << nombre;
         return w;
     }
-    Collection& seleccion() {
-        return *ventana_->Datos->Item("SELECCION_FACTURAS").toCollection();
-    }
+    Collection& seleccion() { return *ventana_->Datos->Item("SELECCION_FACTURAS").toCollection(); }
     std::string marca(const char* propiedad) {
         std::string v;
         objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", propiedad, v, seleccion());

@@ -26,22 +26,18 @@ protected:
     ctlTextBox box;
 
     // Sends one key press to the inner box; returns whether the box kept the event.
-    bool press(int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
+    bool press(int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent ev(QEvent::KeyPress, key, mods, text);
         QApplication::sendEvent(box.txt(), &ev);
         return ev.isAccepted();
     }
     // Types every character of `s` as its own key.
-    void type(const QString& s)
-    {
-        for (const QChar c : s)
-            press(Qt::Key_unknown, QString(c));
+    void type(const QString& s) {
+        for (const QChar c : s) press(Qt::Key_unknown, QString(c));
     }
     void focusIn() { sendFocus(QEvent::FocusIn); }
     void focusOut() { sendFocus(QEvent::FocusOut); }
-    void sendFocus(QEvent::Type t)
-    {
+    void sendFocus(QEvent::Type t) {
         QFocusEvent ev(t, Qt::TabFocusReason);
         QApplication::sendEvent(box.txt(), &ev);
     }
@@ -52,8 +48,7 @@ protected:
 void numero(ctlTextBox& b) { b.strFormato("NUMERO"); }
 
 // Processes events until the condition holds (bounded); returns whether it holds.
-bool hasta(const std::function<bool()>& cond)
-{
+bool hasta(const std::function<bool()>& cond) {
     for (int i = 0; i < 200 && !cond(); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return cond();
@@ -61,8 +56,7 @@ bool hasta(const std::function<bool()>& cond)
 
 }  // namespace
 
-TEST_F(TextBox, KeyFilterByFormat)
-{
+TEST_F(TextBox, KeyFilterByFormat) {
     struct Case {
         const char* what;
         std::function<void(ctlTextBox&)> setUp;
@@ -119,10 +113,10 @@ TEST_F(TextBox, KeyFilterByFormat)
          },
          "1a", "1"},
         {"code refuses the comma", [](ctlTextBox& b) { b.strFormato("CODIGO"); }, "12,3.", "123"},
-        {"date takes any character",
-         [](ctlTextBox& b) { b.strFormato("FECHA"); }, "12/03-04xñ", "12/03-04xñ"},
-        {"date refuses the forbidden and accented",
-         [](ctlTextBox& b) { b.strFormato("FECHA"); }, "1<á*2", "12"},
+        {"date takes any character", [](ctlTextBox& b) { b.strFormato("FECHA"); }, "12/03-04xñ",
+         "12/03-04xñ"},
+        {"date refuses the forbidden and accented", [](ctlTextBox& b) { b.strFormato("FECHA"); },
+         "1<á*2", "12"},
         {"time takes any character", [](ctlTextBox& b) { b.strFormato("HORA"); }, "12:30",
          "12:30"},
         {"forbidden in every format",
@@ -149,8 +143,7 @@ TEST_F(TextBox, KeyFilterByFormat)
     }
 }
 
-TEST_F(TextBox, ControlKeysFollowTheFormat)
-{
+TEST_F(TextBox, ControlKeysFollowTheFormat) {
     QApplication::clipboard()->setText("99");
     // Ctrl+V passes where any character is accepted...
     press(Qt::Key_V, "", Qt::ControlModifier);
@@ -170,8 +163,7 @@ TEST_F(TextBox, ControlKeysFollowTheFormat)
     EXPECT_EQ(box.txt()->text(), "1");
 }
 
-TEST_F(TextBox, KeyStrokesAsTheWindowSystemSendsThem)
-{
+TEST_F(TextBox, KeyStrokesAsTheWindowSystemSendsThem) {
     box.strFormato("NUMERO");
     QTest::keyClicks(box.txt(), "1a2,5");
     EXPECT_EQ(box.txt()->text(), "12,5");
@@ -186,19 +178,17 @@ TEST_F(TextBox, KeyStrokesAsTheWindowSystemSendsThem)
     EXPECT_EQ(box.txt()->text(), "12,AB");
 }
 
-TEST_F(TextBox, EnterIsRefusedAndReachesTheWindow)
-{
+TEST_F(TextBox, EnterIsRefusedAndReachesTheWindow) {
     box.Text("ab");
     EXPECT_FALSE(press(Qt::Key_Return, "\r"));
     EXPECT_EQ(box.txt()->text(), "ab");
-    EXPECT_TRUE(press(Qt::Key_unknown, "*"));   // other refused keys stop at the box
+    EXPECT_TRUE(press(Qt::Key_unknown, "*"));  // other refused keys stop at the box
     EXPECT_EQ(box.txt()->text(), "ab");
 }
 
-TEST_F(TextBox, MaximumLength)
-{
+TEST_F(TextBox, MaximumLength) {
     type("abcdefgh");
-    EXPECT_EQ(box.txt()->text(), "abcdefgh");   // 0: no maximum
+    EXPECT_EQ(box.txt()->text(), "abcdefgh");  // 0: no maximum
 
     box.Text("");
     box.lngMaxLength(5);
@@ -225,8 +215,7 @@ TEST_F(TextBox, MaximumLength)
     EXPECT_EQ(box.txt()->text(), "abc12");
 }
 
-TEST_F(TextBox, FocusColoursAndSelection)
-{
+TEST_F(TextBox, FocusColoursAndSelection) {
     box.Text("  1,5");
     box.txt()->setText("  1,5 ");
     focusIn();
@@ -244,8 +233,7 @@ TEST_F(TextBox, FocusColoursAndSelection)
     EXPECT_EQ(box.lngBackColor(), 0xFFFFFF);
 }
 
-TEST_F(TextBox, EnfocarRunsTheFocusStepsAgain)
-{
+TEST_F(TextBox, EnfocarRunsTheFocusStepsAgain) {
     box.Text("abc");
     focusIn();
     box.Text("abcd");
@@ -256,8 +244,7 @@ TEST_F(TextBox, EnfocarRunsTheFocusStepsAgain)
     EXPECT_EQ(base(), QColor(0, 0, 255));
 }
 
-TEST_F(TextBox, FocusEventsReachTheWindow)
-{
+TEST_F(TextBox, FocusEventsReachTheWindow) {
     QSignalSpy gained(&box, &ctlTextBox::GotFocus);
     QSignalSpy lost(&box, &ctlTextBox::LostFocus);
     focusIn();
@@ -275,12 +262,10 @@ TEST_F(TextBox, FocusEventsReachTheWindow)
     EXPECT_EQ(gained.count(), 1);
 }
 
-TEST_F(TextBox, DigitBudgetOnFocusLoss)
-{
+TEST_F(TextBox, DigitBudgetOnFocusLoss) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1234,567", "234,56"}, {"12,5", "12,5"},         {"-,567", "-0,56"},
-        {"1.234.567", "567"},   {"1.234,5", "234,5"},     {"12.345", "12,34"},
-        {"", ""},               {"1.2", "1.2"},
+        {"1234,567", "234,56"}, {"12,5", "12,5"},    {"-,567", "-0,56"}, {"1.234.567", "567"},
+        {"1.234,5", "234,5"},   {"12.345", "12,34"}, {"", ""},           {"1.2", "1.2"},
     };
     for (const char* format : {"IMPORTE", "NUMERO"}) {
         for (const auto& [in, out] : cases) {
@@ -296,10 +281,9 @@ TEST_F(TextBox, DigitBudgetOnFocusLoss)
     }
 }
 
-TEST_F(TextBox, NoBudgetNoRewrite)
-{
-    for (auto [max, decimals, format] : {std::tuple{0, 0, "IMPORTE"}, {2, 2, "NUMERO"},
-                                         {5, 2, "TEXTO"}, {5, 2, "CODIGO"}}) {
+TEST_F(TextBox, NoBudgetNoRewrite) {
+    for (auto [max, decimals, format] :
+         {std::tuple{0, 0, "IMPORTE"}, {2, 2, "NUMERO"}, {5, 2, "TEXTO"}, {5, 2, "CODIGO"}}) {
         ctlTextBox b;
         b.strFormato(format);
         b.lngNumeroMaximoDigitos = max;
@@ -311,23 +295,22 @@ TEST_F(TextBox, NoBudgetNoRewrite)
     }
 }
 
-TEST_F(TextBox, TypedAmountKeepsTheIntegerBudget)
-{
+TEST_F(TextBox, TypedAmountKeepsTheIntegerBudget) {
     box.strFormato("IMPORTE");
     box.lngNumeroMaximoDigitos = 5;
     box.lngDecimales = 2;
     type("1234");
-    EXPECT_EQ(box.Text(), "123");   // the fourth integer digit is refused
+    EXPECT_EQ(box.Text(), "123");  // the fourth integer digit is refused
     type(",456");
     EXPECT_EQ(box.Text(), "123,456");
     focusOut();
-    EXPECT_EQ(box.Text(), "123,45");   // decimals beyond the budget are cut, as ever
+    EXPECT_EQ(box.Text(), "123,45");  // decimals beyond the budget are cut, as ever
 
     // A separator that would join the digits into a longer integer is refused.
     box.Text("12.3");
     box.txt()->end(false);
     type(".");
-    EXPECT_EQ(box.Text(), "12.3.");   // 123: still within the budget
+    EXPECT_EQ(box.Text(), "12.3.");  // 123: still within the budget
     type("4");
     EXPECT_EQ(box.Text(), "12.3.");
     box.Text("1.234");
@@ -361,8 +344,7 @@ TEST_F(TextBox, TypedAmountKeepsTheIntegerBudget)
     EXPECT_EQ(box.Text(), "1234");
 }
 
-TEST_F(TextBox, ChangeEventForTypedAndProgrammaticChanges)
-{
+TEST_F(TextBox, ChangeEventForTypedAndProgrammaticChanges) {
     QSignalSpy changes(&box, &ctlTextBox::Change);
     type("a");
     EXPECT_EQ(changes.count(), 1);
@@ -371,7 +353,7 @@ TEST_F(TextBox, ChangeEventForTypedAndProgrammaticChanges)
     box.Text(" xyz ");
     EXPECT_EQ(changes.count(), 2);
     box.Text("xyz");
-    EXPECT_EQ(changes.count(), 2);   // the same text is no change
+    EXPECT_EQ(changes.count(), 2);  // the same text is no change
 
     box.strFormato("IMPORTE");
     box.lngNumeroMaximoDigitos = 5;
@@ -383,8 +365,7 @@ TEST_F(TextBox, ChangeEventForTypedAndProgrammaticChanges)
     EXPECT_EQ(changes.count(), 4);
 }
 
-TEST_F(TextBox, Properties)
-{
+TEST_F(TextBox, Properties) {
     EXPECT_EQ(box.strFormato(), "TEXTO");
     box.strFormato("importe ");
     EXPECT_EQ(box.strFormato(), "IMPORTE");
@@ -431,8 +412,7 @@ TEST_F(TextBox, Properties)
     EXPECT_EQ(box.txt()->toolTip(), "ayuda");
 }
 
-TEST_F(TextBox, Code)
-{
+TEST_F(TextBox, Code) {
     ui::ScriptedMessageBoxes boxes;
     box.strCodigo(" 12a ");
     EXPECT_EQ(box.strCodigo(), "12A");
@@ -445,11 +425,10 @@ TEST_F(TextBox, Code)
     EXPECT_EQ(box.strCodigo(), "ÑU");
     box.strCodigo("99999999999");
     EXPECT_EQ(box.lngCodigo(), 0);
-    EXPECT_TRUE(boxes.shown().empty());   // the box shows no message
+    EXPECT_TRUE(boxes.shown().empty());  // the box shows no message
 }
 
-TEST_F(TextBox, Layout)
-{
+TEST_F(TextBox, Layout) {
     EXPECT_EQ(box.size(), QSize(184, 23));
     EXPECT_EQ(box.txt()->objectName(), "txt");
     EXPECT_FALSE(box.txt()->hasFrame());
@@ -466,8 +445,7 @@ namespace {
 // Every road by which text enters a box, beyond typed keys.
 enum class Road { CtrlV, ShiftInsert, MenuPaste, Drop };
 
-void enter(ctlTextBox& b, Road road, const QString& s)
-{
+void enter(ctlTextBox& b, Road road, const QString& s) {
     QApplication::clipboard()->setText(s);
     QLineEdit* t = b.txt();
     switch (road) {
@@ -482,7 +460,7 @@ void enter(ctlTextBox& b, Road road, const QString& s)
         break;
     }
     case Road::MenuPaste:
-        t->paste();   // what the box's own context menu runs
+        t->paste();  // what the box's own context menu runs
         break;
     case Road::Drop: {
         QMimeData data;
@@ -501,8 +479,7 @@ void enter(ctlTextBox& b, Road road, const QString& s)
 
 }  // namespace
 
-TEST_F(TextBox, EveryRoadKeepsLengthCharactersAndBudget)
-{
+TEST_F(TextBox, EveryRoadKeepsLengthCharactersAndBudget) {
     struct Case {
         const char* what;
         std::function<void(ctlTextBox&)> setUp;
@@ -542,19 +519,18 @@ TEST_F(TextBox, EveryRoadKeepsLengthCharactersAndBudget)
     }
 }
 
-TEST_F(TextBox, DesktopEditingKeysWorkInEveryFormat)
-{
+TEST_F(TextBox, DesktopEditingKeysWorkInEveryFormat) {
     for (const char* format : {"TEXTO", "NUMERO", "IMPORTE", "CODIGO", "FECHA"}) {
         ctlTextBox b;
         b.strFormato(format);
         b.lngMaxLength(4);
-        b.Text("1234");   // full: the length limit must not block the editing keys
+        b.Text("1234");  // full: the length limit must not block the editing keys
         b.txt()->setCursorPosition(0);
         QTest::keyClick(b.txt(), Qt::Key_A, Qt::ControlModifier);
         EXPECT_EQ(b.txt()->selectedText(), "1234") << format;
         QTest::keyClick(b.txt(), Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text(), "1234") << format;
-        QTest::keyClicks(b.txt(), "56");   // typed over the whole selection
+        QTest::keyClicks(b.txt(), "56");  // typed over the whole selection
         EXPECT_EQ(b.txt()->text(), "56") << format;
         QTest::keyClick(b.txt(), Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(b.txt(), Qt::Key_Z, Qt::ControlModifier);
@@ -570,8 +546,7 @@ TEST_F(TextBox, DesktopEditingKeysWorkInEveryFormat)
     }
 }
 
-TEST_F(TextBox, OnlyTheBoxWithTheFocusShowsTheColours)
-{
+TEST_F(TextBox, OnlyTheBoxWithTheFocusShowsTheColours) {
     // The program moves the focus while the window is hidden (loading): no focus events come.
     QWidget window;
     ctlTextBox a(&window), b(&window), c(&window);
@@ -596,8 +571,7 @@ TEST_F(TextBox, OnlyTheBoxWithTheFocusShowsTheColours)
     EXPECT_FALSE(blue(a));
 }
 
-TEST_F(TextBox, DisabledBoxLooksDisabled)
-{
+TEST_F(TextBox, DisabledBoxLooksDisabled) {
     QWidget window;
     ctlTextBox b(&window);
     b.Enabled(false);
@@ -608,8 +582,7 @@ TEST_F(TextBox, DisabledBoxLooksDisabled)
     EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::white));
 }
 
-TEST_F(TextBox, DestroyedWithTheFocusRunsNoStepOfTheGoingBox)
-{
+TEST_F(TextBox, DestroyedWithTheFocusRunsNoStepOfTheGoingBox) {
     // A window closing while one of its boxes holds the focus: the box is destroyed focused.
     auto* window = new QWidget;
     auto* b = new ctlTextBox(window);

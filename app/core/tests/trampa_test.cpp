@@ -41,8 +41,7 @@ TEST(Trampa, SilentStepsAndValuesShowNoBoxOrTheirDefault) {
     EXPECT_TRUE(cajas.shown().empty());
     EXPECT_EQ(trampa::cuantos(), 1);
     EXPECT_EQ(trampa::valor("lngObtenerPeriodo", 0, [] { return 7; }), 7);
-    EXPECT_EQ(trampa::valor("lngObtenerPeriodo", 0, []() -> int { vbRaise(vberr::Overflow); }),
-              0);
+    EXPECT_EQ(trampa::valor("lngObtenerPeriodo", 0, []() -> int { vbRaise(vberr::Overflow); }), 0);
     EXPECT_EQ(cajas.titles(), std::vector<std::string>{"lngObtenerPeriodo"});
     trampa::Pasos pasos("x");
     pasos.fallar();

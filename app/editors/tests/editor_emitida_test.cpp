@@ -21,9 +21,10 @@
 namespace {
 
 const char* const kEditables[] = {
-    "BASE_IMP_4", "BASE_IMP_7", "BASE_IMP_16", "BASE_IMP_SIN_TIPO", "BASE_RE_05",
-    "BASE_RE_1",  "BASE_RE_4",  "BASE_RE_175", "FECHA",             "NIF",
-    "NOMBRE",     "DESC_DET_4", "DESC_DET_7",  "DESC_DET_16",       "DESC_DET_SIN_TIPO"};
+    "BASE_IMP_4", "BASE_IMP_7",  "BASE_IMP_16",      "BASE_IMP_SIN_TIPO",
+    "BASE_RE_05", "BASE_RE_1",   "BASE_RE_4",        "BASE_RE_175",
+    "FECHA",      "NIF",         "NOMBRE",           "DESC_DET_4",
+    "DESC_DET_7", "DESC_DET_16", "DESC_DET_SIN_TIPO"};
 
 long numero(const Variant& v) { return v.toLong(); }
 
@@ -39,7 +40,7 @@ protected:
 };
 
 TEST_F(EditorEmitida, PrimeraFacturaDeUnDeclaranteSinFacturas) {
-    guardar({7, "X", 1, 1, "OTRO0000T"});   // another declarant's invoice only
+    guardar({7, "X", 1, 1, "OTRO0000T"});  // another declarant's invoice only
     auto e = abrir(true, false);
     EXPECT_EQ(valor("SERIE").toString(), "2003");
     EXPECT_EQ(numero(valor("N_INICIO")), 1);
@@ -47,7 +48,7 @@ TEST_F(EditorEmitida, PrimeraFacturaDeUnDeclaranteSinFacturas) {
     EXPECT_EQ(numero(valor("CODIGO")), 8);
     EXPECT_EQ(valor("NIF_DEC").toString(), kNIFDeclarante);
     EXPECT_EQ(numero(valor("EJERCICIO")), 2003);
-    EXPECT_TRUE(caja(*e, "N_INICIO")->Enabled());   // first of its series
+    EXPECT_TRUE(caja(*e, "N_INICIO")->Enabled());  // first of its series
     EXPECT_TRUE(caja(*e, "N_FIN")->Enabled());
     EXPECT_EQ(caja(*e, "SERIE")->Text(), "2003");
     EXPECT_EQ(propiedadConFoco(*e), "SERIE");
@@ -65,15 +66,15 @@ TEST_F(EditorEmitida, EmptyTableGivesCodeOne) {
 
 TEST_F(EditorEmitida, NumberFollowsLastNumberOfSeriesDeclarantAndYear) {
     for (int i = 1; i <= 5; ++i) guardar({i, "A", i, i});
-    guardar({6, "A", 6, 9});                           // grouped 6..9
-    guardar({7, "A", 1, 40, "OTRO0000T"});             // another declarant
+    guardar({6, "A", 6, 9});                // grouped 6..9
+    guardar({7, "A", 1, 40, "OTRO0000T"});  // another declarant
     Factura otroAnio{8, "A", 1, 50};
     otroAnio.ejercicio = 2002;
     guardar(otroAnio);
     guardar({9, "A", 10, 10});
     escritura_->execute("DELETE FROM EMITIDAS WHERE CODIGO = 9");
     auto e = abrir(true, false);
-    EXPECT_EQ(valor("SERIE").toString(), "A");         // the declarant's last created
+    EXPECT_EQ(valor("SERIE").toString(), "A");  // the declarant's last created
     EXPECT_EQ(numero(valor("N_INICIO")), 10);
     EXPECT_EQ(numero(valor("CODIGO")), 9);
     EXPECT_FALSE(caja(*e, "N_INICIO")->Enabled());
@@ -123,7 +124,7 @@ TEST_F(EditorEmitida, SeriesChangedThenTabClickRenumbers) {
     guardar({2, "B", 1, 2});
     auto e = abrir(true, false);
     rellenar(*e);
-    escribir(*e, "SERIE", "B", false);   // the series box is not left
+    escribir(*e, "SERIE", "B", false);  // the series box is not left
     e->tabEmitida()->setCurrentIndex(1);
     EXPECT_EQ(valor("SERIE").toString(), "B");
     EXPECT_EQ(numero(valor("N_INICIO")), 3);
@@ -155,7 +156,7 @@ TEST_F(EditorEmitida, CopySeriesChangeKeepsDataAndRenumbers) {
     EXPECT_EQ(caja(*e, "NOMBRE")->Text(), "CLIENTE");
     escribir(*e, "SERIE", "NUEVA");
     EXPECT_EQ(numero(valor("N_INICIO")), 1);
-    EXPECT_FALSE(caja(*e, "N_INICIO")->Enabled());   // controls are not set again
+    EXPECT_FALSE(caja(*e, "N_INICIO")->Enabled());  // controls are not set again
     escribir(*e, "SERIE", "");
     EXPECT_EQ(valor("SERIE").toString(), "2003");
 }
@@ -177,12 +178,11 @@ TEST_F(EditorEmitida, LeavingABoxWithoutTypingDoesNothing) {
     auto e = abrir(true, false);
     escribir(*e, "BASE_IMP_16", "100");
     ASSERT_EQ(numero(valor("N_INICIO")), 2);
-    guardar({2, "A", 2, 2});   // saved meanwhile by another instance of the program
+    guardar({2, "A", 2, 2});  // saved meanwhile by another instance of the program
     Collection& inst = *datos_->Item("EMITIDAS").toCollection();
     objGestorObjetos->AsignarValor("EMITIDAS", "BASE_IMP_16", Variant(*Currency::parse("50")),
                                    inst);
-    objGestorObjetos->AsignarValor("EMITIDAS", "CUOTA_16", Variant(*Currency::parse("99")),
-                                   inst);
+    objGestorObjetos->AsignarValor("EMITIDAS", "CUOTA_16", Variant(*Currency::parse("99")), inst);
     for (const char* p : {"SERIE", "BASE_IMP_16", "NOMBRE"})
         e->txt_LostFocus(int(controles::lngIndice(caja(*e, p))));
     EXPECT_EQ(valor("BASE_IMP_16").toCurrency(), *Currency::parse("50"));
@@ -276,7 +276,8 @@ TEST_F(EditorEmitida, CopyIsNewInvoiceWithoutMarksOrReason) {
     EXPECT_TRUE(caja(*e, "FECHA")->Enabled());
     e->Cmd_Click(1);
     EXPECT_EQ(cuenta("CODIGO = 5 AND MARCA_ANUL IS NULL AND MARCA_RECT IS NULL"
-                     " AND MOTIVO_ANUL IS NULL"), 1);
+                     " AND MOTIVO_ANUL IS NULL"),
+              1);
 }
 
 // An annulled invoice and a rectified one alike.
@@ -334,7 +335,7 @@ TEST_F(EditorEmitida, BlankRectifiedMarkIsNotReadOnly) {
 TEST_F(EditorEmitida, SaveRecomputesAmountsFromTheScreen) {
     auto e = abrir(true, false);
     escribir(*e, "FECHA", "15/04/2003", false);
-    escribir(*e, "BASE_IMP_16", "50", false);   // the button is pressed without leaving
+    escribir(*e, "BASE_IMP_16", "50", false);  // the button is pressed without leaving
     e->Cmd_Click(1);
     EXPECT_EQ(campo(1, "CUOTA_16"), "8");
     EXPECT_EQ(campo(1, "TOTAL"), "58");
@@ -432,7 +433,7 @@ TEST_F(EditorEmitida, LostFocusIsNotReenteredWhileItShowsABox) {
     ctlTextBox* nif = caja(*e, "NIF");
     int indice = int(controles::lngIndice(nif));
     CajaQueQuitaElFoco cajas(*e, indice);
-    nif->Text("12345678A");   // wrong check letter
+    nif->Text("12345678A");  // wrong check letter
     e->txt_LostFocus(indice);
     ASSERT_EQ(cajas.textos.size(), 1u);
     EXPECT_EQ(cajas.textos[0], strObtenerMensaje("ERR", 20, "C"));
@@ -469,8 +470,9 @@ void responderLista(ListaVista& v, int fila) {
 }  // namespace
 
 TEST_F(EditorEmitida, KnownNIFListFillsTheCustomerOrChangesNothing) {
-    escritura_->execute("INSERT INTO LISTA_NIF (NIF, NOMBRE_CAS, NOMBRE_EUS) "
-                        "VALUES ('B12345678', 'CONOCIDO', 'EZAGUNA')");
+    escritura_->execute(
+        "INSERT INTO LISTA_NIF (NIF, NOMBRE_CAS, NOMBRE_EUS) "
+        "VALUES ('B12345678', 'CONOCIDO', 'EZAGUNA')");
     auto e = abrir(true, false);
     e->txt_LostFocus(0);
     ASSERT_FALSE(e->booDatosCambiados());
@@ -532,7 +534,7 @@ TEST_F(EditorEmitida, NothingActsOnTheWindowBeforeItsInvoiceIsOnScreen) {
         llegaron = true;
         preparando = e->booPreparando();
         cargado = e->booCargado();
-        e->Cmd(1)->click();   // "Guardar_"
+        e->Cmd(1)->click();  // "Guardar_"
         if (QWidget* f = QApplication::focusWidget()) QTest::keyClicks(f, "9");
         e->txt_LostFocus(int(controles::lngIndice(caja(*e, "FECHA"))));
     });
@@ -543,10 +545,9 @@ TEST_F(EditorEmitida, NothingActsOnTheWindowBeforeItsInvoiceIsOnScreen) {
     EXPECT_FALSE(cargado);
     EXPECT_TRUE(e->booCargado());
     EXPECT_FALSE(e->booPreparando());
-    EXPECT_TRUE(cajas_->shown().empty()) << cajas_->texts()[0];   // no save was tried
+    EXPECT_TRUE(cajas_->shown().empty()) << cajas_->texts()[0];  // no save was tried
     EXPECT_FALSE(e->booAceptar);
     EXPECT_EQ(caja(*e, "FECHA")->Text(), "15-03-2003");
     EXPECT_EQ(caja(*e, "BASE_IMP_4")->Text(), "100,00");
     EXPECT_TRUE(e->isVisible());
 }
-

@@ -48,16 +48,15 @@ void EntornoEditor::guardar(const Factura& f) {
         "FECHA, NIF, NOMBRE, BASE_IMP_4, CUOTA_4, TOTAL_LIN1, TOTAL_BASES_IMP, TOTAL_CUOTAS, "
         "TOTAL, MARCA_ANUL, MARCA_RECT, MOTIVO_ANUL) "
         "VALUES (?, ?, ?, 3, ?, ?, ?, ?, '87654321X', 'CLIENTE', ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        db::positional({Variant(int32_t(f.codigo)), Variant(f.nif_dec),
-                        Variant(int32_t(f.ejercicio)), Variant(f.serie),
-                        Variant(int32_t(f.inicio)), Variant(int32_t(f.fin)), Variant(f.fecha),
-                        Variant(Currency::fromRaw(f.baseImp4)),
-                        Variant(Currency::fromRaw(f.baseImp4 / 25)),
-                        Variant(Currency::fromRaw(f.baseImp4 + f.baseImp4 / 25)),
-                        Variant(Currency::fromRaw(f.baseImp4)),
-                        Variant(Currency::fromRaw(f.baseImp4 / 25)),
-                        Variant(Currency::fromRaw(f.baseImp4 + f.baseImp4 / 25)),
-                        nulo(f.marcaAnul), nulo(f.marcaRect), nulo(f.motivoAnul)}));
+        db::positional(
+            {Variant(int32_t(f.codigo)), Variant(f.nif_dec), Variant(int32_t(f.ejercicio)),
+             Variant(f.serie), Variant(int32_t(f.inicio)), Variant(int32_t(f.fin)),
+             Variant(f.fecha), Variant(Currency::fromRaw(f.baseImp4)),
+             Variant(Currency::fromRaw(f.baseImp4 / 25)),
+             Variant(Currency::fromRaw(f.baseImp4 + f.baseImp4 / 25)),
+             Variant(Currency::fromRaw(f.baseImp4)), Variant(Currency::fromRaw(f.baseImp4 / 25)),
+             Variant(Currency::fromRaw(f.baseImp4 + f.baseImp4 / 25)), nulo(f.marcaAnul),
+             nulo(f.marcaRect), nulo(f.motivoAnul)}));
 }
 
 long EntornoEditor::cuenta(const std::string& where) {
@@ -66,8 +65,9 @@ long EntornoEditor::cuenta(const std::string& where) {
 }
 
 std::string EntornoEditor::campo(int codigo, const std::string& columna) {
-    auto rs = escritura_->openRecordset("SELECT " + columna + " AS V FROM EMITIDAS WHERE CODIGO = ?",
-                                        db::positional({Variant(int32_t(codigo))}));
+    auto rs =
+        escritura_->openRecordset("SELECT " + columna + " AS V FROM EMITIDAS WHERE CODIGO = ?",
+                                  db::positional({Variant(int32_t(codigo))}));
     if (rs.eof()) return "<ninguna>";
     return rs.field(0).text;
 }
@@ -98,8 +98,8 @@ ctlTextBox* EntornoEditor::caja(EditorFactura& e, const std::string& propiedad) 
     return qobject_cast<ctlTextBox*>(w);
 }
 
-void EntornoEditor::escribir(EditorFactura& e, const std::string& propiedad,
-                             const std::string& v, bool salir) {
+void EntornoEditor::escribir(EditorFactura& e, const std::string& propiedad, const std::string& v,
+                             bool salir) {
     ctlTextBox* c = caja(e, propiedad);
     c->Text(v);
     if (salir) e.txt_LostFocus(int(controles::lngIndice(c)));

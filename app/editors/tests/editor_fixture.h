@@ -28,7 +28,7 @@ protected:
         int ejercicio = 2003;
         std::string fecha = "2003-03-15";
         std::string marcaAnul{}, marcaRect{}, motivoAnul{};
-        long baseImp4 = 1000000;   // ten-thousandths: 100,00
+        long baseImp4 = 1000000;  // ten-thousandths: 100,00
     };
     void guardar(const Factura& f);
     long cuenta(const std::string& where = "1=1");

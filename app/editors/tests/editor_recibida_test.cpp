@@ -23,13 +23,31 @@ namespace {
 long numero(const Variant& v) { return v.toLong(); }
 
 // The bound boxes among the controls a read-only invoice locks.
-const char* const kCajas[] = {
-    "FECHA", "NIF", "NOMBRE", "DED_BASE_IMP_4", "DED_BASE_IMP_7", "DED_BASE_IMP_16",
-    "DED_BASE_IMP_SIN_TIPO", "DED_BASE_IMP_NV", "DED_CUOTA_NV", "NO_DED_BASE_IMP_4",
-    "NO_DED_BASE_IMP_7", "NO_DED_BASE_IMP_16", "NO_DED_BASE_IMP_SIN_TIPO", "NO_DED_BASE_IMP_NV",
-    "NO_DED_CUOTA_NV", "NO_DED_BASE_RE_05", "NO_DED_BASE_RE_1", "NO_DED_BASE_RE_4",
-    "NO_DED_BASE_RE_NV", "NO_DED_BASE_RE_175", "NO_DED_CUOTA_RE_NV", "DED_DESC_DET_4",
-    "DED_DESC_DET_NV", "NO_DED_DESC_DET_4", "NO_DED_DESC_DET_NV"};
+const char* const kCajas[] = {"FECHA",
+                              "NIF",
+                              "NOMBRE",
+                              "DED_BASE_IMP_4",
+                              "DED_BASE_IMP_7",
+                              "DED_BASE_IMP_16",
+                              "DED_BASE_IMP_SIN_TIPO",
+                              "DED_BASE_IMP_NV",
+                              "DED_CUOTA_NV",
+                              "NO_DED_BASE_IMP_4",
+                              "NO_DED_BASE_IMP_7",
+                              "NO_DED_BASE_IMP_16",
+                              "NO_DED_BASE_IMP_SIN_TIPO",
+                              "NO_DED_BASE_IMP_NV",
+                              "NO_DED_CUOTA_NV",
+                              "NO_DED_BASE_RE_05",
+                              "NO_DED_BASE_RE_1",
+                              "NO_DED_BASE_RE_4",
+                              "NO_DED_BASE_RE_NV",
+                              "NO_DED_BASE_RE_175",
+                              "NO_DED_CUOTA_RE_NV",
+                              "DED_DESC_DET_4",
+                              "DED_DESC_DET_NV",
+                              "NO_DED_DESC_DET_4",
+                              "NO_DED_DESC_DET_NV"};
 
 }  // namespace
 
@@ -48,7 +66,7 @@ protected:
         std::string nif_dec = kNIFDeclarante;
         int ejercicio = 2003;
         std::string marcaAnul{}, motivoAnul{};
-        long dedBase4 = 1000000;   // ten-thousandths: 100,00
+        long dedBase4 = 1000000;  // ten-thousandths: 100,00
     };
     void guardar(const Recibida& f) {
         auto nulo = [](const std::string& s) { return s.empty() ? Variant::null() : Variant(s); };
@@ -105,7 +123,7 @@ protected:
 };
 
 TEST_F(EditorRecibida, FirstInvoiceOfTheYearIsNumberOneInTheOneSeries) {
-    guardar({7, 40, 40, "REC", "OTRO0000T"});   // another declarant's only
+    guardar({7, 40, 40, "REC", "OTRO0000T"});  // another declarant's only
     for (const char* idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
         // The series is taken in Spanish whatever the window's language.
@@ -120,7 +138,7 @@ TEST_F(EditorRecibida, FirstInvoiceOfTheYearIsNumberOneInTheOneSeries) {
         EXPECT_EQ(valor("NIF_DEC").toString(), kNIFDeclarante);
         EXPECT_EQ(numero(valor("EJERCICIO")), 2003);
         EXPECT_FALSE(caja(*e, "SERIE")->Enabled());
-        EXPECT_FALSE(caja(*e, "N_INICIO")->Enabled());   // even number 1
+        EXPECT_FALSE(caja(*e, "N_INICIO")->Enabled());  // even number 1
         EXPECT_TRUE(caja(*e, "N_FIN")->Enabled());
         EXPECT_EQ(propiedadConFoco(*e), "FECHA");
         EXPECT_EQ(e->Cmd(1)->text().toStdString(), strObtenerMensaje("PAN", 25, idioma));
@@ -266,7 +284,7 @@ TEST_F(EditorRecibida, AnnulledInvoiceIsReadOnlyAndItsCopyWritesNothingBack) {
     EXPECT_FALSE(caja(*e, "SERIE")->Enabled());
     EXPECT_TRUE(e->Cmd(1)->isHidden());
     EXPECT_EQ(e->Cmd(2)->text().toStdString(), strObtenerMensaje("PAN", 22, "C"));
-    EXPECT_TRUE(e->cmdL()->isEnabled());   // the "..." button and the tabs stay usable
+    EXPECT_TRUE(e->cmdL()->isEnabled());  // the "..." button and the tabs stay usable
     // The date box is asked for the focus, but a disabled box shows no focus colours.
     EXPECT_EQ(caja(*e, "FECHA")->lngBackColor(), caja(*e, "NIF")->lngBackColor());
     // The observations tab changes nothing on a read-only invoice.
@@ -304,7 +322,7 @@ TEST_F(EditorRecibida, BlankAnnulmentMarkIsNotReadOnly) {
 
 TEST_F(EditorRecibida, ObservationsTabClearsAndLocksLinesWithoutBase) {
     auto e = abrir(true, false);
-    escribir(*e, "NO_DED_BASE_IMP_NV", "-10");   // a negative base counts as a base
+    escribir(*e, "NO_DED_BASE_IMP_NV", "-10");  // a negative base counts as a base
     escribir(*e, "NO_DED_CUOTA_NV", "-1");
     escribir(*e, "DED_DESC_DET_NV", "sin base", false);
     escribir(*e, "NO_DED_DESC_DET_NV", "con base", false);
@@ -328,7 +346,7 @@ TEST_F(EditorRecibida, ObservationsTabClearsAndLocksLinesWithoutBase) {
 TEST_F(EditorRecibida, SaveRecomputesTheAmountsFromTheScreen) {
     auto e = abrir(true, false);
     escribir(*e, "FECHA", "15/04/2003", false);
-    escribir(*e, "NO_DED_BASE_IMP_16", "50", false);   // the button is pressed without leaving
+    escribir(*e, "NO_DED_BASE_IMP_16", "50", false);  // the button is pressed without leaving
     e->Cmd_Click(1);
     EXPECT_EQ(campo(1, "NO_DED_CUOTA_16"), "8");
     EXPECT_EQ(campo(1, "NO_DED_TOTAL"), "58");
@@ -364,7 +382,7 @@ TEST_F(EditorRecibida, EnterMovesToTheNextControlAndInsertsNothing) {
 TEST_F(EditorRecibida, ClosingAMessageBoxIsNoActivation) {
     auto e = abrir(true, false);
     escribir(*e, "FECHA", "15/04/2003", false);
-    escribir(*e, "DED_BASE_IMP_NV", "10", false);   // a base without its quota: ERR 7
+    escribir(*e, "DED_BASE_IMP_NV", "10", false);  // a base without its quota: ERR 7
     caja(*e, "NOMBRE")->Enfocar();
     e->Cmd_Click(1);
     ASSERT_EQ(propiedadConFoco(*e), "DED_BASE_IMP_NV");

@@ -39,24 +39,47 @@ TEST(ReglasFactura, ChecksOfOnePartByPrefix) {
     const Caso casos[] = {
         {"sin importes", "", {}, "", "", ""},
         {"un cero nunca tiene signo", "", {{"BASE_IMP_4", c("-100")}}, "", "", ""},
-        {"signos opuestos", "", {{"BASE_IMP_4", c("-100")}, {"BASE_RE_05", c("50")}},
-         "BASE_RE_05", "", ""},
-        {"recargo igual a la base", "", {{"BASE_IMP_7", c("100")}, {"BASE_RE_1", c("100")}},
-         "", "", ""},
-        {"recargo mayor", "", {{"BASE_IMP_7", c("100")}, {"BASE_RE_1", c("100.0001")}}, "",
-         "BASE_RE_1", ""},
-        {"4 y 1,75 justos", "NO_DED_",
-         {{"NO_DED_BASE_IMP_16", c("100")}, {"NO_DED_BASE_RE_4", c("60")},
+        {"signos opuestos",
+         "",
+         {{"BASE_IMP_4", c("-100")}, {"BASE_RE_05", c("50")}},
+         "BASE_RE_05",
+         "",
+         ""},
+        {"recargo igual a la base",
+         "",
+         {{"BASE_IMP_7", c("100")}, {"BASE_RE_1", c("100")}},
+         "",
+         "",
+         ""},
+        {"recargo mayor",
+         "",
+         {{"BASE_IMP_7", c("100")}, {"BASE_RE_1", c("100.0001")}},
+         "",
+         "BASE_RE_1",
+         ""},
+        {"4 y 1,75 justos",
+         "NO_DED_",
+         {{"NO_DED_BASE_IMP_16", c("100")},
+          {"NO_DED_BASE_RE_4", c("60")},
           {"NO_DED_BASE_RE_175", c("40")}},
-         "", "", ""},
-        {"4 y 1,75 de más", "NO_DED_",
-         {{"NO_DED_BASE_IMP_16", c("100")}, {"NO_DED_BASE_RE_4", c("60")},
+         "",
+         "",
+         ""},
+        {"4 y 1,75 de más",
+         "NO_DED_",
+         {{"NO_DED_BASE_IMP_16", c("100")},
+          {"NO_DED_BASE_RE_4", c("60")},
           {"NO_DED_BASE_RE_175", c("40.0001")}},
-         "", "", "NO_DED_BASE_IMP_16"},
+         "",
+         "",
+         "NO_DED_BASE_IMP_16"},
         {"otra parte no cuenta", "DED_", {{"NO_DED_BASE_RE_4", c("60")}}, "", "", ""},
-        {"el primer par que falla", "", {{"BASE_IMP_16", c("-1")}, {"BASE_RE_4", c("2")},
-                                          {"BASE_RE_175", c("3")}},
-         "BASE_RE_4", "BASE_RE_4", "BASE_IMP_16"},
+        {"el primer par que falla",
+         "",
+         {{"BASE_IMP_16", c("-1")}, {"BASE_RE_4", c("2")}, {"BASE_RE_175", c("3")}},
+         "BASE_RE_4",
+         "BASE_RE_4",
+         "BASE_IMP_16"},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -70,8 +93,8 @@ TEST(ReglasFactura, ChecksOfOnePartByPrefix) {
 
 TEST(ReglasFactura, AmountsAndTheGroupedLimit) {
     EXPECT_FALSE(reglas::hayImportes(importes({}), reglas::bases("")));
-    EXPECT_TRUE(reglas::hayImportes(importes({{"BASE_IMP_SIN_TIPO", c("-0.01")}}),
-                                    reglas::bases("")));
+    EXPECT_TRUE(
+        reglas::hayImportes(importes({{"BASE_IMP_SIN_TIPO", c("-0.01")}}), reglas::bases("")));
     EXPECT_TRUE(reglas::totalAgrupadaAdmitido(c("2253.80")));
     EXPECT_FALSE(reglas::totalAgrupadaAdmitido(c("2253.8001")));
     EXPECT_TRUE(reglas::totalAgrupadaAdmitido(c("-99999")));

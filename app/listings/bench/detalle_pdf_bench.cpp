@@ -58,8 +58,7 @@ CollectionPtr datos() {
     CollectionPtr dec = Collection::create();
     objGestorObjetos->booCrearObjeto("DECLARANTE", *dec);
     objGestorObjetos->AsignarValor("DECLARANTE", "NIF", Variant(kNif), *dec);
-    objGestorObjetos->AsignarValor("DECLARANTE", "NOMBRE", Variant("TALLERES LEIZA S.L."),
-                                   *dec);
+    objGestorObjetos->AsignarValor("DECLARANTE", "NOMBRE", Variant("TALLERES LEIZA S.L."), *dec);
     d->Add(Variant(dec), "DECLARANTE");
     CollectionPtr sel = Collection::create();
     objGestorObjetos->booCrearObjeto("SELECCION_FACTURAS", *sel);
@@ -84,8 +83,8 @@ int preparar(const std::string& dir, int n) {
             " CUOTA_4, TOTAL_LIN1, DESC_DET_SIN_TIPO, BASE_IMP_SIN_TIPO, TOTAL_LIN4)"
             " VALUES (?, ?, 2003, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             db::positional(
-                {int32_t(i), kNif, int32_t(1 + i % 12), i % 3 ? "A" : "B", int32_t(i),
-                 int32_t(i), "2003-05-17", "Material " + std::to_string(i), euros(base),
+                {int32_t(i), kNif, int32_t(1 + i % 12), i % 3 ? "A" : "B", int32_t(i), int32_t(i),
+                 "2003-05-17", "Material " + std::to_string(i), euros(base),
                  euros(base * 16 / 100), euros(base + base * 16 / 100),
                  cuatro ? Variant("Libros") : Variant(), cuatro ? euros(base) : Currency(),
                  cuatro ? euros(base * 4 / 100) : Currency(),
@@ -113,8 +112,8 @@ int preparar(const std::string& dir, int n) {
             ++lineas;
         }
     }
-    std::cout << n << " invoices, " << lineas << " lines, "
-              << grabadora.jobs().at(0).pages.size() << " pages\n";
+    std::cout << n << " invoices, " << lineas << " lines, " << grabadora.jobs().at(0).pages.size()
+              << " pages\n";
     return 0;
 }
 

@@ -74,8 +74,7 @@ CollectionPtr datos() {
     CollectionPtr dec = Collection::create(), sel = Collection::create();
     objGestorObjetos->booCrearObjeto("DECLARANTE", *dec);
     objGestorObjetos->AsignarValor("DECLARANTE", "NIF", Variant(std::string("B12345678")), *dec);
-    objGestorObjetos->AsignarValor("DECLARANTE", "NOMBRE", Variant(std::string("TALLERES")),
-                                   *dec);
+    objGestorObjetos->AsignarValor("DECLARANTE", "NOMBRE", Variant(std::string("TALLERES")), *dec);
     objGestorObjetos->booCrearObjeto("SELECCION_FACTURAS", *sel);
     objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "EJERCICIO", Variant(int32_t(2003)),
                                    *sel);
@@ -84,8 +83,7 @@ CollectionPtr datos() {
     return d;
 }
 
-template <class Libro>
-bool libro(prn::PrinterService& impresora, bool (Libro::*imprimir)()) {
+template <class Libro> bool libro(prn::PrinterService& impresora, bool (Libro::*imprimir)()) {
     prn::PrinterService* anterior = prn::setPrinterService(&impresora);
     static const std::string idioma = "C";
     Libro lst;
@@ -112,9 +110,9 @@ void desnudo(long lineas, const std::string& ruta) {
     const double alto = QFontMetricsF(f, &p).lineSpacing();
     const double fondo = p.pageLayout().paintRectPixels(p.resolution()).height();
     const QString texto =
-        QString("A 123                  15/01/2003 11111111H                           ") +
-        QString("100,00  16%               16,00                                       ") +
-        QString("                      16,00              116,00 ");
+        QString("A 123                  15/01/2003 11111111H                           ")
+        + QString("100,00  16%               16,00                                       ")
+        + QString("                      16,00              116,00 ");
     double y = alto;
     for (long i = 0; i < lineas; ++i) {
         if (y > fondo) {
@@ -136,20 +134,19 @@ int main(int argc, char** argv) {
     db::DatabasePtr escritura = prueba::crearBDDesdeDatos(carpeta.fichero("Libros.mdb"), "write");
     escritura->beginTrans();
     for (int i = 1; i <= kFacturas; ++i) {
-        const bool dos = i % 5 == 0;   // one in five also has a line without rate
+        const bool dos = i % 5 == 0;  // one in five also has a line without rate
         escritura->execute(
             "INSERT INTO EMITIDAS (CODIGO, NIF_DEC, EJERCICIO, PERIODO, SERIE, N_INICIO, N_FIN,"
             " FECHA, NIF, BASE_IMP_16, CUOTA_16, TOTAL_LIN3, BASE_IMP_SIN_TIPO, TOTAL_LIN4,"
             " TOTAL_CUOTAS, TOTAL) VALUES (?, 'B12345678', 2003, ?, 'A', ?, ?, '2003-05-17',"
             " '11111111H', ?, ?, ?, ?, ?, ?, ?)",
-            db::positional({int32_t(i), int32_t(1 + (i - 1) * 12 / kFacturas), int32_t(i),
-                            int32_t(i), Currency::fromRaw(int64_t(i) * 10000),
-                            Currency::fromRaw(int64_t(i) * 1600),
-                            Currency::fromRaw(int64_t(i) * 11600),
-                            Currency::fromRaw(dos ? 50000 : 0),
-                            dos ? Variant(Currency::fromRaw(50000)) : Variant::null(),
-                            Currency::fromRaw(int64_t(i) * 1600),
-                            Currency::fromRaw(int64_t(i) * 11600 + (dos ? 50000 : 0))}));
+            db::positional(
+                {int32_t(i), int32_t(1 + (i - 1) * 12 / kFacturas), int32_t(i), int32_t(i),
+                 Currency::fromRaw(int64_t(i) * 10000), Currency::fromRaw(int64_t(i) * 1600),
+                 Currency::fromRaw(int64_t(i) * 11600), Currency::fromRaw(dos ? 50000 : 0),
+                 dos ? Variant(Currency::fromRaw(50000)) : Variant::null(),
+                 Currency::fromRaw(int64_t(i) * 1600),
+                 Currency::fromRaw(int64_t(i) * 11600 + (dos ? 50000 : 0))}));
     }
     for (int i = 1; i <= kRectificaciones; ++i)
         escritura->execute(
@@ -166,12 +163,11 @@ int main(int argc, char** argv) {
             " FECHA, NIF, DED_BASE_IMP_16, DED_CUOTA_16, DED_TOTAL_LIN3, DED_TOTAL_CUOTAS,"
             " DED_TOTAL) VALUES (?, 'B12345678', 2003, ?, 'REC', ?, ?, '2003-05-17',"
             " '11111111H', ?, ?, ?, ?, ?)",
-            db::positional({int32_t(i), int32_t(1 + (i - 1) * 12 / kFacturas), int32_t(i),
-                            int32_t(i), Currency::fromRaw(int64_t(i) * 10000),
-                            Currency::fromRaw(int64_t(i) * 1600),
-                            Currency::fromRaw(int64_t(i) * 11600),
-                            Currency::fromRaw(int64_t(i) * 1600),
-                            Currency::fromRaw(int64_t(i) * 11600)}));
+            db::positional(
+                {int32_t(i), int32_t(1 + (i - 1) * 12 / kFacturas), int32_t(i), int32_t(i),
+                 Currency::fromRaw(int64_t(i) * 10000), Currency::fromRaw(int64_t(i) * 1600),
+                 Currency::fromRaw(int64_t(i) * 11600), Currency::fromRaw(int64_t(i) * 1600),
+                 Currency::fromRaw(int64_t(i) * 11600)}));
     escritura->commitTrans();
 
     objBDLocal = std::make_shared<clsInterfazAlmacDAO36>();

@@ -23,8 +23,8 @@ protected:
     static std::vector<Celdas> celdas(Collection& listado) {
         std::vector<Celdas> out;
         for (const Variant& v : listado) {
-            auto compacta = v.isObject() ? std::dynamic_pointer_cast<LineaListado>(v.toObject())
-                                         : nullptr;
+            auto compacta =
+                v.isObject() ? std::dynamic_pointer_cast<LineaListado>(v.toObject()) : nullptr;
             EXPECT_EQ(compacta ? compacta->Count() : v.toCollection()->Count(), 15);
             Celdas c;
             for (int k = 1; k <= 15; ++k) c.push_back(celdaListado(v, "K_" + std::to_string(k)));
@@ -52,14 +52,20 @@ TEST_F(DetallesEmitidas, EdgeCasesOfOneInvoice) {
     const Celdas idA1 = {"", "", "A", "1", "1", "15/01/2003", ""};
     const std::vector<Caso> casos = {
         {"a single 16 % line",
-         {{"DESC_DET_16", "Tornillos"}, {"BASE_IMP_16", "100"}, {"CUOTA_16", "16"},
-          {"BASE_RE_4", "100"}, {"CUOTA_RE_4", "4"}, {"TOTAL_LIN3", "120"}},
-         {linea(idA1, {"Tornillos", "100,00", "16%", "16,00", "100,00", "4%", "4,00",
-                       "120,00"}),
+         {{"DESC_DET_16", "Tornillos"},
+          {"BASE_IMP_16", "100"},
+          {"CUOTA_16", "16"},
+          {"BASE_RE_4", "100"},
+          {"CUOTA_RE_4", "4"},
+          {"TOTAL_LIN3", "120"}},
+         {linea(idA1, {"Tornillos", "100,00", "16%", "16,00", "100,00", "4%", "4,00", "120,00"}),
           kBlanco}},
         {"4 % and the base without rate",
-         {{"BASE_IMP_4", "1000"}, {"CUOTA_4", "40"}, {"TOTAL_LIN1", "1040"},
-          {"DESC_DET_SIN_TIPO", "Exento"}, {"BASE_IMP_SIN_TIPO", "12.5"},
+         {{"BASE_IMP_4", "1000"},
+          {"CUOTA_4", "40"},
+          {"TOTAL_LIN1", "1040"},
+          {"DESC_DET_SIN_TIPO", "Exento"},
+          {"BASE_IMP_SIN_TIPO", "12.5"},
           {"TOTAL_LIN4", "12.5"}},
          {linea(idA1, {"", "1.000,00", "4%", "40,00", "", "", "", "1.040,00"}),
           linea({}, {"Exento", "12,50", "--", "", "", "", "", "12,50"}), kBlanco}},
@@ -67,8 +73,11 @@ TEST_F(DetallesEmitidas, EdgeCasesOfOneInvoice) {
          {{"BASE_IMP_7", "10"}, {"CUOTA_7", "0.7"}, {"TOTAL_LIN2", "10.7"}},
          {linea(idA1, {"", "10,00", "7%", "0,70", "", "", "", "10,70"}), kBlanco}},
         {"the 1.75 % surcharge alone, before the line without rate",
-         {{"BASE_RE_175", "200"}, {"CUOTA_RE_175", "3.5"}, {"TOTAL_LIN6", "3.5"},
-          {"BASE_IMP_SIN_TIPO", "5"}, {"TOTAL_LIN4", "5"}},
+         {{"BASE_RE_175", "200"},
+          {"CUOTA_RE_175", "3.5"},
+          {"TOTAL_LIN6", "3.5"},
+          {"BASE_IMP_SIN_TIPO", "5"},
+          {"TOTAL_LIN4", "5"}},
          {linea(idA1, {"", "", "", "", "200,00", "1,75%", "3,50", "3,50"}),
           linea({}, {"", "5,00", "--", "", "", "", "", "5,00"}), kBlanco}},
         {"every total zero: the blank line alone",
@@ -78,20 +87,30 @@ TEST_F(DetallesEmitidas, EdgeCasesOfOneInvoice) {
          {{"BASE_IMP_16", "0"}, {"CUOTA_16", "5"}, {"TOTAL_LIN3", "5"}},
          {linea(idA1, {"", "", "", "5,00", "", "", "", "5,00"}), kBlanco}},
         {"negative amounts keep their sign",
-         {{"BASE_IMP_7", "-1234.5"}, {"CUOTA_7", "-86.415"}, {"BASE_RE_1", "-1234.5"},
-          {"CUOTA_RE_1", "-12.345"}, {"TOTAL_LIN2", "-1333.26"}},
-         {linea(idA1, {"", "-1.234,50", "7%", "-86,42", "-1.234,50", "1%", "-12,35",
-                       "-1.333,26"}),
+         {{"BASE_IMP_7", "-1234.5"},
+          {"CUOTA_7", "-86.415"},
+          {"BASE_RE_1", "-1234.5"},
+          {"CUOTA_RE_1", "-12.345"},
+          {"TOTAL_LIN2", "-1333.26"}},
+         {linea(idA1, {"", "-1.234,50", "7%", "-86,42", "-1.234,50", "1%", "-12,35", "-1.333,26"}),
           kBlanco}},
         {"an annulled and rectified invoice: marks as stored, reason trimmed",
-         {{"MARCA_ANUL", "X"}, {"MARCA_RECT", "X"}, {"MOTIVO_ANUL", "  Duplicada  "},
-          {"BASE_IMP_16", "50"}, {"CUOTA_16", "8"}, {"TOTAL_LIN3", "58"}},
+         {{"MARCA_ANUL", "X"},
+          {"MARCA_RECT", "X"},
+          {"MOTIVO_ANUL", "  Duplicada  "},
+          {"BASE_IMP_16", "50"},
+          {"CUOTA_16", "8"},
+          {"TOTAL_LIN3", "58"}},
          {linea({"X", "X", "A", "1", "1", "15/01/2003", "Duplicada"},
                 {"", "50,00", "16%", "8,00", "", "", "", "58,00"}),
           kBlanco}},
         {"a grouped invoice covers numbers 10 to 15",
-         {{"SERIE", "B"}, {"N_INICIO", "10"}, {"N_FIN", "15"}, {"FECHA", "2003-12-31"},
-          {"BASE_IMP_4", "1"}, {"TOTAL_LIN1", "1"}},
+         {{"SERIE", "B"},
+          {"N_INICIO", "10"},
+          {"N_FIN", "15"},
+          {"FECHA", "2003-12-31"},
+          {"BASE_IMP_4", "1"},
+          {"TOTAL_LIN1", "1"}},
          {linea({"", "", "B", "10", "15", "31/12/2003", ""},
                 {"", "1,00", "4%", "", "", "", "", "1,00"}),
           kBlanco}},
@@ -129,7 +148,7 @@ TEST_F(DetallesEmitidas, InvoicesComeInBookOrderAfterLinesAlreadyThere) {
     for (int f = 0; f < 3; ++f) {
         EXPECT_EQ(l[1 + 3 * f][3], std::to_string(f + 1));
         EXPECT_EQ(l[1 + 3 * f][14], std::to_string(f + 1) + ",00");
-        EXPECT_EQ(l[2 + 3 * f][2], "");   // the slot-2 line carries no series
+        EXPECT_EQ(l[2 + 3 * f][2], "");  // the slot-2 line carries no series
         EXPECT_EQ(l[2 + 3 * f][14], "1,00");
         EXPECT_EQ(l[3 + 3 * f], kBlanco);
     }
@@ -141,8 +160,7 @@ TEST_F(DetallesEmitidas, TheBookOrderIsSeriesFirstThenNumber) {
     const std::pair<const char*, const char*> entradas[] = {
         {"B", "2"}, {"A", "6"}, {"B", "1"}, {"A", "5"}};
     for (const auto& [serie, numero] : entradas)
-        factura({{"SERIE", serie}, {"N_INICIO", numero}, {"N_FIN", numero},
-                 {"TOTAL_LIN3", "1"}});
+        factura({{"SERIE", serie}, {"N_INICIO", numero}, {"N_FIN", numero}, {"TOTAL_LIN3", "1"}});
     auto l = construir();
     ASSERT_EQ(l.size(), 8u);
     std::vector<std::string> orden;

@@ -58,9 +58,7 @@ Celdas linea(Celdas id, const std::string& parte, Celdas tramo) {
     return id;
 }
 Celdas ded(Celdas id, Celdas tramo) { return linea(std::move(id), "Ded.", std::move(tramo)); }
-Celdas noDed(Celdas id, Celdas tramo) {
-    return linea(std::move(id), "No ded.", std::move(tramo));
-}
+Celdas noDed(Celdas id, Celdas tramo) { return linea(std::move(id), "No ded.", std::move(tramo)); }
 
 TEST_F(DetallesRecibidas, TheLinesOfOneInvoice) {
     struct Caso {
@@ -70,52 +68,79 @@ TEST_F(DetallesRecibidas, TheLinesOfOneInvoice) {
     };
     const std::vector<Caso> casos = {
         {"deductible 16 % only: its line, then both blank lines",
-         {{"DED_DESC_DET_16", "Tornillos"}, {"DED_BASE_IMP_16", "100"},
-          {"DED_CUOTA_16", "16"}, {"DED_TOTAL_LIN3", "116"}},
+         {{"DED_DESC_DET_16", "Tornillos"},
+          {"DED_BASE_IMP_16", "100"},
+          {"DED_CUOTA_16", "16"},
+          {"DED_TOTAL_LIN3", "116"}},
          {ded(kId1, {"Tornillos", "100,00", "16%", "16,00", "", "", "", "116,00"}), kBlanco,
           kBlanco}},
         {"non-deductible only: a blank line first, the identifying cells on its first line; "
          "a rate without surcharge still shows the surcharge rate",
-         {{"NO_DED_BASE_IMP_4", "50"}, {"NO_DED_CUOTA_4", "2"}, {"NO_DED_TOTAL_LIN1", "52"},
-          {"NO_DED_BASE_IMP_SIN_TIPO", "5"}, {"NO_DED_TOTAL_LIN4", "5"}},
+         {{"NO_DED_BASE_IMP_4", "50"},
+          {"NO_DED_CUOTA_4", "2"},
+          {"NO_DED_TOTAL_LIN1", "52"},
+          {"NO_DED_BASE_IMP_SIN_TIPO", "5"},
+          {"NO_DED_TOTAL_LIN4", "5"}},
          {kBlanco, noDed(kId1, {"", "50,00", "4%", "2,00", "", "0,5%", "", "52,00"}),
           noDed({}, {"", "5,00", "--", "", "", "", "", "5,00"}), kBlanco}},
         {"both parts: the identifying cells on the first deductible line only",
-         {{"DED_BASE_IMP_7", "10"}, {"DED_CUOTA_7", "0.7"}, {"DED_TOTAL_LIN2", "10.7"},
-          {"DED_DESC_DET_SIN_TIPO", "Exento"}, {"DED_BASE_IMP_SIN_TIPO", "3"},
-          {"DED_TOTAL_LIN4", "3"}, {"NO_DED_BASE_IMP_16", "20"}, {"NO_DED_CUOTA_16", "3.2"},
-          {"NO_DED_BASE_RE_4", "20"}, {"NO_DED_CUOTA_RE_4", "0.8"},
+         {{"DED_BASE_IMP_7", "10"},
+          {"DED_CUOTA_7", "0.7"},
+          {"DED_TOTAL_LIN2", "10.7"},
+          {"DED_DESC_DET_SIN_TIPO", "Exento"},
+          {"DED_BASE_IMP_SIN_TIPO", "3"},
+          {"DED_TOTAL_LIN4", "3"},
+          {"NO_DED_BASE_IMP_16", "20"},
+          {"NO_DED_CUOTA_16", "3.2"},
+          {"NO_DED_BASE_RE_4", "20"},
+          {"NO_DED_CUOTA_RE_4", "0.8"},
           {"NO_DED_TOTAL_LIN3", "24"}},
          {ded(kId1, {"", "10,00", "7%", "0,70", "", "", "", "10,70"}),
           ded({}, {"Exento", "3,00", "--", "", "", "", "", "3,00"}), kBlanco,
           noDed({}, {"", "20,00", "16%", "3,20", "20,00", "4%", "0,80", "24,00"}), kBlanco}},
         {"N.V. rates are the row's own, followed by %",
-         {{"DED_DESC_DET_NV", "Antiguo"}, {"DED_BASE_IMP_NV", "100"}, {"DED_CUOTA_NV", "12.35"},
-          {"DED_TIPO_NV", "12.35"}, {"DED_TOTAL_LIN5", "112.35"},
-          {"NO_DED_BASE_IMP_NV", "200"}, {"NO_DED_CUOTA_NV", "14"}, {"NO_DED_TIPO_NV", "7"},
-          {"NO_DED_BASE_RE_NV", "200"}, {"NO_DED_CUOTA_RE_NV", "3"},
-          {"NO_DED_TIPO_RE_NV", "1.5"}, {"NO_DED_TOTAL_LIN5", "217"}},
+         {{"DED_DESC_DET_NV", "Antiguo"},
+          {"DED_BASE_IMP_NV", "100"},
+          {"DED_CUOTA_NV", "12.35"},
+          {"DED_TIPO_NV", "12.35"},
+          {"DED_TOTAL_LIN5", "112.35"},
+          {"NO_DED_BASE_IMP_NV", "200"},
+          {"NO_DED_CUOTA_NV", "14"},
+          {"NO_DED_TIPO_NV", "7"},
+          {"NO_DED_BASE_RE_NV", "200"},
+          {"NO_DED_CUOTA_RE_NV", "3"},
+          {"NO_DED_TIPO_RE_NV", "1.5"},
+          {"NO_DED_TOTAL_LIN5", "217"}},
          {ded(kId1, {"Antiguo", "100,00", "12,35%", "12,35", "", "", "", "112,35"}), kBlanco,
-          noDed({}, {"", "200,00", "7%", "14,00", "200,00", "1,5%", "3,00", "217,00"}),
-          kBlanco}},
+          noDed({}, {"", "200,00", "7%", "14,00", "200,00", "1,5%", "3,00", "217,00"}), kBlanco}},
         {"the 1.75 % surcharge alone takes its total from NO_DED_TOTAL_LIN6",
-         {{"NO_DED_BASE_RE_175", "200"}, {"NO_DED_CUOTA_RE_175", "3.5"},
-          {"NO_DED_TOTAL_LIN6", "3.5"}, {"NO_DED_TOTAL_LIN4", "0"}},
-         {kBlanco, noDed(kId1, {"", "", "", "", "200,00", "1,75%", "3,50", "3,50"}),
-          kBlanco}},
+         {{"NO_DED_BASE_RE_175", "200"},
+          {"NO_DED_CUOTA_RE_175", "3.5"},
+          {"NO_DED_TOTAL_LIN6", "3.5"},
+          {"NO_DED_TOTAL_LIN4", "0"}},
+         {kBlanco, noDed(kId1, {"", "", "", "", "200,00", "1,75%", "3,50", "3,50"}), kBlanco}},
         {"every total zero, bases and quotas set: two blank lines and nothing else",
-         {{"DED_BASE_IMP_16", "100"}, {"DED_CUOTA_16", "16"}, {"DED_TOTAL_LIN3", "0"},
-          {"NO_DED_BASE_IMP_4", "1"}, {"NO_DED_DESC_DET_4", "nada"}},
+         {{"DED_BASE_IMP_16", "100"},
+          {"DED_CUOTA_16", "16"},
+          {"DED_TOTAL_LIN3", "0"},
+          {"NO_DED_BASE_IMP_4", "1"},
+          {"NO_DED_DESC_DET_4", "nada"}},
          {kBlanco, kBlanco}},
         {"an annulled invoice: its mark untouched, its reason trimmed",
-         {{"MARCA_ANUL", " X "}, {"MOTIVO_ANUL", "  Duplicada  "}, {"DED_BASE_IMP_4", "25"},
-          {"DED_CUOTA_4", "1"}, {"DED_TOTAL_LIN1", "26"}},
+         {{"MARCA_ANUL", " X "},
+          {"MOTIVO_ANUL", "  Duplicada  "},
+          {"DED_BASE_IMP_4", "25"},
+          {"DED_CUOTA_4", "1"},
+          {"DED_TOTAL_LIN1", "26"}},
          {ded({" X ", "REC", "1", "1", "20/02/2003", "Duplicada"},
               {"", "25,00", "4%", "1,00", "", "", "", "26,00"}),
           kBlanco, kBlanco}},
         {"a grouped invoice covers numbers 10 to 14; negative amounts keep their sign",
-         {{"N_INICIO", "10"}, {"N_FIN", "14"}, {"FECHA", "2003-12-31"},
-          {"DED_BASE_IMP_16", "-1234.5"}, {"DED_CUOTA_16", "-197.52"},
+         {{"N_INICIO", "10"},
+          {"N_FIN", "14"},
+          {"FECHA", "2003-12-31"},
+          {"DED_BASE_IMP_16", "-1234.5"},
+          {"DED_CUOTA_16", "-197.52"},
           {"DED_TOTAL_LIN3", "-1432.02"}},
          {ded({"", "REC", "10", "14", "31/12/2003", ""},
               {"", "-1.234,50", "16%", "-197,52", "", "", "", "-1.432,02"}),
@@ -132,7 +157,9 @@ TEST_F(DetallesRecibidas, TheLinesOfOneInvoice) {
 }
 
 TEST_F(DetallesRecibidas, ThePartLabelsFollowTheLanguage) {
-    recibida({{"DED_BASE_IMP_4", "1"}, {"DED_TOTAL_LIN1", "1"}, {"NO_DED_BASE_IMP_7", "2"},
+    recibida({{"DED_BASE_IMP_4", "1"},
+              {"DED_TOTAL_LIN1", "1"},
+              {"NO_DED_BASE_IMP_7", "2"},
               {"NO_DED_TOTAL_LIN2", "2"}});
     const auto cas = construir(true, "C");
     const auto eus = construir(true, "E");
@@ -174,8 +201,9 @@ TEST_F(DetallesRecibidas, AYearWithoutInvoicesLeavesTheListingEmpty) {
 
 TEST_F(DetallesRecibidas, AFailedQueryFailsTheBuildAndListsNothing) {
     recibida({{"DED_TOTAL_LIN1", "1"}});
-    escritura_->execute("UPDATE MSYS_CONSULTAS SET SQL = 'SELECT * FROM NO_EXISTE' "
-                        "WHERE NOMBRE = 'LISTADO_FACTURAS_RECIBIDAS_DETALLES'");
+    escritura_->execute(
+        "UPDATE MSYS_CONSULTAS SET SQL = 'SELECT * FROM NO_EXISTE' "
+        "WHERE NOMBRE = 'LISTADO_FACTURAS_RECIBIDAS_DETALLES'");
     EXPECT_TRUE(construir(false).empty());
     EXPECT_EQ(cajas_->titles(), (std::vector<std::string>{"booObtenerDatosQuery"}));
 }
@@ -186,8 +214,9 @@ TEST_F(DetallesRecibidas, AColumnTheRowsLackCutsTheInvoiceShortAndStopsTheListin
     // and the second invoice is not listed.
     recibida({{"DED_TOTAL_LIN1", "1"}, {"NO_DED_TOTAL_LIN5", "5"}});
     recibida({{"DED_TOTAL_LIN1", "2"}});
-    escritura_->execute("UPDATE MSYS_CONSULTAS SET SQL = replace(SQL, ', NO_DED_TOTAL_LIN6', '')"
-                        " WHERE NOMBRE = 'LISTADO_FACTURAS_RECIBIDAS_DETALLES'");
+    escritura_->execute(
+        "UPDATE MSYS_CONSULTAS SET SQL = replace(SQL, ', NO_DED_TOTAL_LIN6', '')"
+        " WHERE NOMBRE = 'LISTADO_FACTURAS_RECIBIDAS_DETALLES'");
     const auto l = construir(false);
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[0][14], "1,00");

@@ -26,8 +26,6 @@ namespace {
 std::string carpetaSuite;
 std::shared_ptr<clsInterfazAlmacDAO36> bdLocal;
 
-
-
 std::string carpetaTemporal() {
     std::string plantilla = (fs::temp_directory_path() / "kestro_lstXXXXXX").string();
     std::vector<char> buf(plantilla.begin(), plantilla.end());
@@ -37,10 +35,11 @@ std::string carpetaTemporal() {
 
 const std::set<std::string>& camposImporte() {
     static const std::set<std::string> s = {
-        "BASE_IMP_4", "BASE_IMP_7", "BASE_IMP_16", "BASE_IMP_SIN_TIPO", "CUOTA_4", "CUOTA_7",
-        "CUOTA_16", "BASE_RE_05", "BASE_RE_1", "BASE_RE_4", "BASE_RE_175", "CUOTA_RE_05",
-        "CUOTA_RE_1", "CUOTA_RE_4", "CUOTA_RE_175", "TOTAL_LIN1", "TOTAL_LIN2", "TOTAL_LIN3",
-        "TOTAL_LIN4", "TOTAL_LIN6", "TOTAL", "TOTAL_CUOTAS", "TOTAL_CUOTAS_RE"};
+        "BASE_IMP_4",  "BASE_IMP_7",   "BASE_IMP_16",    "BASE_IMP_SIN_TIPO", "CUOTA_4",
+        "CUOTA_7",     "CUOTA_16",     "BASE_RE_05",     "BASE_RE_1",         "BASE_RE_4",
+        "BASE_RE_175", "CUOTA_RE_05",  "CUOTA_RE_1",     "CUOTA_RE_4",        "CUOTA_RE_175",
+        "TOTAL_LIN1",  "TOTAL_LIN2",   "TOTAL_LIN3",     "TOTAL_LIN4",        "TOTAL_LIN6",
+        "TOTAL",       "TOTAL_CUOTAS", "TOTAL_CUOTAS_RE"};
     return s;
 }
 
@@ -117,8 +116,7 @@ void EntornoListados::factura(std::map<std::string, std::string> campos) {
         else
             valores.push_back({"", Variant(valor)});
     }
-    escritura_->execute("INSERT INTO EMITIDAS (" + nombres + ") VALUES (" + marcas + ")",
-                        valores);
+    escritura_->execute("INSERT INTO EMITIDAS (" + nombres + ") VALUES (" + marcas + ")", valores);
 }
 
 CollectionPtr EntornoListados::datos(const std::string& nif, const std::string& nombre,
@@ -153,8 +151,7 @@ CollectionPtr lineaListado(const std::vector<std::string>& celdas) {
 }
 
 std::string salidaDe(const std::string& orden) {
-    std::unique_ptr<FILE, int (*)(FILE*)> f(popen((orden + " 2>/dev/null").c_str(), "r"),
-                                            pclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> f(popen((orden + " 2>/dev/null").c_str(), "r"), pclose);
     std::string salida;
     if (!f) return salida;
     std::array<char, 512> b{};
@@ -189,4 +186,3 @@ std::vector<std::vector<Palabra>> palabrasPorPagina(const std::string& ruta) {
     }
     return paginas;
 }
-

@@ -32,8 +32,7 @@ protected:
     void factura(std::map<std::string, std::string> campos);
     // Datos with "DECLARANTE" and "SELECCION_FACTURAS" (either may be left out).
     CollectionPtr datos(const std::string& nif = kNif, const std::string& nombre = kNombre,
-                        int ejercicio = 2003, bool conDeclarante = true,
-                        bool conSeleccion = true);
+                        int ejercicio = 2003, bool conDeclarante = true, bool conSeleccion = true);
     // 06/05/2003 at the given time of day.
     static Date momento(int h, int m, int s);
     // What the listings' clock reads during a test: no header depends on the real time.

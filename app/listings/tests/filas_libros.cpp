@@ -10,8 +10,7 @@ namespace {
 // The amount columns of RECIBIDAS and RECTIFICADAS (rates included), by name.
 bool esImporte(const std::string& p_strCampo) {
     static const std::regex importe("(BASE_|CUOTA|TOTAL|TIPO_NV|TIPO_RE_NV)");
-    return p_strCampo.find("DESC_") == std::string::npos &&
-           std::regex_search(p_strCampo, importe);
+    return p_strCampo.find("DESC_") == std::string::npos && std::regex_search(p_strCampo, importe);
 }
 
 }  // namespace

@@ -13,11 +13,39 @@
 namespace {
 
 TEST(ImportesListado, ReadsEveryTextAsTheGeneralRoutine) {
-    const char* textos[] = {
-        "", "0", "-0", "7", "-7", "116", "116.5", "116.50", "0.05", "-0.05", "12.345",
-        "12.344", "-12.345", "0.995", "-0.995", "9.9999", "99999999999999.99",
-        "12345678901234", "123456789012345", "1234567890123456.5", "007.10", "1.", ".5",
-        "-", "+5", " 5", "5 ", "1,5", "1.2.3", "12.34567", "abc", "1e5", "--1"};
+    const char* textos[] = {"",
+                            "0",
+                            "-0",
+                            "7",
+                            "-7",
+                            "116",
+                            "116.5",
+                            "116.50",
+                            "0.05",
+                            "-0.05",
+                            "12.345",
+                            "12.344",
+                            "-12.345",
+                            "0.995",
+                            "-0.995",
+                            "9.9999",
+                            "99999999999999.99",
+                            "12345678901234",
+                            "123456789012345",
+                            "1234567890123456.5",
+                            "007.10",
+                            "1.",
+                            ".5",
+                            "-",
+                            "+5",
+                            " 5",
+                            "5 ",
+                            "1,5",
+                            "1.2.3",
+                            "12.34567",
+                            "abc",
+                            "1e5",
+                            "--1"};
     for (const char* t : textos) {
         SCOPED_TRACE(std::string("[") + t + "]");
         EXPECT_EQ(listado::importe(t).raw(), BFG_FOR::curBAS_VAL(t, "E").raw());
@@ -25,10 +53,24 @@ TEST(ImportesListado, ReadsEveryTextAsTheGeneralRoutine) {
 }
 
 TEST(ImportesListado, ShowsEveryAmountAsTheGeneralRoutine) {
-    const int64_t brutos[] = {0, 1, 49, 50, 99, 100, -100, 10000, -10000, 123456, 1234567800,
-                              -1234567800, 99999999999900, 100000000000000000 - 100,
-                              100000000000000000, -100000000000000000,
-                              Currency::max().raw(), -Currency::max().raw()};
+    const int64_t brutos[] = {0,
+                              1,
+                              49,
+                              50,
+                              99,
+                              100,
+                              -100,
+                              10000,
+                              -10000,
+                              123456,
+                              1234567800,
+                              -1234567800,
+                              99999999999900,
+                              100000000000000000 - 100,
+                              100000000000000000,
+                              -100000000000000000,
+                              Currency::max().raw(),
+                              -Currency::max().raw()};
     for (int64_t b : brutos) {
         SCOPED_TRACE(b);
         EXPECT_EQ(listado::pantalla(Currency::fromRaw(b)),
@@ -45,8 +87,9 @@ TEST(ImportesListado, ShowsEveryAmountAsTheGeneralRoutine) {
 }
 
 TEST(ImportesListado, FitsEveryCellAsTheGeneralRoutine) {
-    const char* textos[] = {"", " ", "abc", "  abc  ", "1.234,50", "-1.234,50", "exactly10!",
-                            "eleven char", "12.345.678,90", "año", "ñññññññññññ", " x y "};
+    const char* textos[] = {
+        "",           " ",           "abc",           "  abc  ", "1.234,50",    "-1.234,50",
+        "exactly10!", "eleven char", "12.345.678,90", "año",     "ñññññññññññ", " x y "};
     for (int16_t alineacion : {BFG_STR::intAlineacionIzquierda, BFG_STR::intAlineacionDerecha})
         for (int32_t ancho : {0, 3, 10}) {
             listado::Columna c;

@@ -62,8 +62,8 @@ TEST_F(ImpresorDetalles, AnEmptyListingPrintsTheHeaderAndHeadingsOnly) {
         kRaya,
         kBlancos,
         " " + std::string(139 - 1 - 7, ' ') + "Página: 1",
-        " LISTADO DETALLADO DE FACTURAS EMITIDAS" + std::string(139 - 39 - 6, ' ') +
-            "Fecha: 06/05/2003",
+        " LISTADO DETALLADO DE FACTURAS EMITIDAS" + std::string(139 - 39 - 6, ' ')
+            + "Fecha: 06/05/2003",
         " Ejercicio:   2003" + std::string(139 - 18 - 5, ' ') + "Hora: 09:05:07",
         " B12345678   TALLERES LEIZA S.L." + std::string(139 - 32, ' '),
         kBlancos,
@@ -87,8 +87,21 @@ TEST_F(ImpresorDetalles, AnEmptyListingPrintsTheHeaderAndHeadingsOnly) {
 }
 
 TEST_F(ImpresorDetalles, CellsAreFittedByDataTypeAndNumbersAreNeverCut) {
-    Celdas c = {"X", "", "AB", "1234567", "7", "15/01/2003", "Cliente equivocado",
-                "Descripción larga", "-1.234,50", "16%", "", "", "", "", "922.337.203.685.477,58"};
+    Celdas c = {"X",
+                "",
+                "AB",
+                "1234567",
+                "7",
+                "15/01/2003",
+                "Cliente equivocado",
+                "Descripción larga",
+                "-1.234,50",
+                "16%",
+                "",
+                "",
+                "",
+                "",
+                "922.337.203.685.477,58"};
     listado_.Add(Variant(lineaListado(c)));
     EXPECT_TRUE(lst_.booImprimirListadoDetalles(listado_));
     const auto& l = paginas()[0].lines.at(12);
@@ -98,9 +111,9 @@ TEST_F(ImpresorDetalles, CellsAreFittedByDataTypeAndNumbersAreNeverCut) {
     // number wider than its column is printed whole.
     // "Descripción larga" cut to 12 is trimmed again, so it keeps 11 characters.
     const auto sp = [](int n) { return std::string(n, ' '); };
-    EXPECT_EQ(l.text, " X   " + sp(3) + " AB     1234567      7 15/01/2003 Cliente e Descripción " +
-                          sp(14) + "-1.234,50 16% " + sp(23) + " " + sp(23) + " " + sp(5) + " " +
-                          sp(23) + "  922.337.203.685.477,58 ");
+    EXPECT_EQ(l.text, " X   " + sp(3) + " AB     1234567      7 15/01/2003 Cliente e Descripción "
+                          + sp(14) + "-1.234,50 16% " + sp(23) + " " + sp(23) + " " + sp(5) + " "
+                          + sp(23) + "  922.337.203.685.477,58 ");
 }
 
 TEST_F(ImpresorDetalles, ABasqueListingTakesBasqueLabelsAndHeadings) {
@@ -114,7 +127,7 @@ TEST_F(ImpresorDetalles, ABasqueListingTakesBasqueLabelsAndHeadings) {
 
 TEST_F(ImpresorDetalles, ANewPageOnlyInFrontOfAnInvoiceOnceMoreThanFiftyLinesArePrinted) {
     struct Caso {
-        int antes;         // lines printed since the header before the invoice
+        int antes;  // lines printed since the header before the invoice
         size_t paginas;
     } casos[] = {{50, 1}, {51, 2}};
     for (const Caso& c : casos) {
@@ -139,8 +152,7 @@ TEST_F(ImpresorDetalles, ANewPageOnlyInFrontOfAnInvoiceOnceMoreThanFiftyLinesAre
             EXPECT_EQ(pags[1].lines[0].text, kRaya);
             EXPECT_EQ(pags[1].lines[2].text.substr(132), "Página: 2");
             EXPECT_EQ(pags[1].lines[9].text, kEncabezadoCas);
-            EXPECT_EQ(pags[1].lines[12].text.substr(0, 14), " " + std::string(8, ' ') +
-                                                                  "B    ");
+            EXPECT_EQ(pags[1].lines[12].text.substr(0, 14), " " + std::string(8, ' ') + "B    ");
             EXPECT_EQ(pags[1].lines[0].y, 0);
         }
         EXPECT_EQ(lst.intPagina(), static_cast<int16_t>(c.paginas));
@@ -150,7 +162,7 @@ TEST_F(ImpresorDetalles, ANewPageOnlyInFrontOfAnInvoiceOnceMoreThanFiftyLinesAre
 TEST_F(ImpresorDetalles, OnlyALineWithANonBlankKeyCellStartsAPage) {
     listado_.Add(Variant(primera()));
     for (int i = 0; i < 50; ++i) listado_.Add(Variant(siguiente()));
-    listado_.Add(Variant(primera("   ")));   // blanks only: a continuation line
+    listado_.Add(Variant(primera("   ")));  // blanks only: a continuation line
     listado_.Add(Variant(primera("C")));
     EXPECT_TRUE(lst_.booImprimirListadoDetalles(listado_));
     ASSERT_EQ(paginas().size(), 2u);
@@ -159,7 +171,7 @@ TEST_F(ImpresorDetalles, OnlyALineWithANonBlankKeyCellStartsAPage) {
 }
 
 TEST_F(ImpresorDetalles, AFullSheetContinuesOnTheNextWithoutRepeatingAnything) {
-    impresora_->setPageHeight(4000);   // the header and 10 body lines fit, then 24 a sheet
+    impresora_->setPageHeight(4000);  // the header and 10 body lines fit, then 24 a sheet
     listado_.Add(Variant(primera()));
     for (int i = 0; i < 39; ++i) listado_.Add(Variant(siguiente()));
     EXPECT_TRUE(lst_.booImprimirListadoDetalles(listado_));
@@ -183,7 +195,10 @@ TEST_F(ImpresorDetalles, WithoutCourierNewEveryLineFallsBackToCourier) {
 
 TEST_F(ImpresorDetalles, EachPageShowsTheTimeItsHeaderWasPrinted) {
     int llamada = 0;
-    lst_.fechaHora = [&] { ++llamada; return momento(23, 59, 50 + llamada); };
+    lst_.fechaHora = [&] {
+        ++llamada;
+        return momento(23, 59, 50 + llamada);
+    };
     listado_.Add(Variant(primera()));
     for (int i = 0; i < 51; ++i) listado_.Add(Variant(siguiente()));
     listado_.Add(Variant(primera()));
@@ -193,8 +208,8 @@ TEST_F(ImpresorDetalles, EachPageShowsTheTimeItsHeaderWasPrinted) {
 }
 
 TEST_F(ImpresorDetalles, AMissingCellIsReportedAndItsColumnStaysBlank) {
-    CollectionPtr l = lineaListado({"X", "", "A", "1", "1", "15/01/2003", "", "", "", "", "",
-                                    "", "", ""});   // no K_15
+    CollectionPtr l = lineaListado(
+        {"X", "", "A", "1", "1", "15/01/2003", "", "", "", "", "", "", "", ""});  // no K_15
     listado_.Add(Variant(l));
     listado_.Add(Variant(primera("B")));
     EXPECT_FALSE(lst_.booImprimirListadoDetalles(listado_));

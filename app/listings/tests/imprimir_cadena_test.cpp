@@ -70,7 +70,7 @@ TEST(ImprimirCadena, PrintsTextsUnchangedAndEmptyLinesStillMoveDown) {
     const auto& lineas = p.jobs()[0].pages[0].lines;
     ASSERT_EQ(lineas.size(), 3u);
     EXPECT_EQ(lineas[0].text, "");
-    EXPECT_EQ(lineas[1].y, 204);   // one 9-point "Courier New" line below the empty one
+    EXPECT_EQ(lineas[1].y, 204);  // one 9-point "Courier New" line below the empty one
     EXPECT_EQ(lineas[1].text, ancho);
     EXPECT_EQ(lineas[2].text, "  con blancos  ");
     // Each line in its own font: nothing carries over from the line before.

@@ -22,12 +22,11 @@ namespace {
 // The page sizes pdfinfo reports ("Page size:" or, with -f and -l, "Page N size:"), in
 // whole points, read whatever its spacing and decimals.
 std::vector<std::string> tamanosPdf(const std::string& info) {
-    static const std::regex tamano(
-        R"(Page\s+(?:\d+\s+)?size:\s+([\d.]+)\s+x\s+([\d.]+)\s+pts)");
+    static const std::regex tamano(R"(Page\s+(?:\d+\s+)?size:\s+([\d.]+)\s+x\s+([\d.]+)\s+pts)");
     std::vector<std::string> out;
     for (std::sregex_iterator i(info.begin(), info.end(), tamano), fin; i != fin; ++i)
-        out.push_back(std::to_string(std::lround(std::stod((*i)[1].str()))) + " x " +
-                      std::to_string(std::lround(std::stod((*i)[2].str()))));
+        out.push_back(std::to_string(std::lround(std::stod((*i)[1].str()))) + " x "
+                      + std::to_string(std::lround(std::stod((*i)[2].str()))));
     return out;
 }
 
@@ -35,14 +34,18 @@ class ImprimirDetalleEmitidas : public EntornoListados {
 protected:
     void facturas(int n) {
         for (int i = 1; i <= n; ++i)
-            factura({{"N_INICIO", std::to_string(i)}, {"N_FIN", std::to_string(i)},
-                     {"BASE_IMP_16", "100"}, {"CUOTA_16", "16"}, {"TOTAL_LIN3", "116"},
-                     {"BASE_IMP_SIN_TIPO", "3"}, {"TOTAL_LIN4", "3"}});
+            factura({{"N_INICIO", std::to_string(i)},
+                     {"N_FIN", std::to_string(i)},
+                     {"BASE_IMP_16", "100"},
+                     {"CUOTA_16", "16"},
+                     {"TOTAL_LIN3", "116"},
+                     {"BASE_IMP_SIN_TIPO", "3"},
+                     {"TOTAL_LIN4", "3"}});
     }
 };
 
 TEST_F(ImprimirDetalleEmitidas, PrintsOneLandscapeJobAndSaysWhereItWent) {
-    facturas(20);   // 60 lines: a second page in front of the 18th invoice
+    facturas(20);  // 60 lines: a second page in front of the 18th invoice
     EXPECT_TRUE(booImprimirDetalleEmitidas(datos(), "C"));
     ASSERT_EQ(impresora_->jobs().size(), 1u);
     const auto& job = impresora_->jobs()[0];
@@ -71,8 +74,9 @@ TEST_F(ImprimirDetalleEmitidas, AnEmptyYearStillPrintsItsHeaderPage) {
 
 TEST_F(ImprimirDetalleEmitidas, AFailedQueryPrintsNothingAndTellsTheUser) {
     facturas(2);
-    escritura_->execute("UPDATE MSYS_CONSULTAS SET SQL = 'SELECT * FROM NO_EXISTE' "
-                        "WHERE NOMBRE = 'LISTADO_FACTURAS_EMITIDAS_DETALLES'");
+    escritura_->execute(
+        "UPDATE MSYS_CONSULTAS SET SQL = 'SELECT * FROM NO_EXISTE' "
+        "WHERE NOMBRE = 'LISTADO_FACTURAS_EMITIDAS_DETALLES'");
     EXPECT_FALSE(booImprimirDetalleEmitidas(datos(), "C"));
     EXPECT_TRUE(impresora_->jobs().empty());
     ASSERT_EQ(cajas_->titles(),
@@ -85,8 +89,10 @@ TEST_F(ImprimirDetalleEmitidas, APrinterFailureIsToldInsteadOfWhereTheListingWen
     struct Caso {
         const char* nombre;
         int linea, pagina, fin;
-    } casos[] = {{"a line", 20, 0, 0}, {"a new page", 0, 1, 0},
-                 {"the end of the document", 0, 0, 1}, {"no printer at all", 0, 0, 0}};
+    } casos[] = {{"a line", 20, 0, 0},
+                 {"a new page", 0, 1, 0},
+                 {"the end of the document", 0, 0, 1},
+                 {"no printer at all", 0, 0, 0}};
     facturas(20);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -97,9 +103,9 @@ TEST_F(ImprimirDetalleEmitidas, APrinterFailureIsToldInsteadOfWhereTheListingWen
         if (c.fin) impresora.failEndDocAt(c.fin);
         if (!c.linea && !c.pagina && !c.fin) impresora.setAvailable(false);
         EXPECT_FALSE(booImprimirDetalleEmitidas(datos(), "C"));
-        EXPECT_EQ(cajas_->texts(), (std::vector<std::string>{
-                                       "La impresora ha fallado. El listado puede estar "
-                                       "incompleto."}));
+        EXPECT_EQ(cajas_->texts(),
+                  (std::vector<std::string>{"La impresora ha fallado. El listado puede estar "
+                                            "incompleto."}));
     }
 }
 
@@ -114,7 +120,7 @@ TEST_F(ImprimirDetalleEmitidas, AWindowWithoutDatosIsAFailedListingNotACrash) {
 }
 
 TEST_F(ImprimirDetalleEmitidas, ThePdfOfThreePagesEndToEnd) {
-    facturas(40);   // 120 lines: pages break in front of the 18th and the 35th invoice
+    facturas(40);  // 120 lines: pages break in front of the 18th and the 35th invoice
     const std::string ruta = carpeta_ + "/detalle.pdf";
     {
         prn::QtPrinterService qt;
@@ -141,23 +147,38 @@ TEST_F(ImprimirDetalleEmitidas, ManyInvoicesOverSeveralPdfPagesLoseNothing) {
     // The first invoice has one line, every other one five: the 10th invoice starts when
     // exactly 50 lines stand on the first page, so that page carries 56, the most a page
     // of this listing can hold; the next pages carry 9 invoices (54 lines) each.
-    factura({{"N_INICIO", "1"}, {"DESC_DET_16", "F001-3"}, {"BASE_IMP_16", "10"},
-             {"CUOTA_16", "1.6"}, {"TOTAL_LIN3", "11.6"}});
+    factura({{"N_INICIO", "1"},
+             {"DESC_DET_16", "F001-3"},
+             {"BASE_IMP_16", "10"},
+             {"CUOTA_16", "1.6"},
+             {"TOTAL_LIN3", "11.6"}});
     for (int i = 2; i <= 28; ++i) {
         char d[8];
         auto desc = [&](int s) {
             std::snprintf(d, sizeof d, "F%03d-%d", i, s);
             return std::string(d);
         };
-        factura({{"N_INICIO", std::to_string(i)}, {"N_FIN", std::to_string(i)},
-                 {"DESC_DET_4", desc(1)}, {"BASE_IMP_4", "100"}, {"CUOTA_4", "4"},
-                 {"BASE_RE_05", "100"}, {"CUOTA_RE_05", "0.5"}, {"TOTAL_LIN1", "104.5"},
-                 {"DESC_DET_7", desc(2)}, {"BASE_IMP_7", "100"}, {"CUOTA_7", "7"},
+        factura({{"N_INICIO", std::to_string(i)},
+                 {"N_FIN", std::to_string(i)},
+                 {"DESC_DET_4", desc(1)},
+                 {"BASE_IMP_4", "100"},
+                 {"CUOTA_4", "4"},
+                 {"BASE_RE_05", "100"},
+                 {"CUOTA_RE_05", "0.5"},
+                 {"TOTAL_LIN1", "104.5"},
+                 {"DESC_DET_7", desc(2)},
+                 {"BASE_IMP_7", "100"},
+                 {"CUOTA_7", "7"},
                  {"TOTAL_LIN2", "107"},
-                 {"DESC_DET_16", desc(3)}, {"BASE_IMP_16", "-922337203685477"},
-                 {"CUOTA_16", "-16"}, {"TOTAL_LIN3", "-922337203685477"},
-                 {"BASE_RE_175", "100"}, {"CUOTA_RE_175", "1.75"}, {"TOTAL_LIN6", "1.75"},
-                 {"DESC_DET_SIN_TIPO", desc(5)}, {"BASE_IMP_SIN_TIPO", "3"},
+                 {"DESC_DET_16", desc(3)},
+                 {"BASE_IMP_16", "-922337203685477"},
+                 {"CUOTA_16", "-16"},
+                 {"TOTAL_LIN3", "-922337203685477"},
+                 {"BASE_RE_175", "100"},
+                 {"CUOTA_RE_175", "1.75"},
+                 {"TOTAL_LIN6", "1.75"},
+                 {"DESC_DET_SIN_TIPO", desc(5)},
+                 {"BASE_IMP_SIN_TIPO", "3"},
                  {"TOTAL_LIN4", "3"}});
     }
     const std::string ruta = carpeta_ + "/muchas.pdf";
@@ -194,12 +215,12 @@ TEST_F(ImprimirDetalleEmitidas, ManyInvoicesOverSeveralPdfPagesLoseNothing) {
             EXPECT_LE(p.yMax, 595 - 10 + 0.5) << "page " << n + 1 << ": " << p.texto;
             EXPECT_LE(p.xMax, 842 - 10 + 0.5) << "page " << n + 1 << ": " << p.texto;
             if (p.texto == "LISTADO") ++cabeceras;
-            if (p.texto == "Base" && w + 1 < paginas[n].size() &&
-                paginas[n][w + 1].texto == "imponible")
+            if (p.texto == "Base" && w + 1 < paginas[n].size()
+                && paginas[n][w + 1].texto == "imponible")
                 ++guiones;
             if (p.texto == "P&#225;gina:" || p.texto == "Página:")
-                pagina = w + 1 < paginas[n].size() &&
-                         paginas[n][w + 1].texto == std::to_string(n + 1);
+                pagina =
+                    w + 1 < paginas[n].size() && paginas[n][w + 1].texto == std::to_string(n + 1);
             if (p.texto.size() == 6 && p.texto[0] == 'F' && p.texto[4] == '-') {
                 EXPECT_EQ(dondeEsta.count(p.texto), 0u) << p.texto;
                 dondeEsta[p.texto] = static_cast<int>(n + 1);
@@ -211,7 +232,7 @@ TEST_F(ImprimirDetalleEmitidas, ManyInvoicesOverSeveralPdfPagesLoseNothing) {
     }
     ASSERT_EQ(dondeEsta.size(), 1u + 27u * 4u);
     EXPECT_EQ(dondeEsta["F001-3"], 1);
-    EXPECT_EQ(dondeEsta["F010-5"], 1);   // the 56th line of the first page
+    EXPECT_EQ(dondeEsta["F010-5"], 1);  // the 56th line of the first page
     EXPECT_EQ(dondeEsta["F011-1"], 2);
     EXPECT_EQ(dondeEsta["F019-5"], 2);
     EXPECT_EQ(dondeEsta["F020-1"], 3);

@@ -31,12 +31,12 @@ struct Libro {
     const char* tabla;
     const char* consulta;
     size_t columnas;
-    size_t columnaClave;        // position of the cell that starts an invoice
-    size_t columnaNumero;       // position of a number column
-    const char* numero;         // a number one wider than that column
-    int limite;                 // lines after which an invoice starts a new page
-    std::string cabecera4;      // the title line's start
-    std::string declarante;     // the declarant line's start
+    size_t columnaClave;     // position of the cell that starts an invoice
+    size_t columnaNumero;    // position of a number column
+    const char* numero;      // a number one wider than that column
+    int limite;              // lines after which an invoice starts a new page
+    std::string cabecera4;   // the title line's start
+    std::string declarante;  // the declarant line's start
     // One invoice numbered n that lists one line and its blank lines.
     std::function<Campos(int)> factura;
     size_t lineasPorFactura;
@@ -49,12 +49,12 @@ const std::vector<Libro>& libros() {
          "LISTADO_FACTURAS_RECIBIDAS_DETALLES", 15, 1, 2, "1234567", 39,
          " LISTADO DETALLADO DE FACTURAS RECIBIDAS ", " B12345678  TALLERES LEIZA S.L. ",
          [](int n) {
-             return Campos{{"CODIGO", std::to_string(n)}, {"SERIE", "REC"},
+             return Campos{{"CODIGO", std::to_string(n)},   {"SERIE", "REC"},
                            {"N_INICIO", std::to_string(n)}, {"N_FIN", std::to_string(n)},
-                           {"FECHA", "2003-03-10"}, {"DED_DESC_DET_16", "Material"},
-                           {"DED_BASE_IMP_16", "100"}, {"DED_CUOTA_16", "16"},
-                           {"DED_TOTAL_LIN3", "116"}, {"NO_DED_BASE_IMP_NV", "50"},
-                           {"NO_DED_CUOTA_NV", "6.17"}, {"NO_DED_TIPO_NV", "12.34"},
+                           {"FECHA", "2003-03-10"},         {"DED_DESC_DET_16", "Material"},
+                           {"DED_BASE_IMP_16", "100"},      {"DED_CUOTA_16", "16"},
+                           {"DED_TOTAL_LIN3", "116"},       {"NO_DED_BASE_IMP_NV", "50"},
+                           {"NO_DED_CUOTA_NV", "6.17"},     {"NO_DED_TIPO_NV", "12.34"},
                            {"NO_DED_TOTAL_LIN5", "56.17"}};
          },
          4},
@@ -63,12 +63,16 @@ const std::vector<Libro>& libros() {
          "LISTADO_FACTURAS_RECTIFICADAS_DETALLES", 13, 2, 3, "123456789", 50,
          " LISTADO DETALLADO DE FACTURAS RECTIFICATIVAS ", " B12345678   TALLERES LEIZA S.L. ",
          [](int n) {
-             return Campos{{"CODIGO", std::to_string(n)}, {"SERIE", "R"},
+             return Campos{{"CODIGO", std::to_string(n)},
+                           {"SERIE", "R"},
                            {"N_RECTIFICACION", std::to_string(n)},
                            {"DESC_RECTIFICACION", "A/" + std::to_string(n)},
-                           {"FECHA", "2003-04-01"}, {"DESC_DET_TIPO_NV_NUE", "Antiguo"},
-                           {"BASE_IMP_NV_NUE", "200"}, {"CUOTA_NV_NUE", "24.68"},
-                           {"TIPO_NV_NUE", "12.34"}, {"TOTAL_LIN5_NUE", "224.68"}};
+                           {"FECHA", "2003-04-01"},
+                           {"DESC_DET_TIPO_NV_NUE", "Antiguo"},
+                           {"BASE_IMP_NV_NUE", "200"},
+                           {"CUOTA_NV_NUE", "24.68"},
+                           {"TIPO_NV_NUE", "12.34"},
+                           {"TOTAL_LIN5_NUE", "224.68"}};
          },
          2},
     };
@@ -76,8 +80,7 @@ const std::vector<Libro>& libros() {
 }
 
 std::string salidaDe(const std::string& orden) {
-    std::unique_ptr<FILE, int (*)(FILE*)> f(popen((orden + " 2>/dev/null").c_str(), "r"),
-                                            pclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> f(popen((orden + " 2>/dev/null").c_str(), "r"), pclose);
     std::string salida;
     if (!f) return salida;
     std::array<char, 512> b{};
@@ -175,8 +178,7 @@ TEST_F(ImprimirDetalleLibros, ANumberWiderThanItsColumnIsPrintedWhole) {
         listado.Add(Variant(lineaListado(c)));
         EXPECT_TRUE(lst->booImprimirListadoDetalles(listado));
         const std::string& texto = impresora.jobs().at(0).pages.at(0).lines.at(12).text;
-        EXPECT_NE(texto.find(std::string(" ") + libro.numero + " "), std::string::npos)
-            << texto;
+        EXPECT_NE(texto.find(std::string(" ") + libro.numero + " "), std::string::npos) << texto;
         EXPECT_EQ(caracteres(texto), 195u);
     }
 }
@@ -223,15 +225,17 @@ TEST_F(ImprimirDetalleLibros, AFailedQueryPrintsNothingAndTellsTheUser) {
         cajas_->clear();
         prn::RecordingPrinter impresora;
         facturas(libro, 2);
-        escritura_->execute("UPDATE MSYS_CONSULTAS SET SQL = 'SELECT * FROM NO_EXISTE' "
-                            "WHERE NOMBRE = ?",
-                            db::positional({Variant(std::string(libro.consulta))}));
+        escritura_->execute(
+            "UPDATE MSYS_CONSULTAS SET SQL = 'SELECT * FROM NO_EXISTE' "
+            "WHERE NOMBRE = ?",
+            db::positional({Variant(std::string(libro.consulta))}));
         EXPECT_FALSE(libro.imprimir(datos(), "C"));
         EXPECT_TRUE(impresora.jobs().empty());
         ASSERT_EQ(cajas_->titles(),
                   (std::vector<std::string>{"booObtenerDatosQuery", "ImprimirListado"}));
-        EXPECT_EQ(cajas_->texts()[1], "No se han podido obtener los datos del listado. "
-                                      "El listado no se ha impreso.");
+        EXPECT_EQ(cajas_->texts()[1],
+                  "No se han podido obtener los datos del listado. "
+                  "El listado no se ha impreso.");
     }
 }
 
@@ -239,8 +243,10 @@ TEST_F(ImprimirDetalleLibros, APrinterFailureIsToldInsteadOfWhereTheListingWent)
     struct Caso {
         const char* nombre;
         int linea, pagina, fin;
-    } casos[] = {{"a line", 20, 0, 0}, {"a new page", 0, 1, 0},
-                 {"the end of the document", 0, 0, 1}, {"no printer at all", 0, 0, 0}};
+    } casos[] = {{"a line", 20, 0, 0},
+                 {"a new page", 0, 1, 0},
+                 {"the end of the document", 0, 0, 1},
+                 {"no printer at all", 0, 0, 0}};
     for (const Libro& libro : libros()) {
         facturas(libro, dosPaginas(libro));
         for (const Caso& c : casos) {
@@ -252,16 +258,16 @@ TEST_F(ImprimirDetalleLibros, APrinterFailureIsToldInsteadOfWhereTheListingWent)
             if (c.fin) impresora.failEndDocAt(c.fin);
             if (!c.linea && !c.pagina && !c.fin) impresora.setAvailable(false);
             EXPECT_FALSE(libro.imprimir(datos(), "C"));
-            EXPECT_EQ(cajas_->texts(), (std::vector<std::string>{
-                                           "La impresora ha fallado. El listado puede estar "
-                                           "incompleto."}));
+            EXPECT_EQ(cajas_->texts(),
+                      (std::vector<std::string>{"La impresora ha fallado. El listado puede estar "
+                                                "incompleto."}));
         }
     }
 }
 
 TEST_F(ImprimirDetalleLibros, ReceivedPdfEndToEnd) {
     const Libro& libro = libros()[0];
-    facturas(libro, 12);   // 48 lines: the 11th invoice starts page 2
+    facturas(libro, 12);  // 48 lines: the 11th invoice starts page 2
     const std::string ruta = carpeta_ + "/recibidas.pdf";
     {
         prn::QtPrinterService qt;
@@ -273,9 +279,9 @@ TEST_F(ImprimirDetalleLibros, ReceivedPdfEndToEnd) {
     ASSERT_TRUE(std::filesystem::exists(ruta));
     const std::string texto = salidaDe("pdftotext -layout '" + ruta + "' -");
     // pdftotext gives runs of blanks as one.
-    for (const char* t : {"LISTADO DETALLADO DE FACTURAS RECIBIDAS", "B12345678 TALLERES",
-                          "Página: 2", "REC", "Ded.", "Materi", "100,00", "16%", "116,00",
-                          "No ded.", "12,34%", "0%", "6,17", "56,17"})
+    for (const char* t :
+         {"LISTADO DETALLADO DE FACTURAS RECIBIDAS", "B12345678 TALLERES", "Página: 2", "REC",
+          "Ded.", "Materi", "100,00", "16%", "116,00", "No ded.", "12,34%", "0%", "6,17", "56,17"})
         EXPECT_NE(texto.find(t), std::string::npos) << t;
     // The last invoice's lines: its identifying cells, part and amounts on its first line,
     // the non-deductible line after a blank one.
@@ -283,15 +289,14 @@ TEST_F(ImprimirDetalleLibros, ReceivedPdfEndToEnd) {
         texto, std::regex(R"(REC +12 +12 +10/03/2003 +Ded\. +Materi +100,00 +16% +16,00 +116,00)"
                           R"(\s+No ded\. +50,00 +12,34% +6,17 +0% +56,17)")))
         << texto;
-    EXPECT_TRUE(std::regex_search(salidaDe("pdfinfo '" + ruta + "'"),
-                                  std::regex(R"(Pages:\s+2\s)")));
-    EXPECT_EQ(cajas_->texts(),
-              (std::vector<std::string>{"El listado se ha enviado a: " + ruta}));
+    EXPECT_TRUE(
+        std::regex_search(salidaDe("pdfinfo '" + ruta + "'"), std::regex(R"(Pages:\s+2\s)")));
+    EXPECT_EQ(cajas_->texts(), (std::vector<std::string>{"El listado se ha enviado a: " + ruta}));
 }
 
 TEST_F(ImprimirDetalleLibros, RectifyingPdfEndToEnd) {
     const Libro& libro = libros()[1];
-    facturas(libro, 27);   // 54 lines: the 27th rectification starts page 2
+    facturas(libro, 27);  // 54 lines: the 27th rectification starts page 2
     const std::string ruta = carpeta_ + "/rectificadas.pdf";
     {
         prn::QtPrinterService qt;
@@ -309,8 +314,8 @@ TEST_F(ImprimirDetalleLibros, RectifyingPdfEndToEnd) {
     EXPECT_TRUE(std::regex_search(
         texto, std::regex(R"(A/27 +27 +01/04/2003 +Antiguo +200,00 +12,34% +24,68 +224,68)")))
         << texto;
-    EXPECT_TRUE(std::regex_search(salidaDe("pdfinfo '" + ruta + "'"),
-                                  std::regex(R"(Pages:\s+2\s)")));
+    EXPECT_TRUE(
+        std::regex_search(salidaDe("pdfinfo '" + ruta + "'"), std::regex(R"(Pages:\s+2\s)")));
     EXPECT_EQ(cajas_->texts(), (std::vector<std::string>{"Zerrenda hona bidali da: " + ruta}));
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr size_t kCabecera = 11;   // nine header lines and two column-head lines
+constexpr size_t kCabecera = 11;  // nine header lines and two column-head lines
 
 class LibroEmitidas : public EntornoListados {
 protected:
@@ -37,15 +37,14 @@ protected:
         for (const auto& [campo, valor] : campos) {
             nombres += ", " + campo;
             marcas += ", ?";
-            const bool importe = campo.starts_with("BASE_") || campo.starts_with("CUOTA_") ||
-                                 campo.starts_with("TOTAL_");
+            const bool importe = campo.starts_with("BASE_") || campo.starts_with("CUOTA_")
+                                 || campo.starts_with("TOTAL_");
             if (importe)
                 valores.push_back({"", Variant(*Currency::parse(valor))});
             else
                 valores.push_back({"", Variant(valor)});
         }
-        escritura_->execute("INSERT INTO RECTIFICADAS (" + nombres + ") VALUES (" + marcas +
-                                ")",
+        escritura_->execute("INSERT INTO RECTIFICADAS (" + nombres + ") VALUES (" + marcas + ")",
                             valores);
     }
 
@@ -107,25 +106,55 @@ using Celdas = std::vector<std::string>;
 // Every rate slot of an issued invoice, its surcharges, a grouped invoice and an annulled
 // one, and the totals rows against sums worked out by hand.
 TEST_F(LibroEmitidas, UnMesPorTramosConSusTotales) {
-    factura({{"PERIODO", "1"}, {"NIF", "11111111H"},
-             {"BASE_IMP_4", "100"}, {"CUOTA_4", "4"}, {"BASE_RE_05", "100"},
-             {"CUOTA_RE_05", "0.5"}, {"TOTAL_LIN1", "104.5"},
-             {"BASE_IMP_7", "200"}, {"CUOTA_7", "14"}, {"BASE_RE_1", "200"},
-             {"CUOTA_RE_1", "2"}, {"TOTAL_LIN2", "216"},
-             {"BASE_IMP_16", "1000"}, {"CUOTA_16", "160"}, {"BASE_RE_4", "1000"},
-             {"CUOTA_RE_4", "40"}, {"TOTAL_LIN3", "1200"},
-             {"BASE_RE_175", "400"}, {"CUOTA_RE_175", "7"}, {"TOTAL_LIN6", "7"},
-             {"BASE_IMP_SIN_TIPO", "30"}, {"TOTAL_LIN4", "30"}, {"DESC_DET_SIN_TIPO", "Exento"},
-             {"TOTAL_CUOTAS", "178"}, {"TOTAL_CUOTAS_RE", "49.5"}, {"TOTAL", "1557.5"}});
-    factura({{"PERIODO", "1"}, {"N_INICIO", "5"}, {"N_FIN", "8"}, {"BASE_IMP_16", "10"},
-             {"CUOTA_16", "1.6"}, {"TOTAL_LIN3", "11.6"}, {"TOTAL_CUOTAS", "1.6"},
+    factura({{"PERIODO", "1"},
+             {"NIF", "11111111H"},
+             {"BASE_IMP_4", "100"},
+             {"CUOTA_4", "4"},
+             {"BASE_RE_05", "100"},
+             {"CUOTA_RE_05", "0.5"},
+             {"TOTAL_LIN1", "104.5"},
+             {"BASE_IMP_7", "200"},
+             {"CUOTA_7", "14"},
+             {"BASE_RE_1", "200"},
+             {"CUOTA_RE_1", "2"},
+             {"TOTAL_LIN2", "216"},
+             {"BASE_IMP_16", "1000"},
+             {"CUOTA_16", "160"},
+             {"BASE_RE_4", "1000"},
+             {"CUOTA_RE_4", "40"},
+             {"TOTAL_LIN3", "1200"},
+             {"BASE_RE_175", "400"},
+             {"CUOTA_RE_175", "7"},
+             {"TOTAL_LIN6", "7"},
+             {"BASE_IMP_SIN_TIPO", "30"},
+             {"TOTAL_LIN4", "30"},
+             {"DESC_DET_SIN_TIPO", "Exento"},
+             {"TOTAL_CUOTAS", "178"},
+             {"TOTAL_CUOTAS_RE", "49.5"},
+             {"TOTAL", "1557.5"}});
+    factura({{"PERIODO", "1"},
+             {"N_INICIO", "5"},
+             {"N_FIN", "8"},
+             {"BASE_IMP_16", "10"},
+             {"CUOTA_16", "1.6"},
+             {"TOTAL_LIN3", "11.6"},
+             {"TOTAL_CUOTAS", "1.6"},
              {"TOTAL", "11.6"}});
-    factura({{"PERIODO", "1"}, {"N_INICIO", "9"}, {"MARCA_ANUL", "X"},
-             {"MOTIVO_ANUL", "  Error de cliente  "}, {"BASE_IMP_16", "500"},
-             {"CUOTA_16", "80"}, {"TOTAL_LIN3", "580"}, {"TOTAL_CUOTAS", "80"},
+    factura({{"PERIODO", "1"},
+             {"N_INICIO", "9"},
+             {"MARCA_ANUL", "X"},
+             {"MOTIVO_ANUL", "  Error de cliente  "},
+             {"BASE_IMP_16", "500"},
+             {"CUOTA_16", "80"},
+             {"TOTAL_LIN3", "580"},
+             {"TOTAL_CUOTAS", "80"},
              {"TOTAL", "580"}});
-    factura({{"PERIODO", "2"}, {"N_INICIO", "10"}, {"BASE_IMP_16", "1"}, {"CUOTA_16", "0.16"},
-             {"TOTAL_LIN3", "1.16"}, {"TOTAL", "1.16"}});
+    factura({{"PERIODO", "2"},
+             {"N_INICIO", "10"},
+             {"BASE_IMP_16", "1"},
+             {"CUOTA_16", "0.16"},
+             {"TOTAL_LIN3", "1.16"},
+             {"TOTAL", "1.16"}});
     ASSERT_TRUE(imprimir("MENSUAL", 1)) << ::testing::PrintToString(cajas_->texts());
     EXPECT_TRUE(cajas_->shown().empty());
     ASSERT_EQ(impresora_->jobs().size(), 1u);
@@ -138,34 +167,31 @@ TEST_F(LibroEmitidas, UnMesPorTramosConSusTotales) {
          "0,50", "4,50", "104,50"},
         {"", "", "", "", "", "", "200,00", "7%", "14,00", "200,00", "1%", "2,00", "16,00",
          "216,00"},
-        {"", "", "", "", "", "", "1.000,00", "16%", "160,00", "1.000,00", "4%", "40,00",
-         "200,00", "1.200,00"},
+        {"", "", "", "", "", "", "1.000,00", "16%", "160,00", "1.000,00", "4%", "40,00", "200,00",
+         "1.200,00"},
         {"", "", "", "", "", "", "", "", "", "400,00", "1,75%", "7,00", "7,00", "7,00"},
         {"", "", "", "", "", "Exento", "30,00", "--", "", "", "", "", "", "30,00"},
         Celdas(14),
         {"A 5-8", "", "", "15/01/2003", "", "", "10,00", "16%", "1,60", "", "", "", "1,60",
          "11,60"},
         Celdas(14),
-        {"A 9", "X", "", "15/01/2003", "", "Anulada: Error de", "500,00", "16%", "80,00", "",
-         "", "", "80,00", "580,00"},
+        {"A 9", "X", "", "15/01/2003", "", "Anulada: Error de", "500,00", "16%", "80,00", "", "",
+         "", "80,00", "580,00"},
         Celdas(14),
-        {"", "", "", "", "", std::string(17, '_'), u19, "____", u19, u19, "_____", u19, u19,
-         u19},
+        {"", "", "", "", "", std::string(17, '_'), u19, "____", u19, u19, "_____", u19, u19, u19},
         Celdas(14),
         {"", "", "", "", "", "TOTALES", "", "", "", "", "", "", "", ""},
         {"", "", "", "", "", "", "100,00", "4%", "4,00", "100,00", "0,5%", "0,50", "4,50",
          "104,50"},
         {"", "", "", "", "", "", "200,00", "7%", "14,00", "200,00", "1%", "2,00", "16,00",
          "216,00"},
-        {"", "", "", "", "", "", "1.010,00", "16%", "161,60", "1.000,00", "4%", "40,00",
-         "201,60", "1.211,60"},
+        {"", "", "", "", "", "", "1.010,00", "16%", "161,60", "1.000,00", "4%", "40,00", "201,60",
+         "1.211,60"},
         {"", "", "", "", "", "", "", "", "", "400,00", "1,75%", "7,00", "7,00", "7,00"},
         {"", "", "", "", "", "", "30,00", "--", "", "", "", "", "", "30,00"},
-        {"", "", "", "", "", std::string(17, '_'), u19, "____", u19, u19, "_____", u19, u19,
-         u19},
+        {"", "", "", "", "", std::string(17, '_'), u19, "____", u19, u19, "_____", u19, u19, u19},
         Celdas(14),
-        {"", "", "", "", "", "Total", "", "", "179,60", "", "", "49,50", "229,10",
-         "1.569,10"},
+        {"", "", "", "", "", "Total", "", "", "179,60", "", "", "49,50", "229,10", "1.569,10"},
     };
     const auto lineas = cuerpo(0);
     ASSERT_EQ(lineas.size(), esperado.size());
@@ -179,34 +205,55 @@ TEST_F(LibroEmitidas, UnMesPorTramosConSusTotales) {
 // line total, and one without previous values; the totals are their net change.
 TEST_F(LibroEmitidas, RectificacionesPorSeccionesYSuCambioEnLosTotales) {
     const std::map<std::string, std::string> comun = {
-        {"PERIODO", "2"}, {"FECHA", "2003-02-10"}, {"NIF", "11111111H"}, {"SERIE_ANT", "A"},
-        {"N_FACTURA_EMI", "1"}, {"FECHA_ANT", "2003-01-15"}};
+        {"PERIODO", "2"},   {"FECHA", "2003-02-10"}, {"NIF", "11111111H"},
+        {"SERIE_ANT", "A"}, {"N_FACTURA_EMI", "1"},  {"FECHA_ANT", "2003-01-15"}};
     auto con = [&](std::map<std::string, std::string> m) {
         m.insert(comun.begin(), comun.end());
         return m;
     };
-    rectificacion(con({{"MARCA_RECT", "X"}, {"BASE_IMP_16_ANT", "100"}, {"CUOTA_16_ANT", "16"},
-                       {"TOTAL_LIN3_ANT", "116"}, {"BASE_IMP_16_NUE", "80"},
-                       {"CUOTA_16_NUE", "12.8"}, {"TOTAL_LIN3_NUE", "92.8"},
-                       {"TOTAL_ANT", "116"}, {"TOTAL_NUE", "92.8"},
+    rectificacion(con({{"MARCA_RECT", "X"},
+                       {"BASE_IMP_16_ANT", "100"},
+                       {"CUOTA_16_ANT", "16"},
+                       {"TOTAL_LIN3_ANT", "116"},
+                       {"BASE_IMP_16_NUE", "80"},
+                       {"CUOTA_16_NUE", "12.8"},
+                       {"TOTAL_LIN3_NUE", "92.8"},
+                       {"TOTAL_ANT", "116"},
+                       {"TOTAL_NUE", "92.8"},
                        {"DESC_DET_16_NUE", "Precio"}}));
-    rectificacion(con({{"BASE_IMP_16_ANT", "80"}, {"CUOTA_16_ANT", "12.8"},
-                       {"TOTAL_LIN3_ANT", "92.8"}, {"BASE_IMP_16_NUE", "70"},
-                       {"CUOTA_16_NUE", "11.2"}, {"TOTAL_LIN3_NUE", "81.2"},
-                       {"TOTAL_ANT", "92.8"}, {"TOTAL_NUE", "81.2"}}));
-    rectificacion(con({{"MARCA_RAPPEL", "X"}, {"SERIE_ANT", "RAP"}, {"BASE_IMP_16_NUE", "-50"},
-                       {"CUOTA_16_NUE", "-8"}, {"TOTAL_LIN3_NUE", "-58"},
+    rectificacion(con({{"BASE_IMP_16_ANT", "80"},
+                       {"CUOTA_16_ANT", "12.8"},
+                       {"TOTAL_LIN3_ANT", "92.8"},
+                       {"BASE_IMP_16_NUE", "70"},
+                       {"CUOTA_16_NUE", "11.2"},
+                       {"TOTAL_LIN3_NUE", "81.2"},
+                       {"TOTAL_ANT", "92.8"},
+                       {"TOTAL_NUE", "81.2"}}));
+    rectificacion(con({{"MARCA_RAPPEL", "X"},
+                       {"SERIE_ANT", "RAP"},
+                       {"BASE_IMP_16_NUE", "-50"},
+                       {"CUOTA_16_NUE", "-8"},
+                       {"TOTAL_LIN3_NUE", "-58"},
                        {"TOTAL_NUE", "-58"}}));
     // The amounts move, the line total does not.
-    rectificacion(con({{"BASE_IMP_16_ANT", "100"}, {"CUOTA_16_ANT", "16"},
-                       {"TOTAL_LIN3_ANT", "116"}, {"BASE_IMP_16_NUE", "90"},
-                       {"CUOTA_16_NUE", "26"}, {"TOTAL_LIN3_NUE", "116"},
-                       {"TOTAL_ANT", "116"}, {"TOTAL_NUE", "116"}}));
+    rectificacion(con({{"BASE_IMP_16_ANT", "100"},
+                       {"CUOTA_16_ANT", "16"},
+                       {"TOTAL_LIN3_ANT", "116"},
+                       {"BASE_IMP_16_NUE", "90"},
+                       {"CUOTA_16_NUE", "26"},
+                       {"TOTAL_LIN3_NUE", "116"},
+                       {"TOTAL_ANT", "116"},
+                       {"TOTAL_NUE", "116"}}));
     // No previous values: its identification closes the empty section.
-    rectificacion(con({{"MARCA_ANUL", "X"}, {"BASE_IMP_4_NUE", "10"}, {"CUOTA_4_NUE", "0.4"},
-                       {"TOTAL_LIN1_NUE", "10.4"}, {"TOTAL_NUE", "10.4"}}));
-    rectificacion(con({{"BASE_IMP_4_NUE", "10"}, {"CUOTA_4_NUE", "0.4"},
-                       {"TOTAL_LIN1_NUE", "10.4"}, {"TOTAL_NUE", "10.4"}}));
+    rectificacion(con({{"MARCA_ANUL", "X"},
+                       {"BASE_IMP_4_NUE", "10"},
+                       {"CUOTA_4_NUE", "0.4"},
+                       {"TOTAL_LIN1_NUE", "10.4"},
+                       {"TOTAL_NUE", "10.4"}}));
+    rectificacion(con({{"BASE_IMP_4_NUE", "10"},
+                       {"CUOTA_4_NUE", "0.4"},
+                       {"TOTAL_LIN1_NUE", "10.4"},
+                       {"TOTAL_NUE", "10.4"}}));
     ASSERT_TRUE(imprimir("MENSUAL", 2)) << ::testing::PrintToString(cajas_->texts());
     // No issued invoice in February: one job, the rectification list with the totals.
     ASSERT_EQ(impresora_->jobs().size(), 1u);
@@ -226,8 +273,8 @@ TEST_F(LibroEmitidas, RectificacionesPorSeccionesYSuCambioEnLosTotales) {
         fila({"", "", "X", "", "Nuevo", "10/02/2003", "", "Precio"},
              {"80,00", "16%", "12,80", "", "", "", "12,80", "92,80"}),
         Celdas(16),
-        fila({"", "", "X", "", "Diferencia"}, {"-20,00", "16%", "-3,20", "", "", "", "-3,20",
-                                               "-23,20"}),
+        fila({"", "", "X", "", "Diferencia"},
+             {"-20,00", "16%", "-3,20", "", "", "", "-3,20", "-23,20"}),
         Celdas(16),
         fila({"2", "", "", "Anterior", "A 1", "15/01/2003", "11111111H"},
              {"80,00", "16%", "12,80", "", "", "", "12,80", "92,80"}),
@@ -235,8 +282,8 @@ TEST_F(LibroEmitidas, RectificacionesPorSeccionesYSuCambioEnLosTotales) {
         fila({"", "", "", "", "Nuevo", "10/02/2003"},
              {"70,00", "16%", "11,20", "", "", "", "11,20", "81,20"}),
         Celdas(16),
-        fila({"", "", "", "", "Diferencia"}, {"-10,00", "16%", "-1,60", "", "", "", "-1,60",
-                                              "-11,60"}),
+        fila({"", "", "", "", "Diferencia"},
+             {"-10,00", "16%", "-1,60", "", "", "", "-1,60", "-11,60"}),
         Celdas(16),
         // The rappel: the difference alone, with its own identification.
         fila({"3", "", "", "", "RAP 1", "10/02/2003", "11111111H"},
@@ -248,8 +295,7 @@ TEST_F(LibroEmitidas, RectificacionesPorSeccionesYSuCambioEnLosTotales) {
         fila({"", "", "", "", "Nuevo", "10/02/2003"},
              {"90,00", "16%", "26,00", "", "", "", "26,00", "116,00"}),
         Celdas(16),
-        fila({"", "", "", "", "Diferencia"}, {"-10,00", "16%", "10,00", "", "", "", "10,00",
-                                              ""}),
+        fila({"", "", "", "", "Diferencia"}, {"-10,00", "16%", "10,00", "", "", "", "10,00", ""}),
         Celdas(16),
         // Annulled, without previous values: listed, identified, not totalled.
         fila({"5", "X", "", "Anterior", "A 1", "15/01/2003", "11111111H", "Anulada"},
@@ -257,43 +303,54 @@ TEST_F(LibroEmitidas, RectificacionesPorSeccionesYSuCambioEnLosTotales) {
         fila({"", "X", "", "", "Nuevo", "10/02/2003"},
              {"10,00", "4%", "0,40", "", "", "", "0,40", "10,40"}),
         Celdas(16),
-        fila({"", "X", "", "", "Diferencia"}, {"10,00", "4%", "0,40", "", "", "", "0,40",
-                                               "10,40"}),
+        fila({"", "X", "", "", "Diferencia"},
+             {"10,00", "4%", "0,40", "", "", "", "0,40", "10,40"}),
         Celdas(16),
         fila({"6", "", "", "Anterior", "A 1", "15/01/2003", "11111111H"},
              {"", "", "", "", "", "", "", ""}),
         fila({"", "", "", "", "Nuevo", "10/02/2003"},
              {"10,00", "4%", "0,40", "", "", "", "0,40", "10,40"}),
         Celdas(16),
-        fila({"", "", "", "", "Diferencia"}, {"10,00", "4%", "0,40", "", "", "", "0,40",
-                                              "10,40"}),
+        fila({"", "", "", "", "Diferencia"}, {"10,00", "4%", "0,40", "", "", "", "0,40", "10,40"}),
         Celdas(16),
     };
     ASSERT_GE(c.size(), esperado.size());
-    for (size_t i = 0; i < esperado.size(); ++i)
-        EXPECT_EQ(c[i], esperado[i]) << "line " << i + 1;
+    for (size_t i = 0; i < esperado.size(); ++i) EXPECT_EQ(c[i], esperado[i]) << "line " << i + 1;
     // Totals: 16 %: -20 - 10 - 50 - 10 = -90 base, -3,2 - 1,6 - 8 + 10 = -2,8 quota,
     // -23,2 - 11,6 - 58 + 0 = -92,8 line total; 4 %: the one not annulled.
     std::vector<Celdas> totales(c.begin() + static_cast<long>(esperado.size()), c.end());
     ASSERT_EQ(totales.size(), 8u);
     EXPECT_EQ(totales[2][7], "TOTALES");
     EXPECT_EQ(totales[3], fila({}, {"10,00", "4%", "0,40", "", "", "", "0,40", "10,40"}));
-    EXPECT_EQ(totales[4], fila({}, {"-90,00", "16%", "-2,80", "", "", "", "-2,80",
-                                    "-92,80"}));
+    EXPECT_EQ(totales[4], fila({}, {"-90,00", "16%", "-2,80", "", "", "", "-2,80", "-92,80"}));
     EXPECT_EQ(totales[7][7], "Total");
     EXPECT_EQ(totales[7][15], "-82,40");
 }
 
 TEST_F(LibroEmitidas, ElAnioConSuPaginaAnualYLasPaginasDesdeLaTecleada) {
-    factura({{"PERIODO", "1"}, {"BASE_IMP_16", "100"}, {"CUOTA_16", "16"},
-             {"TOTAL_LIN3", "116"}, {"TOTAL_CUOTAS", "16"}, {"TOTAL", "116"}});
-    factura({{"PERIODO", "3"}, {"FECHA", "2003-03-02"}, {"BASE_IMP_7", "50"},
-             {"CUOTA_7", "3.5"}, {"TOTAL_LIN2", "53.5"}, {"TOTAL_CUOTAS", "3.5"},
+    factura({{"PERIODO", "1"},
+             {"BASE_IMP_16", "100"},
+             {"CUOTA_16", "16"},
+             {"TOTAL_LIN3", "116"},
+             {"TOTAL_CUOTAS", "16"},
+             {"TOTAL", "116"}});
+    factura({{"PERIODO", "3"},
+             {"FECHA", "2003-03-02"},
+             {"BASE_IMP_7", "50"},
+             {"CUOTA_7", "3.5"},
+             {"TOTAL_LIN2", "53.5"},
+             {"TOTAL_CUOTAS", "3.5"},
              {"TOTAL", "53.5"}});
-    rectificacion({{"PERIODO", "3"}, {"BASE_IMP_16_ANT", "100"}, {"CUOTA_16_ANT", "16"},
-                   {"TOTAL_LIN3_ANT", "116"}, {"TOTAL_ANT", "116"}, {"TOTAL_CUOTAS_ANT", "16"},
-                   {"BASE_IMP_16_NUE", "90"}, {"CUOTA_16_NUE", "14.4"},
-                   {"TOTAL_LIN3_NUE", "104.4"}, {"TOTAL_NUE", "104.4"},
+    rectificacion({{"PERIODO", "3"},
+                   {"BASE_IMP_16_ANT", "100"},
+                   {"CUOTA_16_ANT", "16"},
+                   {"TOTAL_LIN3_ANT", "116"},
+                   {"TOTAL_ANT", "116"},
+                   {"TOTAL_CUOTAS_ANT", "16"},
+                   {"BASE_IMP_16_NUE", "90"},
+                   {"CUOTA_16_NUE", "14.4"},
+                   {"TOTAL_LIN3_NUE", "104.4"},
+                   {"TOTAL_NUE", "104.4"},
                    {"TOTAL_CUOTAS_NUE", "14.4"}});
     ASSERT_TRUE(imprimir("MENSUAL", 13, 7)) << ::testing::PrintToString(cajas_->texts());
     // January, March issued, March rectifications, the annual page: one job each.
@@ -321,8 +378,8 @@ TEST_F(LibroEmitidas, ElAnioConSuPaginaAnualYLasPaginasDesdeLaTecleada) {
     EXPECT_EQ(c[1][5], "TOTALES EJERCICIO");
     EXPECT_EQ(c[2], (Celdas{"", "", "", "", "", "", "50,00", "7%", "3,50", "", "", "", "3,50",
                             "53,50"}));
-    EXPECT_EQ(c[3], (Celdas{"", "", "", "", "", "", "90,00", "16%", "14,40", "", "", "",
-                            "14,40", "104,40"}));
+    EXPECT_EQ(c[3], (Celdas{"", "", "", "", "", "", "90,00", "16%", "14,40", "", "", "", "14,40",
+                            "104,40"}));
     EXPECT_EQ(c[6][5], "Total ejercicio");
     EXPECT_EQ(c[6][13], "157,90");
 }
@@ -330,20 +387,25 @@ TEST_F(LibroEmitidas, ElAnioConSuPaginaAnualYLasPaginasDesdeLaTecleada) {
 // Quarter 2 of a quarterly declarant lists April to June only; the yearly one goes through
 // the four quarters and the annual page, in Basque throughout.
 TEST_F(LibroEmitidas, TrimestresYAnioDeUnDeclaranteAnual) {
-    for (auto [periodo, fecha] : {std::pair{"3", "2003-03-31"}, {"4", "2003-04-01"},
-                                  {"6", "2003-06-30"}, {"7", "2003-07-01"}})
-        factura({{"PERIODO", periodo}, {"FECHA", fecha}, {"BASE_IMP_SIN_TIPO", "5"},
-                 {"TOTAL_LIN4", "5"}, {"TOTAL", "5"}});
+    for (auto [periodo, fecha] : {std::pair{"3", "2003-03-31"},
+                                  {"4", "2003-04-01"},
+                                  {"6", "2003-06-30"},
+                                  {"7", "2003-07-01"}})
+        factura({{"PERIODO", periodo},
+                 {"FECHA", fecha},
+                 {"BASE_IMP_SIN_TIPO", "5"},
+                 {"TOTAL_LIN4", "5"},
+                 {"TOTAL", "5"}});
     ASSERT_TRUE(imprimir("TRIMESTRAL", 2));
     ASSERT_EQ(impresora_->jobs().size(), 1u);
     EXPECT_NE(impresora_->jobs()[0].pages[0].lines[5].text.find("Periodo: Segundo trimestre"),
               std::string::npos);
     EXPECT_EQ(celdas(cuerpo(0).at(2), kEmitidas)[3], "30/06/2003");
-    EXPECT_EQ(cuerpo(0).size(), 4u + 7u);   // two invoices and the totals block
+    EXPECT_EQ(cuerpo(0).size(), 4u + 7u);  // two invoices and the totals block
 
     impresora_ = std::make_unique<prn::RecordingPrinter>();
     ASSERT_TRUE(imprimir("ANUAL", 1, 0, "E"));
-    ASSERT_EQ(impresora_->jobs().size(), 4u);   // quarters 1, 2, 3 and the annual page
+    ASSERT_EQ(impresora_->jobs().size(), 4u);  // quarters 1, 2, 3 and the annual page
     EXPECT_NE(impresora_->jobs()[1].pages[0].lines[5].text.find("Aldia: Bigarren hiruhilekoa"),
               std::string::npos);
     EXPECT_NE(impresora_->jobs()[3].pages[0].lines[5].text.find(" -  Urte osoa"),
@@ -362,9 +424,9 @@ TEST_F(LibroEmitidas, TrimestresYAnioDeUnDeclaranteAnual) {
 // A new page comes only before an invoice, once more than 50 lines are on the page.
 TEST_F(LibroEmitidas, SaltosDePaginaAlrededorDeCincuentaLineas) {
     struct Caso {
-        int facturas;               // of one line each (two with the blank)
-        int largaEn;                // 0, or the invoice that has five lines
-        std::vector<size_t> lineas; // listing lines of each page
+        int facturas;                // of one line each (two with the blank)
+        int largaEn;                 // 0, or the invoice that has five lines
+        std::vector<size_t> lineas;  // listing lines of each page
     };
     const std::vector<Caso> casos = {
         {25, 0, {57}},       // 50 lines and the totals block on one page
@@ -374,15 +436,14 @@ TEST_F(LibroEmitidas, SaltosDePaginaAlrededorDeCincuentaLineas) {
         {27, 26, {56, 13}},  // the next invoice then opens page 2
     };
     for (const Caso& caso : casos) {
-        TearDown();   // a fresh write database for each case
+        TearDown();  // a fresh write database for each case
         SetUp();
         for (int i = 1; i <= caso.facturas; ++i) {
             std::map<std::string, std::string> f = {
-                {"PERIODO", "1"}, {"N_INICIO", std::to_string(i)}, {"BASE_IMP_16", "1"},
-                {"CUOTA_16", "0.16"}, {"TOTAL_LIN3", "1.16"}, {"TOTAL", "1.16"}};
+                {"PERIODO", "1"},     {"N_INICIO", std::to_string(i)}, {"BASE_IMP_16", "1"},
+                {"CUOTA_16", "0.16"}, {"TOTAL_LIN3", "1.16"},          {"TOTAL", "1.16"}};
             if (i == caso.largaEn)
-                for (auto t : {"TOTAL_LIN1", "TOTAL_LIN2", "TOTAL_LIN4", "TOTAL_LIN6"})
-                    f[t] = "1";
+                for (auto t : {"TOTAL_LIN1", "TOTAL_LIN2", "TOTAL_LIN4", "TOTAL_LIN6"}) f[t] = "1";
             factura(f);
         }
         ASSERT_TRUE(imprimir("MENSUAL", 1));
@@ -406,16 +467,16 @@ TEST_F(LibroEmitidas, UnaConsultaFallidaDetieneElLibroYLoDice) {
     // January only: February failed, March and the annual page never came.
     ASSERT_EQ(impresora_->jobs().size(), 1u);
     EXPECT_NE(impresora_->jobs()[0].pages[0].lines[5].text.find("Enero"), std::string::npos);
-    ASSERT_EQ(cajas_->titles(),
-              (std::vector<std::string>{"booObtenerDatosQuery",
-                                        "booImprimirLstEmitidasRectificadas"}));
+    ASSERT_EQ(cajas_->titles(), (std::vector<std::string>{"booObtenerDatosQuery",
+                                                          "booImprimirLstEmitidasRectificadas"}));
     EXPECT_EQ(cajas_->texts()[1], strObtenerMensaje("LST", 53, "C"));
 
     // A single period whose issued query fails prints nothing at all.
     cajas_->clear();
     impresora_ = std::make_unique<prn::RecordingPrinter>();
-    escritura_->execute("UPDATE MSYS_CONSULTAS SET SQL = 'SELECT * FROM NO_EXISTE' "
-                        "WHERE NOMBRE = 'LISTADO_FACTURAS_EMITIDAS_PERIODO'");
+    escritura_->execute(
+        "UPDATE MSYS_CONSULTAS SET SQL = 'SELECT * FROM NO_EXISTE' "
+        "WHERE NOMBRE = 'LISTADO_FACTURAS_EMITIDAS_PERIODO'");
     EXPECT_FALSE(imprimir("MENSUAL", 1));
     EXPECT_TRUE(impresora_->jobs().empty());
     EXPECT_EQ(cajas_->texts().back(), strObtenerMensaje("LST", 53, "C"));
@@ -435,8 +496,10 @@ TEST_F(LibroEmitidas, UnNombreLargoSeCortaSinFallar) {
 // Amounts too wide for their column are printed whole, never cut.
 TEST_F(LibroEmitidas, LosImportesNuncaSeCortan) {
     for (int i = 1; i <= 2; ++i)
-        factura({{"PERIODO", "1"}, {"N_INICIO", std::to_string(i)},
-                 {"BASE_IMP_16", "999999999999.99"}, {"TOTAL_LIN3", "999999999999.99"},
+        factura({{"PERIODO", "1"},
+                 {"N_INICIO", std::to_string(i)},
+                 {"BASE_IMP_16", "999999999999.99"},
+                 {"TOTAL_LIN3", "999999999999.99"},
                  {"TOTAL", "999999999999.99"}});
     ASSERT_TRUE(imprimir("MENSUAL", 1));
     const auto lineas = cuerpo(0);
@@ -448,7 +511,9 @@ TEST_F(LibroEmitidas, LosImportesNuncaSeCortan) {
 // A printer that fails on a line, a new page or the end of a job: told once, run False.
 TEST_F(LibroEmitidas, UnFalloDeImpresoraSeDiceUnaVez) {
     for (int i = 1; i <= 30; ++i)
-        factura({{"PERIODO", "1"}, {"N_INICIO", std::to_string(i)}, {"BASE_IMP_16", "1"},
+        factura({{"PERIODO", "1"},
+                 {"N_INICIO", std::to_string(i)},
+                 {"BASE_IMP_16", "1"},
                  {"TOTAL_LIN3", "1.16"}});
     for (int caso = 0; caso < 4; ++caso) {
         cajas_->clear();
@@ -469,7 +534,9 @@ TEST_F(LibroEmitidas, UnFalloDeImpresoraSeDiceUnaVez) {
 // A sheet that fills before the book's own break continues on a new one: no line is lost.
 TEST_F(LibroEmitidas, UnaHojaLlenaSigueEnOtra) {
     for (int i = 1; i <= 25; ++i)
-        factura({{"PERIODO", "1"}, {"N_INICIO", std::to_string(i)}, {"BASE_IMP_16", "1"},
+        factura({{"PERIODO", "1"},
+                 {"N_INICIO", std::to_string(i)},
+                 {"BASE_IMP_16", "1"},
                  {"TOTAL_LIN3", "1.16"}});
     impresora_->setPageHeight(4000);
     ASSERT_TRUE(imprimir("MENSUAL", 1));
@@ -480,9 +547,8 @@ TEST_F(LibroEmitidas, UnaHojaLlenaSigueEnOtra) {
         total += h.lines.size();
         for (const auto& l : h.lines) EXPECT_LE(l.y + std::lround(l.size * 20 * 1.15), 4000);
     }
-    EXPECT_EQ(total, kCabecera + 50 + 6);   // no total line: the invoices have no TOTAL
+    EXPECT_EQ(total, kCabecera + 50 + 6);  // no total line: the invoices have no TOTAL
 }
-
 
 // A whole year into PDF files, one per print job: every invoice's total is printed once,
 // every page is A4 landscape and no word passes the right margin.
@@ -492,14 +558,24 @@ TEST_F(LibroEmitidas, UnAnioEnteroEnPdf) {
         ++n;
         const std::string base = std::to_string(1000 * n + 11) + ".11";
         const std::string total = std::to_string(1000 * n + 11) + ".12";
-        factura({{"PERIODO", std::to_string(mes)}, {"N_INICIO", std::to_string(n)},
-                 {"BASE_IMP_SIN_TIPO", base}, {"TOTAL_LIN4", total}, {"TOTAL", total}});
+        factura({{"PERIODO", std::to_string(mes)},
+                 {"N_INICIO", std::to_string(n)},
+                 {"BASE_IMP_SIN_TIPO", base},
+                 {"TOTAL_LIN4", total},
+                 {"TOTAL", total}});
     }
-    for (int i = 1; i <= 60; ++i)   // March: two pages
-        factura({{"PERIODO", "3"}, {"N_INICIO", std::to_string(100 + i)}, {"BASE_IMP_16", "1"},
-                 {"CUOTA_16", "0.16"}, {"TOTAL_LIN3", "1.16"}, {"TOTAL", "1.16"}});
-    rectificacion({{"PERIODO", "4"}, {"BASE_IMP_16_ANT", "100"}, {"TOTAL_LIN3_ANT", "100"},
-                   {"BASE_IMP_16_NUE", "7777.77"}, {"TOTAL_LIN3_NUE", "7777.77"}});
+    for (int i = 1; i <= 60; ++i)  // March: two pages
+        factura({{"PERIODO", "3"},
+                 {"N_INICIO", std::to_string(100 + i)},
+                 {"BASE_IMP_16", "1"},
+                 {"CUOTA_16", "0.16"},
+                 {"TOTAL_LIN3", "1.16"},
+                 {"TOTAL", "1.16"}});
+    rectificacion({{"PERIODO", "4"},
+                   {"BASE_IMP_16_ANT", "100"},
+                   {"TOTAL_LIN3_ANT", "100"},
+                   {"BASE_IMP_16_NUE", "7777.77"},
+                   {"TOTAL_LIN3_NUE", "7777.77"}});
     const std::string ruta = carpeta_ + "/libro.pdf";
     {
         prn::QtPrinterService qt;
@@ -520,7 +596,7 @@ TEST_F(LibroEmitidas, UnAnioEnteroEnPdf) {
         for (const auto& pagina : palabrasPorPagina(pdf))
             for (const Palabra& w : pagina) EXPECT_LE(w.xMax, 842 - 9) << w.texto << " " << pdf;
     }
-    EXPECT_EQ(paginasPdf(salidaDe("pdfinfo '" + pdfs[1] + "'")), 3);   // March
+    EXPECT_EQ(paginasPdf(salidaDe("pdfinfo '" + pdfs[1] + "'")), 3);  // March
     // Each invoice's line once, across sheets and jobs; amounts alone in their line once.
     std::vector<std::string> lineas;
     for (size_t p = 0, q; p < todo.size(); p = q + 1) {
@@ -545,7 +621,7 @@ TEST_F(LibroEmitidas, UnAnioEnteroEnPdf) {
     EXPECT_EQ(veces("1.011,12"), 1u);
     EXPECT_EQ(veces("2.011,12"), 1u);
     EXPECT_EQ(veces("3.022,24"), 2u);   // January's rate row and total row
-    EXPECT_EQ(veces("Página: 9"), 1u);   // the annual page, the last one
+    EXPECT_EQ(veces("Página: 9"), 1u);  // the annual page, the last one
     EXPECT_EQ(veces("Página: 10"), 0u);
     // The year: 15.055,60 without rate, 60 times 1,16, the rectification's 16 % change.
     const auto total = std::find_if(lineas.begin(), lineas.end(), [](const std::string& l) {
@@ -553,7 +629,7 @@ TEST_F(LibroEmitidas, UnAnioEnteroEnPdf) {
     });
     ASSERT_NE(total, lineas.end());
     EXPECT_NE(total->find(" 15.125,20"), std::string::npos) << *total;
-    EXPECT_EQ(veces("7.737,77"), 1u);   // the year's 16 % row: base and line total
+    EXPECT_EQ(veces("7.737,77"), 1u);  // the year's 16 % row: base and line total
     EXPECT_EQ(veces("7.747,37"), 1u);
     EXPECT_EQ(veces("TOTALES EJERCICIO"), 1u);
 }

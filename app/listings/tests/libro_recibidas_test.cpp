@@ -36,8 +36,8 @@ protected:
         for (const auto& [campo, valor] : campos) {
             nombres += ", " + campo;
             marcas += ", ?";
-            const bool importe = (campo.starts_with("DED_") || campo.starts_with("NO_DED_")) &&
-                                 campo.find("DESC") == std::string::npos;
+            const bool importe = (campo.starts_with("DED_") || campo.starts_with("NO_DED_"))
+                                 && campo.find("DESC") == std::string::npos;
             if (importe)
                 valores.push_back({"", Variant(*Currency::parse(valor))});
             else
@@ -92,30 +92,59 @@ protected:
 
 TEST_F(LibroRecibidas, UnMesConAmbasPartesYSusTotales) {
     recibida({{"NIF", "22222222J"},
-              {"DED_BASE_IMP_4", "100"}, {"DED_CUOTA_4", "4"}, {"DED_TOTAL_LIN1", "104"},
-              {"DED_BASE_IMP_7", "100"}, {"DED_CUOTA_7", "7"}, {"DED_TOTAL_LIN2", "107"},
-              {"DED_BASE_IMP_16", "100"}, {"DED_CUOTA_16", "16"}, {"DED_TOTAL_LIN3", "116"},
-              {"DED_BASE_IMP_SIN_TIPO", "10"}, {"DED_TOTAL_LIN4", "10"},
-              {"DED_BASE_IMP_NV", "100"}, {"DED_CUOTA_NV", "12"}, {"DED_TIPO_NV", "12"},
-              {"DED_TOTAL_LIN5", "112"}, {"DED_TOTAL_CUOTAS", "39"}, {"DED_TOTAL", "449"},
-              {"NO_DED_BASE_IMP_16", "50"}, {"NO_DED_CUOTA_16", "8"}, {"NO_DED_BASE_RE_4", "50"},
-              {"NO_DED_CUOTA_RE_4", "2"}, {"NO_DED_TOTAL_LIN3", "60"},
-              {"NO_DED_BASE_RE_175", "40"}, {"NO_DED_CUOTA_RE_175", "0.7"},
+              {"DED_BASE_IMP_4", "100"},
+              {"DED_CUOTA_4", "4"},
+              {"DED_TOTAL_LIN1", "104"},
+              {"DED_BASE_IMP_7", "100"},
+              {"DED_CUOTA_7", "7"},
+              {"DED_TOTAL_LIN2", "107"},
+              {"DED_BASE_IMP_16", "100"},
+              {"DED_CUOTA_16", "16"},
+              {"DED_TOTAL_LIN3", "116"},
+              {"DED_BASE_IMP_SIN_TIPO", "10"},
+              {"DED_TOTAL_LIN4", "10"},
+              {"DED_BASE_IMP_NV", "100"},
+              {"DED_CUOTA_NV", "12"},
+              {"DED_TIPO_NV", "12"},
+              {"DED_TOTAL_LIN5", "112"},
+              {"DED_TOTAL_CUOTAS", "39"},
+              {"DED_TOTAL", "449"},
+              {"NO_DED_BASE_IMP_16", "50"},
+              {"NO_DED_CUOTA_16", "8"},
+              {"NO_DED_BASE_RE_4", "50"},
+              {"NO_DED_CUOTA_RE_4", "2"},
+              {"NO_DED_TOTAL_LIN3", "60"},
+              {"NO_DED_BASE_RE_175", "40"},
+              {"NO_DED_CUOTA_RE_175", "0.7"},
               {"NO_DED_TOTAL_LIN6", "0.7"},
-              {"NO_DED_BASE_IMP_NV", "10"}, {"NO_DED_CUOTA_NV", "1"}, {"NO_DED_TIPO_NV", "10"},
-              {"NO_DED_BASE_RE_NV", "10"}, {"NO_DED_CUOTA_RE_NV", "0.2"},
-              {"NO_DED_TIPO_RE_NV", "2"}, {"NO_DED_TOTAL_LIN5", "11.2"},
+              {"NO_DED_BASE_IMP_NV", "10"},
+              {"NO_DED_CUOTA_NV", "1"},
+              {"NO_DED_TIPO_NV", "10"},
+              {"NO_DED_BASE_RE_NV", "10"},
+              {"NO_DED_CUOTA_RE_NV", "0.2"},
+              {"NO_DED_TIPO_RE_NV", "2"},
+              {"NO_DED_TOTAL_LIN5", "11.2"},
               {"NO_DED_TOTAL", "71.9"}});
     // Non-deductible only: its identification on its first non-deductible line.
-    recibida({{"NO_DED_BASE_IMP_4", "20"}, {"NO_DED_CUOTA_4", "0.8"},
-              {"NO_DED_BASE_RE_05", "20"}, {"NO_DED_CUOTA_RE_05", "0.1"},
-              {"NO_DED_TOTAL_LIN1", "20.9"}, {"NO_DED_BASE_IMP_7", "10"},
-              {"NO_DED_CUOTA_7", "0.7"}, {"NO_DED_BASE_RE_1", "10"}, {"NO_DED_CUOTA_RE_1", "0.1"},
-              {"NO_DED_TOTAL_LIN2", "10.8"}, {"NO_DED_BASE_IMP_SIN_TIPO", "5"},
+    recibida({{"NO_DED_BASE_IMP_4", "20"},
+              {"NO_DED_CUOTA_4", "0.8"},
+              {"NO_DED_BASE_RE_05", "20"},
+              {"NO_DED_CUOTA_RE_05", "0.1"},
+              {"NO_DED_TOTAL_LIN1", "20.9"},
+              {"NO_DED_BASE_IMP_7", "10"},
+              {"NO_DED_CUOTA_7", "0.7"},
+              {"NO_DED_BASE_RE_1", "10"},
+              {"NO_DED_CUOTA_RE_1", "0.1"},
+              {"NO_DED_TOTAL_LIN2", "10.8"},
+              {"NO_DED_BASE_IMP_SIN_TIPO", "5"},
               {"NO_DED_TOTAL_LIN4", "5"}});
     // Annulled: listed with its reason, not totalled.
-    recibida({{"MARCA_ANUL", "X"}, {"MOTIVO_ANUL", " Duplicada "}, {"DED_BASE_IMP_16", "900"},
-              {"DED_CUOTA_16", "144"}, {"DED_TOTAL_LIN3", "1044"}, {"DED_TOTAL", "1044"},
+    recibida({{"MARCA_ANUL", "X"},
+              {"MOTIVO_ANUL", " Duplicada "},
+              {"DED_BASE_IMP_16", "900"},
+              {"DED_CUOTA_16", "144"},
+              {"DED_TOTAL_LIN3", "1044"},
+              {"DED_TOTAL", "1044"},
               {"DED_TOTAL_CUOTAS", "144"}});
     // No slot at all: its identification still shows, between its two parts.
     recibida({{"NIF", "33333333P"}});
@@ -154,8 +183,7 @@ TEST_F(LibroRecibidas, UnMesConAmbasPartesYSusTotales) {
         Celdas(14),
         f({"REC 4", "", "15/01/2003", "33333333P"}, {"", "", "", "", "", "", "", "", ""}),
         // The totals: deductible rows, a blank, non-deductible rows.
-        f({"", "", "", "", std::string(9, '_')},
-          {u, "_____", u, u, "_____", u, u, u, u}),
+        f({"", "", "", "", std::string(9, '_')}, {u, "_____", u, u, "_____", u, u, u, u}),
         Celdas(14),
         f({"", "", "", "", "TOTALES"}, {"", "", "", "", "", "", "", "", ""}),
         f({}, {"100,00", "4%", "4,00", "", "", "", "", "4,00", "104,00"}),
@@ -170,26 +198,33 @@ TEST_F(LibroRecibidas, UnMesConAmbasPartesYSusTotales) {
         f({}, {"", "", "", "40,00", "1,75%", "0,70", "0,70", "", "0,70"}),
         f({}, {"5,00", "--", "", "", "", "", "", "", "5,00"}),
         f({}, {"10,00", "N.V.", "1,00", "10,00", "N.V.", "0,20", "1,20", "", "11,20"}),
-        f({"", "", "", "", std::string(9, '_')},
-          {u, "_____", u, u, "_____", u, u, u, u}),
+        f({"", "", "", "", std::string(9, '_')}, {u, "_____", u, u, "_____", u, u, u, u}),
         Celdas(14),
         f({"", "", "", "", "Total"}, {"", "", "39,00", "", "", "", "", "39,00", "449,00"}),
     };
     const auto c = cuerpo(0);
     ASSERT_EQ(c.size(), esperado.size());
     for (size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i], esperado[i]) << "line " << i + 1;
-    EXPECT_NE(impresora_->jobs()[0].pages[0].lines[3].text.find(
-                  "LIBRO REGISTRO DE FACTURAS RECIBIDAS"),
-              std::string::npos);
+    EXPECT_NE(
+        impresora_->jobs()[0].pages[0].lines[3].text.find("LIBRO REGISTRO DE FACTURAS RECIBIDAS"),
+        std::string::npos);
 }
 
 // The year in Basque: each month with invoices its own job, then the annual page, with no
 // blank before its lines; the pages numbered on from the typed one.
 TEST_F(LibroRecibidas, ElAnioConSuPaginaAnual) {
-    recibida({{"PERIODO", "2"}, {"DED_BASE_IMP_16", "100"}, {"DED_CUOTA_16", "16"},
-              {"DED_TOTAL_LIN3", "116"}, {"DED_TOTAL_CUOTAS", "16"}, {"DED_TOTAL", "116"}});
-    recibida({{"PERIODO", "11"}, {"DED_BASE_IMP_16", "50"}, {"DED_CUOTA_16", "8"},
-              {"DED_TOTAL_LIN3", "58"}, {"DED_TOTAL_CUOTAS", "8"}, {"DED_TOTAL", "58"}});
+    recibida({{"PERIODO", "2"},
+              {"DED_BASE_IMP_16", "100"},
+              {"DED_CUOTA_16", "16"},
+              {"DED_TOTAL_LIN3", "116"},
+              {"DED_TOTAL_CUOTAS", "16"},
+              {"DED_TOTAL", "116"}});
+    recibida({{"PERIODO", "11"},
+              {"DED_BASE_IMP_16", "50"},
+              {"DED_CUOTA_16", "8"},
+              {"DED_TOTAL_LIN3", "58"},
+              {"DED_TOTAL_CUOTAS", "8"},
+              {"DED_TOTAL", "58"}});
     ASSERT_TRUE(imprimir("MENSUAL", 13, 10, "E"));
     ASSERT_EQ(impresora_->jobs().size(), 3u);
     for (size_t j = 0; j < 3; ++j)
@@ -198,8 +233,8 @@ TEST_F(LibroRecibidas, ElAnioConSuPaginaAnual) {
     EXPECT_NE(impresora_->jobs()[1].pages[0].lines[5].text.find("Aldia: Azaroa"),
               std::string::npos);
     const auto anual = cuerpo(2);
-    ASSERT_EQ(anual.size(), 7u);   // no opening rule
-    EXPECT_EQ(anual[1][4], "EKITALDIA");   // cut to the 9 of its column
+    ASSERT_EQ(anual.size(), 7u);          // no opening rule
+    EXPECT_EQ(anual[1][4], "EKITALDIA");  // cut to the 9 of its column
     EXPECT_EQ(anual[2], (Celdas{"", "", "", "", "", "150,00", "16%", "24,00", "", "", "", "",
                                 "24,00", "174,00"}));
     EXPECT_EQ(anual[6][13], "174,00");
@@ -225,8 +260,9 @@ TEST_F(LibroRecibidas, SaltosDePaginaSoloAntesDeUnaFactura) {
 
 TEST_F(LibroRecibidas, UnaConsultaFallidaNoImprimeNada) {
     recibida({{"DED_BASE_IMP_16", "1"}, {"DED_TOTAL_LIN3", "1.16"}});
-    escritura_->execute("UPDATE MSYS_CONSULTAS SET SQL = 'SELECT * FROM NO_EXISTE' "
-                        "WHERE NOMBRE = 'LISTADO_FACTURAS_RECIBIDAS_PERIODO'");
+    escritura_->execute(
+        "UPDATE MSYS_CONSULTAS SET SQL = 'SELECT * FROM NO_EXISTE' "
+        "WHERE NOMBRE = 'LISTADO_FACTURAS_RECIBIDAS_PERIODO'");
     EXPECT_FALSE(imprimir("ANUAL", 1));
     EXPECT_TRUE(impresora_->jobs().empty());
     EXPECT_EQ(cajas_->titles(),

@@ -31,9 +31,9 @@ TEST(LineaListado, FindsEachCellByItsKeyAsACollectionWould) {
     EXPECT_EQ(l.Count(), c.Count());
     struct Caso {
         const char* clave;
-        long error;   // 0: found
-    } casos[] = {{"K_3", 0}, {"K_1", 0}, {"k_12", 0}, {"K_2", 0}, {"K_4", 5}, {"K_0", 5},
-                 {"K_03", 5}, {"K_3 ", 5}, {"3", 5}, {"K_", 5}, {"", 5}, {"K_-3", 5}};
+        long error;  // 0: found
+    } casos[] = {{"K_3", 0},  {"K_1", 0},  {"k_12", 0}, {"K_2", 0}, {"K_4", 5}, {"K_0", 5},
+                 {"K_03", 5}, {"K_3 ", 5}, {"3", 5},    {"K_", 5},  {"", 5},    {"K_-3", 5}};
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.clave);
         std::string deLinea, deColeccion;
@@ -64,7 +64,7 @@ TEST(LineaListado, ACellNotAddedIsMissingAndAKeyTwiceIsRefused) {
     EXPECT_EQ(l.Count(), 2);
     EXPECT_EQ(l.Item("K_0"), "primero");
     EXPECT_EQ(l.Item("K_5"), "cinco");
-    EXPECT_EQ(errorDe([&] { l.Item("K_6"); }), vberr::InvalidCall);   // never added
+    EXPECT_EQ(errorDe([&] { l.Item("K_6"); }), vberr::InvalidCall);  // never added
     l.Add("seis", "K_6");
     EXPECT_EQ(l.Item("K_6"), "seis");
 }

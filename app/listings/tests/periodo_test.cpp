@@ -58,22 +58,52 @@ TEST_F(Periodo, EntradasYCajaDePaginaPorTipoEnAmbosIdiomas) {
         const char* primera;
         const char* titulo;
         const char* etiqueta;
-        std::vector<std::pair<int, bool>> seleccion;   // index chosen, page box shown
+        std::vector<std::pair<int, bool>> seleccion;  // index chosen, page box shown
     };
     const std::vector<Caso> casos = {
-        {"MENSUAL", "C", 13, "Enero", "Selección del periodo",
-         "Introduzca el último número de página impreso:", {{0, true}, {12, false}, {3, true}}},
-        {"MENSUAL", "E", 13, "Urtarrila", "Aldiaren hautaketa",
-         "Idatzi inprimatutako azken orrialde-zenbakia:", {{11, true}, {12, false}}},
-        {"TRIMESTRAL", "E", 5, "Lehen hiruhilekoa", "Aldiaren hautaketa",
-         "Idatzi inprimatutako azken orrialde-zenbakia:", {{0, true}, {4, false}, {3, true}}},
-        {"TRIMESTRAL", "C", 5, "Primer trimestre", "Selección del periodo",
-         "Introduzca el último número de página impreso:", {{4, false}}},
+        {"MENSUAL",
+         "C",
+         13,
+         "Enero",
+         "Selección del periodo",
+         "Introduzca el último número de página impreso:",
+         {{0, true}, {12, false}, {3, true}}},
+        {"MENSUAL",
+         "E",
+         13,
+         "Urtarrila",
+         "Aldiaren hautaketa",
+         "Idatzi inprimatutako azken orrialde-zenbakia:",
+         {{11, true}, {12, false}}},
+        {"TRIMESTRAL",
+         "E",
+         5,
+         "Lehen hiruhilekoa",
+         "Aldiaren hautaketa",
+         "Idatzi inprimatutako azken orrialde-zenbakia:",
+         {{0, true}, {4, false}, {3, true}}},
+        {"TRIMESTRAL",
+         "C",
+         5,
+         "Primer trimestre",
+         "Selección del periodo",
+         "Introduzca el último número de página impreso:",
+         {{4, false}}},
         // One entry: hidden already for the program's own first selection.
-        {"ANUAL", "C", 1, "Año completo", "Selección del periodo",
-         "Introduzca el último número de página impreso:", {{0, false}}},
-        {"ANUAL", "E", 1, "Urte osoa", "Aldiaren hautaketa",
-         "Idatzi inprimatutako azken orrialde-zenbakia:", {{0, false}}},
+        {"ANUAL",
+         "C",
+         1,
+         "Año completo",
+         "Selección del periodo",
+         "Introduzca el último número de página impreso:",
+         {{0, false}}},
+        {"ANUAL",
+         "E",
+         1,
+         "Urte osoa",
+         "Aldiaren hautaketa",
+         "Idatzi inprimatutako azken orrialde-zenbakia:",
+         {{0, false}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.tipo) + " " + c.idioma);
@@ -107,7 +137,7 @@ TEST_F(Periodo, LaCajaDePaginaSeVeComoCajaComoLaLista) {
     auto lista = hijo<QComboBox>("cbo_0");
     auto etiqueta = hijo<QLabel>("lbl_1");
     EXPECT_TRUE(caja->txt()->hasFrame());
-    EXPECT_EQ(caja->txt()->geometry(), caja->rect());   // the frame drawn whole
+    EXPECT_EQ(caja->txt()->geometry(), caja->rect());  // the frame drawn whole
     EXPECT_EQ(caja->height(), lista->height());
     // On the middle line of its label.
     EXPECT_LE(std::abs(caja->geometry().center().y() - etiqueta->geometry().center().y()), 2);

@@ -49,9 +49,8 @@ protected:
         for (size_t l = i + 2; l < lineas.size(); ++l) {
             Celdas c;
             for (const auto& [desde, ancho] : cols)
-                c.push_back(desde < lineas[l].size()
-                                ? text::trim(lineas[l].substr(desde, ancho))
-                                : std::string());
+                c.push_back(desde < lineas[l].size() ? text::trim(lineas[l].substr(desde, ancho))
+                                                     : std::string());
             out.push_back(c);
         }
         return out;
@@ -59,13 +58,12 @@ protected:
 };
 
 TEST_F(TiposDetalleEmitidas, EachRateAndSurchargeRateIsPrintedBesideItsBase) {
-    factura({{"BASE_IMP_4", "1000"}, {"CUOTA_4", "40"}, {"BASE_RE_05", "600"},
-             {"CUOTA_RE_05", "3"}, {"TOTAL_LIN1", "1043"},
-             {"BASE_IMP_7", "200"}, {"CUOTA_7", "14"}, {"BASE_RE_1", "150"},
-             {"CUOTA_RE_1", "1.5"}, {"TOTAL_LIN2", "215.5"},
-             {"BASE_IMP_16", "100"}, {"CUOTA_16", "16"}, {"BASE_RE_4", "60"},
-             {"CUOTA_RE_4", "2.4"}, {"TOTAL_LIN3", "118.4"},
-             {"BASE_RE_175", "40"}, {"CUOTA_RE_175", "0.7"}, {"TOTAL_LIN6", "0.7"},
+    factura({{"BASE_IMP_4", "1000"},     {"CUOTA_4", "40"},       {"BASE_RE_05", "600"},
+             {"CUOTA_RE_05", "3"},       {"TOTAL_LIN1", "1043"},  {"BASE_IMP_7", "200"},
+             {"CUOTA_7", "14"},          {"BASE_RE_1", "150"},    {"CUOTA_RE_1", "1.5"},
+             {"TOTAL_LIN2", "215.5"},    {"BASE_IMP_16", "100"},  {"CUOTA_16", "16"},
+             {"BASE_RE_4", "60"},        {"CUOTA_RE_4", "2.4"},   {"TOTAL_LIN3", "118.4"},
+             {"BASE_RE_175", "40"},      {"CUOTA_RE_175", "0.7"}, {"TOTAL_LIN6", "0.7"},
              {"BASE_IMP_SIN_TIPO", "5"}, {"TOTAL_LIN4", "5"}});
     ASSERT_TRUE(booImprimirDetalleEmitidas(datos(), "C"));
     const Celdas id = {"", "", "A", "1", "1", "15/01/2003", ""};

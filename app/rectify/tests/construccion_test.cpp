@@ -46,7 +46,8 @@ TEST_F(Construccion, FirstOfASingleInvoiceTakesItsNumberAndAmounts) {
 
 TEST_F(Construccion, EachNumberOfAGroupedInvoiceHasItsOwnChain) {
     guardarEmitida(5, "A", 10, 20, "1000");
-    guardarRectificada(1, {{"COD_EMITIDA", largoV(5)}, {"N_FACTURA_EMI", largoV(11)},
+    guardarRectificada(1, {{"COD_EMITIDA", largoV(5)},
+                           {"N_FACTURA_EMI", largoV(11)},
                            {"N_RECTIFICACION", largoV(1)}});
     auto r = deEmitida(5, 12, true);
     ASSERT_TRUE(r->booPrepararRectificacion());
@@ -64,13 +65,19 @@ TEST_F(Construccion, EachNumberOfAGroupedInvoiceHasItsOwnChain) {
 TEST_F(Construccion, LaterOneContinuesTheCurrentRectificationOfTheNumber) {
     guardarEmitida(5, "A", 7, 7, "100");
     // The first, superseded, and the current one.
-    guardarRectificada(2, {{"COD_EMITIDA", largoV(5)}, {"N_FACTURA_EMI", largoV(7)},
-                           {"N_RECTIFICACION", largoV(1)}, {"COD_RECTIFICADA_POR", largoV(3)},
-                           {"MARCA_RECT", Variant("X")}, {"FECHA", Variant("2003-03-31")},
+    guardarRectificada(2, {{"COD_EMITIDA", largoV(5)},
+                           {"N_FACTURA_EMI", largoV(7)},
+                           {"N_RECTIFICACION", largoV(1)},
+                           {"COD_RECTIFICADA_POR", largoV(3)},
+                           {"MARCA_RECT", Variant("X")},
+                           {"FECHA", Variant("2003-03-31")},
                            {"BASE_IMP_16_NUE", Variant(cur("90"))}});
-    guardarRectificada(3, {{"COD_EMITIDA", largoV(5)}, {"N_FACTURA_EMI", largoV(7)},
-                           {"N_RECTIFICACION", largoV(4)}, {"FECHA", Variant("2003-04-30")},
-                           {"NIF", Variant("B95000001")}, {"NOMBRE", Variant("OTRO")},
+    guardarRectificada(3, {{"COD_EMITIDA", largoV(5)},
+                           {"N_FACTURA_EMI", largoV(7)},
+                           {"N_RECTIFICACION", largoV(4)},
+                           {"FECHA", Variant("2003-04-30")},
+                           {"NIF", Variant("B95000001")},
+                           {"NOMBRE", Variant("OTRO")},
                            {"BASE_IMP_16_NUE", Variant(cur("80"))},
                            {"BASE_IMP_NV_NUE", Variant(cur("50"))},
                            {"CUOTA_NV_NUE", Variant(cur("3.5"))}});
@@ -110,8 +117,10 @@ struct CasoAMano {
 
 // Kinds 2 and 3 count their numbers apart, per series, within the declarant's year.
 TEST_F(Construccion, PreviousYearAndRappelsNumberedPerSeries) {
-    guardarRectificada(1, {{"SERIE_ANT", Variant("ANT")}, {"N_FACTURA_EMI", largoV(3)},
-                           {"MARCA_ANTER", Variant("X")}, {"N_RECTIFICACION", largoV(6)}});
+    guardarRectificada(1, {{"SERIE_ANT", Variant("ANT")},
+                           {"N_FACTURA_EMI", largoV(3)},
+                           {"MARCA_ANTER", Variant("X")},
+                           {"N_RECTIFICACION", largoV(6)}});
     const CasoAMano casos[] = {
         {2, 2003, "ANT", "MARCA_ANTER", 4},
         {3, 2003, "RAP", "MARCA_RAPPEL", 1},
@@ -171,8 +180,8 @@ TEST_F(Construccion, AnIssuedInvoiceNoLongerThereOpensWithoutARecord) {
 // The enabling after the set-up: one representative property per group.
 struct CasoEstado {
     const char* nombre;
-    const char* esperado;   // FECHA SERIE_ANT BASE_IMP_4_ANT BASE_IMP_NV_ANT BASE_IMP_4_NUE
-                            // DESC_DET_4_NUE BASE_IMP_NV_NUE DESC_DET_TIPO_NV_NUE SERIE, + G
+    const char* esperado;  // FECHA SERIE_ANT BASE_IMP_4_ANT BASE_IMP_NV_ANT BASE_IMP_4_NUE
+                           // DESC_DET_4_NUE BASE_IMP_NV_NUE DESC_DET_TIPO_NV_NUE SERIE, + G
 };
 
 TEST_F(Construccion, ControlsByKindAndState) {
@@ -182,8 +191,10 @@ TEST_F(Construccion, ControlsByKindAndState) {
     guardarRectificada(11, {{"COD_EMITIDA", largoV(5)}, {"N_FACTURA_EMI", largoV(7)}});
     guardarRectificada(12, {{"MARCA_ANTER", Variant("X")}});
     guardarRectificada(13, {{"MARCA_RAPPEL", Variant("X")}});
-    guardarRectificada(14, {{"COD_EMITIDA", largoV(6)}, {"N_FACTURA_EMI", largoV(10)},
-                            {"MARCA_RECT", Variant("X")}, {"COD_RECTIFICADA_POR", largoV(11)}});
+    guardarRectificada(14, {{"COD_EMITIDA", largoV(6)},
+                            {"N_FACTURA_EMI", largoV(10)},
+                            {"MARCA_RECT", Variant("X")},
+                            {"COD_RECTIFICADA_POR", largoV(11)}});
     guardarRectificada(15, {{"COD_EMITIDA", largoV(9)}, {"N_FACTURA_EMI", largoV(30)}});
     guardarRectificada(16, {{"COD_EMITIDA", largoV(77)}, {"N_FACTURA_EMI", largoV(1)}});
     struct Situacion {
@@ -204,9 +215,10 @@ TEST_F(Construccion, ControlsByKindAndState) {
         {"StoredOfAnnulledInvoice", [&] { return modificar(15, 1); }, "DDDDDDDDD-"},
         {"StoredOfMissingInvoice", [&] { return modificar(16, 1); }, "EDDDEEDDDG"},
     };
-    const char* muestra[] = {"FECHA", "SERIE_ANT", "BASE_IMP_4_ANT", "BASE_IMP_NV_ANT",
-                             "BASE_IMP_4_NUE", "DESC_DET_4_NUE", "BASE_IMP_NV_NUE",
-                             "DESC_DET_TIPO_NV_NUE", "SERIE"};
+    const char* muestra[] = {
+        "FECHA",          "SERIE_ANT",      "BASE_IMP_4_ANT",  "BASE_IMP_NV_ANT",
+        "BASE_IMP_4_NUE", "DESC_DET_4_NUE", "BASE_IMP_NV_NUE", "DESC_DET_TIPO_NV_NUE",
+        "SERIE"};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         auto r = c.abrir();

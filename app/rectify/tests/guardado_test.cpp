@@ -52,8 +52,8 @@ TEST_F(Guardado, FirstRectificationMarksTheIssuedInvoice) {
     EXPECT_EQ(columna("EMITIDAS", 5, "MARCA_RECT"), "X");
     EXPECT_EQ(columna("EMITIDAS", 5, "COD_RECTIFICADA_POR"), "1");
     // Unset links and marks are NULL.
-    for (const char* c : {"COD_RECTIFICADA_POR", "COD_RECTIFICADA", "N_FACTURA_RTF",
-                          "MARCA_RECT", "MARCA_ANTER", "MARCA_RAPPEL"}) {
+    for (const char* c : {"COD_RECTIFICADA_POR", "COD_RECTIFICADA", "N_FACTURA_RTF", "MARCA_RECT",
+                          "MARCA_ANTER", "MARCA_RAPPEL"}) {
         EXPECT_EQ(columna("RECTIFICADAS", 1, c), "<null>") << c;
     }
     EXPECT_EQ(columna("RECTIFICADAS", 1, "COD_EMITIDA"), "5");
@@ -127,11 +127,15 @@ TEST_F(Guardado, AChainOfTwo) {
 }
 
 TEST_F(Guardado, PreviousYearRepeatedAsksBeforeReplacing) {
-    guardarRectificada(1, {{"SERIE_ANT", Variant("ANT")}, {"N_FACTURA_EMI", largoV(1)},
-                           {"MARCA_ANTER", Variant("X")}, {"N_RECTIFICACION", largoV(1)},
+    guardarRectificada(1, {{"SERIE_ANT", Variant("ANT")},
+                           {"N_FACTURA_EMI", largoV(1)},
+                           {"MARCA_ANTER", Variant("X")},
+                           {"N_RECTIFICACION", largoV(1)},
                            {"FECHA", Variant("2003-12-31")}});
-    guardarRectificada(2, {{"SERIE_ANT", Variant("ANT")}, {"N_FACTURA_EMI", largoV(5)},
-                           {"MARCA_RAPPEL", Variant("X")}, {"N_RECTIFICACION", largoV(2)}});
+    guardarRectificada(2, {{"SERIE_ANT", Variant("ANT")},
+                           {"N_FACTURA_EMI", largoV(5)},
+                           {"MARCA_RAPPEL", Variant("X")},
+                           {"N_RECTIFICACION", largoV(2)}});
     const std::string antes = volcado("RECTIFICADAS");
     for (ui::Answer respuesta : {ui::No, ui::Yes}) {
         SCOPED_TRACE(respuesta == ui::Yes ? "Yes" : "No");
@@ -191,41 +195,42 @@ TEST_F(Guardado, RappelInsertedAndModificationOnlyUpdates) {
     EXPECT_EQ(volcado("EMITIDAS"), emitidas);
 }
 
-
 }  // namespace
 
 class FalloEnUnaVia : public Guardado, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FalloEnUnaVia, LeavesTheDatabaseAndDatosAsBefore) {
     guardarEmitida(5, "A", 7, 7, "100");
-    guardarRectificada(9, {{"SERIE_ANT", Variant("ANT")}, {"N_FACTURA_EMI", largoV(1)},
-                           {"MARCA_ANTER", Variant("X")}, {"N_RECTIFICACION", largoV(1)},
+    guardarRectificada(9, {{"SERIE_ANT", Variant("ANT")},
+                           {"N_FACTURA_EMI", largoV(1)},
+                           {"MARCA_ANTER", Variant("X")},
+                           {"N_RECTIFICACION", largoV(1)},
                            {"FECHA", Variant("2003-12-31")}});
     const char* insercion = "BEFORE INSERT ON RECTIFICADAS";
     const char* actualizacion = "BEFORE UPDATE ON RECTIFICADAS";
     std::unique_ptr<clsRectificacion> r;
     const char* disparador = insercion;
     switch (GetParam()) {
-    case 0:   // the issued invoice is marked first, then the insert fails
+    case 0:  // the issued invoice is marked first, then the insert fails
         r = primeraDe5();
         break;
-    case 1:   // chained: the insert runs, marking the superseded one fails
+    case 1:  // chained: the insert runs, marking the superseded one fails
         ASSERT_TRUE(guardar(*primeraDe5()));
         r = deEmitida(5, 7, false);
         ASSERT_TRUE(r->booPrepararRectificacion());
         ponerImporte("BASE_IMP_16_NUE", "70");
         disparador = actualizacion;
         break;
-    case 2:   // modification
+    case 2:  // modification
         r = modificar(9, 2);
         ASSERT_TRUE(r->booPrepararRectificacion());
         ponerImporte("BASE_IMP_4_ANT", "10");
         ponerImporte("BASE_IMP_4_NUE", "20");
         disparador = actualizacion;
         break;
-    case 3:   // kind 2 replacing, after Yes
-    case 4:   // kind 2 inserted
-    case 5:   // kind 3
+    case 3:  // kind 2 replacing, after Yes
+    case 4:  // kind 2 inserted
+    case 5:  // kind 3
         r = aMano(GetParam() == 5 ? 3 : 2);
         ASSERT_TRUE(r->booPrepararRectificacion());
         if (GetParam() == 3) poner("N_FACTURA_EMI", largoV(1));
@@ -238,8 +243,8 @@ TEST_P(FalloEnUnaVia, LeavesTheDatabaseAndDatosAsBefore) {
     booObtenerValoresDiferencia(*datos_);
     const std::string emitidas = volcado("EMITIDAS"), rectificadas = volcado("RECTIFICADAS");
     const std::string datos = volcadoDatos();
-    escritura_->execute(std::string("CREATE TRIGGER FALLO ") + disparador +
-                        " BEGIN SELECT RAISE(ABORT, 'fallo provocado'); END");
+    escritura_->execute(std::string("CREATE TRIGGER FALLO ") + disparador
+                        + " BEGIN SELECT RAISE(ABORT, 'fallo provocado'); END");
     cajas_->clear();
     if (GetParam() == 3) cajas_->answer(ui::Yes);
     std::string foco;
@@ -258,7 +263,7 @@ TEST_P(FalloEnUnaVia, LeavesTheDatabaseAndDatosAsBefore) {
     if (GetParam() == 1) EXPECT_EQ(columna("RECTIFICADAS", 10, "COD_RECTIFICADA_POR"), "11");
 }
 
-const char* const kVias[] = {"IssuedInvoice", "Chained", "Modification",
+const char* const kVias[] = {"IssuedInvoice",         "Chained",      "Modification",
                              "PreviousYearReplacing", "PreviousYear", "Rappel"};
 
 INSTANTIATE_TEST_SUITE_P(Vias, FalloEnUnaVia, ::testing::Range(0, 6),

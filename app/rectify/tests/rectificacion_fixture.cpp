@@ -138,9 +138,9 @@ void EntornoRectificacion::ponerImporte(const std::string& p, const char* v) {
 
 std::string EntornoRectificacion::columna(const std::string& tabla, int codigo,
                                           const std::string& campo) {
-    auto rs = escritura_->openRecordset("SELECT " + campo + " AS V FROM " + tabla +
-                                            " WHERE CODIGO = ?",
-                                        db::positional({Variant(int32_t(codigo))}));
+    auto rs =
+        escritura_->openRecordset("SELECT " + campo + " AS V FROM " + tabla + " WHERE CODIGO = ?",
+                                  db::positional({Variant(int32_t(codigo))}));
     if (rs.eof()) return "<ninguna>";
     auto f = rs.field(0);
     return f.isNull ? "<null>" : f.text;

@@ -26,9 +26,9 @@ protected:
     // rectifying book, or a modification), loaded and shown.
     std::unique_ptr<F_RECT_NUEVA> abrir(int tipo, bool alta, int codigo = 0, int numero = 0,
                                         bool agrupada = false, const char* idioma = "C") {
-        std::unique_ptr<clsRectificacion> r =
-            !alta ? modificar(codigo, tipo) : tipo == 1 ? deEmitida(codigo, numero, agrupada)
-                                                        : aMano(tipo);
+        std::unique_ptr<clsRectificacion> r = !alta       ? modificar(codigo, tipo)
+                                              : tipo == 1 ? deEmitida(codigo, numero, agrupada)
+                                                          : aMano(tipo);
         auto w = std::make_unique<F_RECT_NUEVA>();
         w->Datos = r->Datos;
         w->colFacturaSeleccionada = r->colFacturaSeleccionada;
@@ -82,7 +82,7 @@ TEST_F(VentanaRectificacion, NewOfASingleInvoiceShowsItsAmountsAndItsNumber) {
         EXPECT_EQ(w->tabRectificacion()->tabText(t).toStdString(),
                   strObtenerMensaje("PAN", t + 1, "C"));
     }
-    EXPECT_EQ(w->lngNumFactura, 7);   // a single invoice always rectifies its own number
+    EXPECT_EQ(w->lngNumFactura, 7);  // a single invoice always rectifies its own number
     EXPECT_EQ(enPantalla(*w, "SERIE"), "RECT");
     EXPECT_EQ(enPantalla(*w, "N_RECTIFICACION"), "1");
     EXPECT_EQ(enPantalla(*w, "FECHA"), "31-05-2003");
@@ -109,17 +109,15 @@ TEST_F(VentanaRectificacion, EachKindAndStateEnablesItsGroups) {
     using Grupo = std::vector<const char*>;
     const Grupo cabecera = {"FECHA", "NIF", "NOMBRE"};
     const Grupo cabeceraAnt = {"SERIE_ANT", "N_FACTURA_EMI", "N_FACTURA_RTF", "FECHA_ANT"};
-    const Grupo basesAnt = {"BASE_IMP_4_ANT", "BASE_IMP_7_ANT", "BASE_IMP_16_ANT",
+    const Grupo basesAnt = {"BASE_IMP_4_ANT",        "BASE_IMP_7_ANT", "BASE_IMP_16_ANT",
                             "BASE_IMP_SIN_TIPO_ANT", "BASE_RE_05_ANT", "BASE_RE_1_ANT",
-                            "BASE_RE_4_ANT", "BASE_RE_175_ANT"};
-    const Grupo nvAnt = {"BASE_IMP_NV_ANT", "CUOTA_NV_ANT", "BASE_RE_NV_ANT",
-                         "CUOTA_RE_NV_ANT"};
-    const Grupo basesNue = {"BASE_IMP_4_NUE", "BASE_IMP_7_NUE", "BASE_IMP_16_NUE",
-                            "BASE_IMP_SIN_TIPO_NUE", "BASE_RE_05_NUE", "BASE_RE_1_NUE",
-                            "BASE_RE_4_NUE", "BASE_RE_175_NUE", "DESC_DET_4_NUE",
-                            "DESC_DET_7_NUE", "DESC_DET_16_NUE", "DESC_DET_SIN_TIPO_NUE"};
-    const Grupo nvNue = {"BASE_IMP_NV_NUE", "CUOTA_NV_NUE", "BASE_RE_NV_NUE",
-                         "CUOTA_RE_NV_NUE"};
+                            "BASE_RE_4_ANT",         "BASE_RE_175_ANT"};
+    const Grupo nvAnt = {"BASE_IMP_NV_ANT", "CUOTA_NV_ANT", "BASE_RE_NV_ANT", "CUOTA_RE_NV_ANT"};
+    const Grupo basesNue = {"BASE_IMP_4_NUE",        "BASE_IMP_7_NUE",  "BASE_IMP_16_NUE",
+                            "BASE_IMP_SIN_TIPO_NUE", "BASE_RE_05_NUE",  "BASE_RE_1_NUE",
+                            "BASE_RE_4_NUE",         "BASE_RE_175_NUE", "DESC_DET_4_NUE",
+                            "DESC_DET_7_NUE",        "DESC_DET_16_NUE", "DESC_DET_SIN_TIPO_NUE"};
+    const Grupo nvNue = {"BASE_IMP_NV_NUE", "CUOTA_NV_NUE", "BASE_RE_NV_NUE", "CUOTA_RE_NV_NUE"};
     const Grupo obsNV = {"DESC_DET_TIPO_NV_NUE"};
     struct Caso {
         const char* nombre;
@@ -134,14 +132,17 @@ TEST_F(VentanaRectificacion, EachKindAndStateEnablesItsGroups) {
     };
     guardarEmitida(5, "A", 7, 7, "100");
     guardarEmitida(6, "A", 10, 20, "1000");
-    guardarEmitida(8, "A", 30, 30, "100", "X");   // annulled
+    guardarEmitida(8, "A", 30, 30, "100", "X");  // annulled
     guardarEmitida(9, "A", 40, 40, "100");
     // A chain on invoice 9; stored rectifications of each kind, one superseded.
-    guardarRectificada(1, {{"COD_EMITIDA", largoV(9)}, {"N_FACTURA_EMI", largoV(40)},
-                           {"N_RECTIFICACION", largoV(1)}, {"FECHA", Variant("2003-04-30")}});
+    guardarRectificada(1, {{"COD_EMITIDA", largoV(9)},
+                           {"N_FACTURA_EMI", largoV(40)},
+                           {"N_RECTIFICACION", largoV(1)},
+                           {"FECHA", Variant("2003-04-30")}});
     guardarRectificada(2, {{"N_RECTIFICACION", largoV(2)}, {"MARCA_ANTER", Variant("X")}});
     guardarRectificada(3, {{"N_RECTIFICACION", largoV(3)}, {"MARCA_RAPPEL", Variant("X")}});
-    guardarRectificada(4, {{"N_RECTIFICACION", largoV(4)}, {"MARCA_RECT", Variant("X")},
+    guardarRectificada(4, {{"N_RECTIFICACION", largoV(4)},
+                           {"MARCA_RECT", Variant("X")},
                            {"COD_EMITIDA", largoV(5)}});
     guardarRectificada(7, {{"N_RECTIFICACION", largoV(7)}, {"COD_EMITIDA", largoV(8)}});
     const Caso casos[] = {
@@ -157,7 +158,7 @@ TEST_F(VentanaRectificacion, EachKindAndStateEnablesItsGroups) {
         {"stored of an annulled", 1, false, 7, 0, false, {0, 0, 0, 0, 0, 0, 0}, false, false},
     };
     const Grupo* grupos[] = {&cabecera, &cabeceraAnt, &basesAnt, &nvAnt,
-                             &basesNue,  &nvNue,       &obsNV};
+                             &basesNue, &nvNue,       &obsNV};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         auto w = abrir(c.tipo, c.alta, c.codigo, c.numero, c.agrupada);
@@ -225,7 +226,7 @@ TEST_F(VentanaRectificacion, ObservationsTabEmptiesAndLocksLinesWithoutBase) {
         EXPECT_FALSE(caja(*w, "DESC_DET_7_NUE")->Enabled());
         EXPECT_EQ(enPantalla(*w, "DESC_DET_16_NUE"), "con base");
         EXPECT_TRUE(caja(*w, "DESC_DET_16_NUE")->Enabled());
-        EXPECT_EQ(enPantalla(*w, "DESC_DET_4_NUE"), "negativa");   // negative counts
+        EXPECT_EQ(enPantalla(*w, "DESC_DET_4_NUE"), "negativa");  // negative counts
         EXPECT_TRUE(caja(*w, "DESC_DET_4_NUE")->Enabled());
         EXPECT_FALSE(caja(*w, "DESC_DET_TIPO_NV_NUE")->Enabled());
         elegirPestana(*w, 0);
@@ -253,10 +254,10 @@ TEST_F(VentanaRectificacion, AFailedRuleKeepsTheWindowAndFocusesWhatItNames) {
     guardarEmitida(5, "A", 7, 7, "100");
     struct Caso {
         const char* nombre;
-        const char* propiedad;   // typed, the box not left (null: nothing typed)
+        const char* propiedad;  // typed, the box not left (null: nothing typed)
         const char* valor;
         long mensaje;
-        const char* foco;   // "" = where it was
+        const char* foco;  // "" = where it was
     };
     const Caso casos[] = {
         {"date of another year", "FECHA", "15/04/2002", 3, "FECHA"},
@@ -271,8 +272,8 @@ TEST_F(VentanaRectificacion, AFailedRuleKeepsTheWindowAndFocusesWhatItNames) {
         cajas_->clear();
         cajas_->answer(ui::No);
         w->Cmd(1)->click();
-        ASSERT_EQ(cajas_->texts(), std::vector<std::string>{strObtenerMensaje("ERR", c.mensaje,
-                                                                              "C")});
+        ASSERT_EQ(cajas_->texts(),
+                  std::vector<std::string>{strObtenerMensaje("ERR", c.mensaje, "C")});
         EXPECT_EQ(cajas_->titles()[0], w->windowTitle().toStdString());
         EXPECT_EQ(propiedadConFoco(*w), *c.foco ? c.foco : "NOMBRE");
         EXPECT_TRUE(w->isVisible());
@@ -322,8 +323,7 @@ TEST_F(VentanaRectificacion, BasqueShowsItsTextsAndItsTaxSituationLabel) {
     EXPECT_EQ(w->windowTitle().toStdString(), "Igorritako fakturaren zuzenketa");
     EXPECT_EQ(w->Cmd(1)->text().toStdString(), "Gorde eta irten");
     EXPECT_EQ(w->Cmd(0)->text().toStdString(), "Irten");
-    EXPECT_EQ(w->tabRectificacion()->tabText(2).toStdString(),
-              strObtenerMensaje("PAN", 3, "E"));
+    EXPECT_EQ(w->tabRectificacion()->tabText(2).toStdString(), strObtenerMensaje("PAN", 3, "E"));
     EXPECT_FALSE(w->lblDat(34)->isVisibleTo(w.get()));
     EXPECT_TRUE(w->lblDat(48)->isVisibleTo(w.get()));
     auto tasa = w->findChild<QLabel*>("lblTipo0_2_0");

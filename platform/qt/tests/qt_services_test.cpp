@@ -59,7 +59,7 @@ void whenReady(std::function<bool()> ready, std::function<void()> step) {
             timer->stop();
             timer->deleteLater();
             step();
-        } else if (++*tries > 500) {   // five seconds: give up rather than hang the test
+        } else if (++*tries > 500) {  // five seconds: give up rather than hang the test
             timer->stop();
             timer->deleteLater();
             if (QWidget* w = QApplication::activeModalWidget()) w->close();
@@ -94,8 +94,8 @@ QString pdfText(const QString& path) {
 
 bool hasCourierTwin() {
     const QStringList families = QFontDatabase::families();
-    return families.contains("Liberation Mono") || families.contains("Cousine") ||
-           families.contains("Courier New");
+    return families.contains("Liberation Mono") || families.contains("Cousine")
+           || families.contains("Courier New");
 }
 
 // ---- printing -------------------------------------------------------------------------
@@ -117,17 +117,17 @@ TEST_F(QtPrinting, FullPagesContinueOnNewPagesInThePdf) {
     ASSERT_TRUE(p.setFontName("Courier New"));
     ASSERT_TRUE(p.setFontSize(7));
     long h = p.lineHeight();
-    ASSERT_GT(h, 120);   // 7 pt is 140 twips before leading
+    ASSERT_GT(h, 120);  // 7 pt is 140 twips before leading
     ASSERT_LT(h, 220);
 
     long perPage = p.pageHeight() / h;
-    int lines = static_cast<int>(2 * perPage + 3);   // three pages by overflow alone
+    int lines = static_cast<int>(2 * perPage + 3);  // three pages by overflow alone
     for (int i = 1; i <= lines; ++i) ASSERT_TRUE(p.printLine("LINEA " + std::to_string(i)));
     EXPECT_EQ(p.currentY(), 3 * h);
-    ASSERT_TRUE(p.newPage());                        // and a fourth one asked for
+    ASSERT_TRUE(p.newPage());  // and a fourth one asked for
     ASSERT_TRUE(p.setFontBold(true));
     ASSERT_TRUE(p.printLine("TOTALES"));
-    EXPECT_EQ(p.lastDestination(), "");              // not finished yet
+    EXPECT_EQ(p.lastDestination(), "");  // not finished yet
     ASSERT_TRUE(p.endDoc());
     EXPECT_FALSE(p.jobOpen());
     EXPECT_EQ(p.lastDestination(), path("book.pdf").toStdString());
@@ -157,19 +157,19 @@ TEST_F(QtPrinting, FullPagesContinueOnNewPagesInThePdf) {
 TEST_F(QtPrinting, PositionsAndPortrait) {
     prn::QtPrinterService p;
     p.setPdfOutput(path("portrait.pdf").toStdString());
-    EXPECT_EQ(p.pageWidth(), 11500);                 // A4 portrait by default
+    EXPECT_EQ(p.pageWidth(), 11500);  // A4 portrait by default
     EXPECT_EQ(p.pageHeight(), 16440);
     p.setFontSize(9);
     p.setCurrentX(1440);
     p.setCurrentY(2000);
-    ASSERT_TRUE(p.printLine(""));                    // an empty line still moves down
+    ASSERT_TRUE(p.printLine(""));  // an empty line still moves down
     EXPECT_EQ(p.currentX(), 0);
     EXPECT_EQ(p.currentY(), 2000 + p.lineHeight());
     ASSERT_TRUE(p.printLine(std::string(300, 'X')));  // wider than the page: no wrap
     EXPECT_EQ(p.currentY(), 2000 + 2 * p.lineHeight());
     ASSERT_TRUE(p.endDoc());
     EXPECT_EQ(pdfPages(path("portrait.pdf")), 1);
-    EXPECT_TRUE(p.endDoc());                         // nothing open
+    EXPECT_TRUE(p.endDoc());  // nothing open
 }
 
 // The job keeps its font between lines: a change of size or weight must still reach the next.
@@ -204,10 +204,10 @@ TEST_F(QtPrinting, FontNames) {
     ASSERT_TRUE(p.setFontName("Courier new"));
     EXPECT_EQ(p.fontName(), "Courier New");
     ASSERT_TRUE(p.setFontName("No Such Font Kxq"));
-    EXPECT_NE(p.fontName(), "No Such Font Kxq");     // what the font system chose instead
+    EXPECT_NE(p.fontName(), "No Such Font Kxq");  // what the font system chose instead
     EXPECT_FALSE(p.fontName().empty());
     ASSERT_TRUE(p.setFontName("Courier"));
-    EXPECT_EQ(p.fontName().find('['), std::string::npos) << p.fontName();   // no foundry
+    EXPECT_EQ(p.fontName().find('['), std::string::npos) << p.fontName();  // no foundry
     EXPECT_FALSE(p.setFontName("  "));
     EXPECT_FALSE(p.setFontSize(0));
 }
@@ -223,7 +223,7 @@ TEST_F(QtPrinting, EnvironmentNamesThePdfAndTheEndOfTheServiceEndsTheJob) {
         ASSERT_TRUE(p.printLine("dos"));
         ASSERT_TRUE(p.newPage());
         ASSERT_TRUE(p.printLine("tres"));
-    }   // not ended by the caller: the service ends it
+    }  // not ended by the caller: the service ends it
     qunsetenv("KESTRO_PDF");
     EXPECT_EQ(pdfPages(QString::fromUtf8(file)), 1);
     EXPECT_EQ(pdfPages(path("env-2.pdf")), 2);
@@ -239,7 +239,7 @@ TEST_F(QtPrinting, WithoutPrinterGoesToANewTemporaryPdf) {
     ASSERT_TRUE(p.printLine("b"));
     ASSERT_TRUE(p.endDoc());
     QString second = QString::fromStdString(p.lastDestination());
-    EXPECT_NE(first, second);                        // each job its own file
+    EXPECT_NE(first, second);  // each job its own file
     for (const QString& f : {first, second}) {
         EXPECT_TRUE(f.startsWith(QDir::tempPath() + "/")) << f.toStdString();
         EXPECT_TRUE(f.endsWith(".pdf")) << f.toStdString();
@@ -258,16 +258,17 @@ TEST(QtMessageBoxes, BoxShowsStyleAndGivesTheButtonPressed) {
     QPushButton* seenDefault = nullptr;
     bool defaultIsCancel = false;
     auto box = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
-    whenReady([&] { return box() != nullptr; }, [&] {
-        QMessageBox* b = box();
-        seenText = b->text();
-        seenTitle = b->windowTitle();
-        seenIcon = b->icon();
-        seenButtons = b->standardButtons();
-        seenDefault = b->defaultButton();
-        defaultIsCancel = seenDefault == b->button(QMessageBox::Cancel);
-        b->button(QMessageBox::Retry)->click();
-    });
+    whenReady([&] { return box() != nullptr; },
+              [&] {
+                  QMessageBox* b = box();
+                  seenText = b->text();
+                  seenTitle = b->windowTitle();
+                  seenIcon = b->icon();
+                  seenButtons = b->standardButtons();
+                  seenDefault = b->defaultButton();
+                  defaultIsCancel = seenDefault == b->button(QMessageBox::Cancel);
+                  b->button(QMessageBox::Retry)->click();
+              });
     ui::Answer a = service.show("No se pudo abrir <b>x</b>",
                                 ui::RetryCancel | ui::Exclamation | ui::DefaultButton2, "Abrir");
     EXPECT_EQ(a, ui::Retry);
@@ -283,11 +284,9 @@ TEST(QtMessageBoxes, EscapeGivesCancelAndInstalledServiceAnswers) {
     EXPECT_NE(dynamic_cast<ui::QtMessageBoxService*>(&ui::messageBoxes()), nullptr);
     EXPECT_EQ(&prn::printer(), ui::qtPrinterService());
     auto box = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
-    whenReady([&] { return box() != nullptr; },
-              [&] { QTest::keyClick(box(), Qt::Key_Escape); });
+    whenReady([&] { return box() != nullptr; }, [&] { QTest::keyClick(box(), Qt::Key_Escape); });
     EXPECT_EQ(ui::MsgBox("¿Guardar?", ui::YesNoCancel | ui::Question, "Salir"), ui::Cancel);
-    whenReady([&] { return box() != nullptr; },
-              [&] { box()->button(QMessageBox::No)->click(); });
+    whenReady([&] { return box() != nullptr; }, [&] { box()->button(QMessageBox::No)->click(); });
     EXPECT_EQ(ui::MsgBox("¿Borrar?", ui::YesNo | ui::Question, "Borrar"), ui::No);
     ui::uninstallQtServices();
     EXPECT_EQ(dynamic_cast<ui::QtMessageBoxService*>(&ui::messageBoxes()), nullptr);
@@ -298,7 +297,7 @@ TEST(QtMessageBoxes, ButtonsInTheLanguageOfTheWindowOrTheProgram) {
     struct Case {
         int style;
         const char* programLanguage;
-        const char* windowLanguage;   // nullptr: the window names none
+        const char* windowLanguage;  // nullptr: the window names none
         std::vector<QString> texts;
     };
     const Case cases[] = {
@@ -308,7 +307,7 @@ TEST(QtMessageBoxes, ButtonsInTheLanguageOfTheWindowOrTheProgram) {
         {ui::OKCancel, "C", nullptr, {"Aceptar", "Cancelar"}},
         {ui::RetryCancel, "E", nullptr, {"Berriro saiatu", "Utzi"}},
         {ui::RetryCancel, "C", nullptr, {"Reintentar", "Cancelar"}},
-        {ui::YesNoCancel, "C", "E", {"Bai", "Ez", "Utzi"}},   // the window's language first
+        {ui::YesNoCancel, "C", "E", {"Bai", "Ez", "Utzi"}},  // the window's language first
         {ui::OKCancel, "E", "C", {"Aceptar", "Cancelar"}},
     };
     for (const Case& c : cases) {
@@ -320,10 +319,11 @@ TEST(QtMessageBoxes, ButtonsInTheLanguageOfTheWindowOrTheProgram) {
         QApplication::setActiveWindow(&window);
         std::vector<QString> seen;
         auto box = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
-        whenReady([&] { return box() != nullptr; }, [&] {
-            for (QAbstractButton* b : box()->buttons()) seen.push_back(b->text());
-            box()->buttons().front()->click();
-        });
+        whenReady([&] { return box() != nullptr; },
+                  [&] {
+                      for (QAbstractButton* b : box()->buttons()) seen.push_back(b->text());
+                      box()->buttons().front()->click();
+                  });
         service.show("?", c.style, "t");
         std::sort(seen.begin(), seen.end());
         std::vector<QString> want = c.texts;
@@ -353,8 +353,8 @@ TEST(QtWindowHelpers, CaptionsStayWholeNowAndWhenTheyChange) {
         EXPECT_TRUE(ui::showsWholeText(*w)) << w->width();
     EXPECT_GE(left->width(), left->fontMetrics().horizontalAdvance(left->text()));
     EXPECT_EQ(left->x(), 10);
-    EXPECT_EQ(right->geometry().right(), 219);   // a right-aligned label keeps its right edge
-    EXPECT_EQ(wide->geometry(), QRect(10, 120, 200, 15));   // room enough: as designed
+    EXPECT_EQ(right->geometry().right(), 219);  // a right-aligned label keeps its right edge
+    EXPECT_EQ(wide->geometry(), QRect(10, 120, 200, 15));  // room enough: as designed
 
     // A caption set later by the window's code is fitted as well, and a shorter one gives
     // the designed size back.
@@ -374,12 +374,14 @@ TEST(QtWindowHelpers, CallerHidesWhileTheChildRunsModally) {
     QDialog child;
     bool callerVisibleMeanwhile = true, childVisible = false;
     int reentry = 0;
-    whenReady([&] { return child.isVisible(); }, [&] {
-        callerVisibleMeanwhile = caller.isVisible();
-        childVisible = child.isVisible();
-        reentry = ui::showModal(&child, &caller);   // already in its loop: not entered again
-        child.accept();
-    });
+    whenReady([&] { return child.isVisible(); },
+              [&] {
+                  callerVisibleMeanwhile = caller.isVisible();
+                  childVisible = child.isVisible();
+                  reentry =
+                      ui::showModal(&child, &caller);  // already in its loop: not entered again
+                  child.accept();
+              });
     EXPECT_EQ(ui::showModal(&child, &caller), QDialog::Accepted);
     EXPECT_FALSE(callerVisibleMeanwhile);
     EXPECT_TRUE(childVisible);
@@ -390,10 +392,11 @@ TEST(QtWindowHelpers, CallerHidesWhileTheChildRunsModally) {
     // A plain window runs its own loop until it is hidden; no caller: nothing else hides.
     QWidget plain;
     bool modal = false;
-    whenReady([&] { return plain.isVisible(); }, [&] {
-        modal = plain.isModal();
-        plain.close();
-    });
+    whenReady([&] { return plain.isVisible(); },
+              [&] {
+                  modal = plain.isModal();
+                  plain.close();
+              });
     EXPECT_EQ(ui::showModal(&plain), 0);
     EXPECT_TRUE(modal);
     EXPECT_TRUE(caller.isVisible());
@@ -416,20 +419,23 @@ TEST(QtWindowHelpers, AChildThatHidesForItsOwnChildKeepsItsLoopUntilClosed) {
     caller.show();
     QWidget book;
     bool stillWaiting = false, callerHiddenAfterEditor = false;
-    whenReady([&] { return book.isVisible(); }, [&] {
-        // The book hides itself while it shows an editor, then comes back and closes.
-        QWidget editor;
-        whenReady([&] { return editor.isVisible(); }, [&] {
-            stillWaiting = !caller.isVisible();
-            editor.close();
-        });
-        ui::showModal(&editor, &book);
-        // Back in the book, which is still the modal child of the caller.
-        whenReady([&] { return book.isVisible(); }, [&] {
-            callerHiddenAfterEditor = !caller.isVisible();
-            book.close();
-        });
-    });
+    whenReady([&] { return book.isVisible(); },
+              [&] {
+                  // The book hides itself while it shows an editor, then comes back and closes.
+                  QWidget editor;
+                  whenReady([&] { return editor.isVisible(); },
+                            [&] {
+                                stillWaiting = !caller.isVisible();
+                                editor.close();
+                            });
+                  ui::showModal(&editor, &book);
+                  // Back in the book, which is still the modal child of the caller.
+                  whenReady([&] { return book.isVisible(); },
+                            [&] {
+                                callerHiddenAfterEditor = !caller.isVisible();
+                                book.close();
+                            });
+              });
     EXPECT_EQ(ui::showModal(&book, &caller), 0);
     EXPECT_TRUE(stillWaiting);
     EXPECT_TRUE(callerHiddenAfterEditor);
@@ -459,7 +465,7 @@ TEST(QtWindowHelpers, TabMovesTheFocusToTheNextControl) {
     ASSERT_EQ(window.focusWidget(), first);
     EXPECT_TRUE(ui::sendTab(first));
     EXPECT_EQ(window.focusWidget(), second);
-    if (QApplication::focusWidget() == second) {   // an active window: the default target
+    if (QApplication::focusWidget() == second) {  // an active window: the default target
         EXPECT_TRUE(ui::sendTab());
         EXPECT_EQ(window.focusWidget(), first);
     }
