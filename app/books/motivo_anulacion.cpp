@@ -12,6 +12,7 @@
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
 #include "app/core/lecturas.h"
+#include "app/core/teclas.h"
 #include "app/core/trampa.h"
 #include "components/gestor_pantallas.h"
 #include "platform/qt/ui_helpers.h"
@@ -97,15 +98,8 @@ void MotivoAnulacion::closeEvent(QCloseEvent* event) {
 }
 
 bool MotivoAnulacion::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress) {
-        auto tecla = static_cast<QKeyEvent*>(evento);
-        auto w = qobject_cast<QWidget*>(objeto);
-        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && w
-            && w->window() == this) {
-            trampa::callado([&] { ui::sendTab(w); });
-            return true;
-        }
-    }
+    if (teclas::enterComoTab(objeto, evento, [this](QWidget* w) { return w->window() == this; }))
+        return true;
     return QWidget::eventFilter(objeto, evento);
 }
 

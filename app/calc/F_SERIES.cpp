@@ -11,13 +11,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
 #include "app/core/lecturas.h"
+#include "app/core/teclas.h"
 #include "app/core/trampa.h"
 #include "components/clsGestorGrid.h"
 #include "components/gestor_pantallas.h"
@@ -151,24 +151,15 @@ void F_SERIES::closeEvent(QCloseEvent* event) {
 
 void F_SERIES::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!booCargado_) {
-        booCargado_ = true;
-        if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-        Form_Load();
-    }
+    if (ui::firstShowing(*this, booCargado_)) Form_Load();
     Form_Activate();
 }
 
 bool F_SERIES::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        auto* w = qobject_cast<QWidget*>(objeto);
-        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && w
-            && !qobject_cast<QPushButton*>(w)) {
-            trampa::callado([&] { ui::sendTab(w); });
-            return true;
-        }
-    }
+    // A button keeps its own Enter.
+    if (teclas::enterComoTab(objeto, evento,
+                             [](QWidget* w) { return !qobject_cast<QPushButton*>(w); }))
+        return true;
     return QWidget::eventFilter(objeto, evento);
 }
 

@@ -26,6 +26,7 @@
 #include "app/core/ctlTextBox.h"
 #include "app/core/impresion_libros.h"
 #include "app/core/lecturas.h"
+#include "app/core/teclas.h"
 #include "app/core/trampa.h"
 #include "app/core/ventanas.h"
 #include "platform/error.h"
@@ -35,17 +36,8 @@
 
 namespace {
 
-// Places are given in twips: 15 twips to the pixel.
-int px(int twips) { return twips / 15; }
-
-template <class W>
-W* nuevo(QWidget* padre, const char* nombre, int x, int y, int w = 0, int h = 0) {
-    auto c = new W(padre);
-    c->setObjectName(nombre);
-    c->move(px(x), px(y));
-    if (w > 0 && h > 0) c->resize(px(w), px(h));
-    return c;
-}
+using ui::nuevo;
+using ui::px;
 
 std::string plegar(const std::string& s) { return text::ucase(text::trim(s)); }
 
@@ -573,15 +565,9 @@ void F_SEL_FAC::closeEvent(QCloseEvent* event) {
 }
 
 bool F_SEL_FAC::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress) {
-        auto tecla = static_cast<QKeyEvent*>(evento);
-        auto w = qobject_cast<QWidget*>(objeto);
-        // Enter moves to the next control; popups of the lists keep their own Enter.
-        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && w
-            && w->window() == window()) {
-            ui::sendTab(w);
-            return true;
-        }
-    }
+    // Enter moves to the next control; popups of the lists keep their own Enter.
+    if (teclas::enterComoTab(objeto, evento,
+                             [this](QWidget* w) { return w->window() == window(); }))
+        return true;
     return QWidget::eventFilter(objeto, evento);
 }

@@ -88,58 +88,30 @@ void F_EMI_NUEVA::ConstruirControles() {
     setFixedSize(640, 470);
 
     dimensionar(23, 26, 3);
-    auto etiqueta = [this](QWidget* padre, const char* nombre, const char* titulo, int x, int y,
-                           int w) {
-        return EditorFactura::etiqueta(padre, nombre, titulo, {x, y, w, 20});
-    };
-    auto dato = [this](QWidget* padre, int i, int x, int y, int w) {
-        return EditorFactura::dato(padre, i, {x, y, w, 20});
-    };
-    auto caja = [this](QWidget* padre, int i, int x, int y, int w) {
-        return EditorFactura::caja(padre, i, {x, y, w, 22});
-    };
+    franjaDeclarante({.ancho = 624,
+                      .alto = 52,
+                      .fila = 4,
+                      .etiqueta = 110,
+                      .nombre = 260,
+                      .situacion = 300,
+                      .anioX = 480,
+                      .anioY = 28,
+                      .anioEtiqueta = 70,
+                      .anioAncho = 60,
+                      .datos = {0, 1, 2, 3, 6}});
+    cmdL_ = cabeceraConRango({.nombre = "PnlDireccion",
+                              .ancho = 624,
+                              .etiqueta = 60,
+                              .x2 = 186,
+                              .etiqueta2 = 70,
+                              .x3 = 348,
+                              .etiqueta3 = 70,
+                              .anchoNombre = 430,
+                              .primera = 0});
 
-    auto pic = new QWidget(this);
-    pic->setObjectName("picDeclarante");
-    pic->setGeometry(8, 8, 624, 52);
-    etiqueta(pic, "lbl_0", "Declarante:_", 4, 4, 110);
-    dato(pic, 0, 116, 4, 100);
-    dato(pic, 1, 220, 4, 260);
-    etiqueta(pic, "lbl_1", "Situación tributaria:_", 4, 28, 110);
-    dato(pic, 2, 116, 28, 300);
-    dato(pic, 3, 116, 28, 300);
-    etiqueta(pic, "lbl_2", "Ejercicio:_", 480, 28, 70);
-    dato(pic, 6, 552, 28, 60);
-
-    auto pnl = new QWidget(this);
-    pnl->setObjectName("PnlDireccion");
-    pnl->setGeometry(8, 64, 624, 84);
-    etiqueta(pnl, "lbl_3", "Serie:_", 4, 4, 60);
-    caja(pnl, 0, 66, 4, 110);
-    etiqueta(pnl, "lbl_4", "Nº Inicio:_", 186, 4, 70);
-    caja(pnl, 1, 258, 4, 80);
-    etiqueta(pnl, "lbl_5", "Nº Term.:_", 348, 4, 70);
-    caja(pnl, 2, 420, 4, 80);
-    etiqueta(pnl, "lbl_6", "Fecha:_", 4, 30, 60);
-    caja(pnl, 3, 66, 30, 110);
-    etiqueta(pnl, "lbl_7", "N.I.F.:_", 186, 30, 70);
-    caja(pnl, 4, 258, 30, 110);
-    cmdL_ = new QPushButton("...", pnl);
-    cmdL_->setObjectName("cmdL");
-    cmdL_->setGeometry(370, 30, 26, 22);
-    connect(cmdL_, &QPushButton::clicked, this, [this] { cmdL_Click(); });
-    etiqueta(pnl, "lbl_8", "Nombre:_", 4, 56, 60);
-    caja(pnl, 5, 66, 56, 430);
-
-    tabEmitida_ = new QTabWidget(this);
-    tabEmitida_->setObjectName("tabEmitida");
-    tabEmitida_->setGeometry(8, 152, 624, 270);
-    auto importes = new QWidget();
-    importes->setObjectName("tabEmitida_0");
-    auto observ = new QWidget();
-    observ->setObjectName("tabEmitida_1");
-    tabEmitida_->addTab(importes, "Importes");
-    tabEmitida_->addTab(observ, "Observaciones");
+    tabEmitida_ = pestanasFactura("tabEmitida", {8, 152, 624, 270});
+    auto importes = tabEmitida_->widget(0);
+    auto observ = tabEmitida_->widget(1);
 
     // Amounts: one row per rate, then the 1,75 % surcharge row and the totals row.
     etiqueta(importes, "lbl_9", "Base Imponible_", 50, 4, 100);

@@ -135,60 +135,37 @@ void F_RECIB_NUEVA::ConstruirControles() {
     setFixedSize(780, 640);
 
     dimensionar(42, 38, 3);
-    auto etiqueta = [this](QWidget* padre, const std::string& nombre, const char* titulo, int x,
-                           int y, int w) {
-        return EditorFactura::etiqueta(padre, nombre.c_str(), titulo, {x, y, w, 20});
-    };
+    // The amounts' values are right-aligned.
     auto dato = [this](QWidget* padre, int i, int x, int y, int w) {
-        auto l = EditorFactura::dato(padre, i, {x, y, w, 20});
+        auto l = EditorFactura::dato(padre, i, x, y, w);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
-    auto caja = [this](QWidget* padre, int i, int x, int y, int w) {
-        return EditorFactura::caja(padre, i, {x, y, w, 22});
-    };
 
-    auto pic = new QWidget(this);
-    pic->setObjectName("picDeclarante");
-    pic->setGeometry(8, 8, 764, 52);
-    etiqueta(pic, "lbl_0", "Declarante:_", 4, 4, 120);
-    EditorFactura::dato(pic, 25, {126, 4, 100, 20});
-    EditorFactura::dato(pic, 26, {230, 4, 380, 20});
-    etiqueta(pic, "lbl_1", "Situación tributaria:_", 4, 28, 120);
-    EditorFactura::dato(pic, 27, {126, 28, 400, 20});
-    EditorFactura::dato(pic, 37, {126, 28, 400, 20});
-    etiqueta(pic, "lbl_2", "Ejercicio:_", 600, 28, 80);
-    EditorFactura::dato(pic, 6, {682, 28, 70, 20});
+    franjaDeclarante({.ancho = 764,
+                      .alto = 52,
+                      .fila = 4,
+                      .etiqueta = 120,
+                      .nombre = 380,
+                      .situacion = 400,
+                      .anioX = 600,
+                      .anioY = 28,
+                      .anioEtiqueta = 80,
+                      .anioAncho = 70,
+                      .datos = {25, 26, 27, 37, 6}});
+    cmdL_ = cabeceraConRango({.nombre = "picDetalles_1",
+                              .ancho = 764,
+                              .etiqueta = 70,
+                              .x2 = 196,
+                              .etiqueta2 = 90,
+                              .x3 = 378,
+                              .etiqueta3 = 100,
+                              .anchoNombre = 484,
+                              .primera = 26});
 
-    auto pnl = new QWidget(this);
-    pnl->setObjectName("picDetalles_1");
-    pnl->setGeometry(8, 64, 764, 84);
-    etiqueta(pnl, "lbl_3", "Serie:_", 4, 4, 70);
-    caja(pnl, 26, 76, 4, 110);
-    etiqueta(pnl, "lbl_4", "Nº Inicio:_", 196, 4, 90);
-    caja(pnl, 27, 288, 4, 80);
-    etiqueta(pnl, "lbl_5", "Nº Term.:_", 378, 4, 100);
-    caja(pnl, 28, 480, 4, 80);
-    etiqueta(pnl, "lbl_6", "Fecha:_", 4, 30, 70);
-    caja(pnl, 29, 76, 30, 110);
-    etiqueta(pnl, "lbl_7", "N.I.F.:_", 196, 30, 90);
-    caja(pnl, 30, 288, 30, 110);
-    cmdL_ = new QPushButton("...", pnl);
-    cmdL_->setObjectName("cmdL");
-    cmdL_->setGeometry(400, 30, 26, 22);
-    connect(cmdL_, &QPushButton::clicked, this, [this] { cmdL_Click(); });
-    etiqueta(pnl, "lbl_8", "Nombre:_", 4, 56, 70);
-    caja(pnl, 31, 76, 56, 484);
-
-    tabRecibida_ = new QTabWidget(this);
-    tabRecibida_->setObjectName("tabRecibida");
-    tabRecibida_->setGeometry(8, 152, 764, 440);
-    auto importes = new QWidget();
-    importes->setObjectName("tabRecibida_0");
-    auto observ = new QWidget();
-    observ->setObjectName("tabRecibida_1");
-    tabRecibida_->addTab(importes, "Importes");
-    tabRecibida_->addTab(observ, "Observaciones");
+    tabRecibida_ = pestanasFactura("tabRecibida", {8, 152, 764, 440});
+    auto importes = tabRecibida_->widget(0);
+    auto observ = tabRecibida_->widget(1);
 
     const char* tipos[] = {"4%", "7%", "16%", "--", "N.V."};
     const int fila0 = 40, alto = 24;

@@ -13,6 +13,7 @@
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
 #include "app/core/lecturas.h"
+#include "app/core/teclas.h"
 #include "app/core/trampa.h"
 #include "components/gestor_pantallas.h"
 #include "general/funciones_basicas.h"
@@ -88,6 +89,76 @@ QPushButton* EditorFactura::boton(QWidget* padre, int i, const char* titulo, QRe
     cmd_[size_t(i)] = b;
     connect(b, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     return b;
+}
+
+QLabel* EditorFactura::etiqueta(QWidget* padre, const std::string& nombre, const char* titulo,
+                                int x, int y, int w) {
+    return etiqueta(padre, nombre.c_str(), titulo, {x, y, w, 20});
+}
+
+QLabel* EditorFactura::dato(QWidget* padre, int i, int x, int y, int w) {
+    return dato(padre, i, {x, y, w, 20});
+}
+
+ctlTextBox* EditorFactura::caja(QWidget* padre, int i, int x, int y, int w) {
+    return caja(padre, i, {x, y, w, 22});
+}
+
+void EditorFactura::franjaDeclarante(const Declarante& d) {
+    auto pic = new QWidget(this);
+    pic->setObjectName("picDeclarante");
+    pic->setGeometry(8, 8, d.ancho, d.alto);
+    const int x = 4 + d.etiqueta + 2, y2 = d.fila + 24;
+    etiqueta(pic, "lbl_0", "Declarante:_", 4, d.fila, d.etiqueta);
+    dato(pic, d.datos[0], x, d.fila, 100);
+    dato(pic, d.datos[1], x + 104, d.fila, d.nombre);
+    etiqueta(pic, "lbl_1", "Situación tributaria:_", 4, y2, d.etiqueta);
+    dato(pic, d.datos[2], x, y2, d.situacion);
+    dato(pic, d.datos[3], x, y2, d.situacion);
+    etiqueta(pic, "lbl_2", "Ejercicio:_", d.anioX, d.anioY, d.anioEtiqueta);
+    dato(pic, d.datos[4], d.anioX + d.anioEtiqueta + 2, d.anioY, d.anioAncho);
+}
+
+QPushButton* EditorFactura::cabeceraConRango(const Cabecera& c) {
+    auto pnl = new QWidget(this);
+    pnl->setObjectName(c.nombre);
+    pnl->setGeometry(8, 64, c.ancho, 84);
+    const int x1 = 4 + c.etiqueta + 2, x2 = c.x2 + c.etiqueta2 + 2, x3 = c.x3 + c.etiqueta3 + 2;
+    etiqueta(pnl, "lbl_3", "Serie:_", 4, 4, c.etiqueta);
+    caja(pnl, c.primera, x1, 4, 110);
+    etiqueta(pnl, "lbl_4", "Nº Inicio:_", c.x2, 4, c.etiqueta2);
+    caja(pnl, c.primera + 1, x2, 4, 80);
+    etiqueta(pnl, "lbl_5", "Nº Term.:_", c.x3, 4, c.etiqueta3);
+    caja(pnl, c.primera + 2, x3, 4, 80);
+    etiqueta(pnl, "lbl_6", "Fecha:_", 4, 30, c.etiqueta);
+    caja(pnl, c.primera + 3, x1, 30, 110);
+    etiqueta(pnl, "lbl_7", "N.I.F.:_", c.x2, 30, c.etiqueta2);
+    caja(pnl, c.primera + 4, x2, 30, 110);
+    auto nif = botonNif(pnl, x2 + 112, 30);
+    etiqueta(pnl, "lbl_8", "Nombre:_", 4, 56, c.etiqueta);
+    caja(pnl, c.primera + 5, x1, 56, c.anchoNombre);
+    return nif;
+}
+
+QPushButton* EditorFactura::botonNif(QWidget* padre, int x, int y) {
+    auto b = new QPushButton("...", padre);
+    b->setObjectName("cmdL");
+    b->setGeometry(x, y, 26, 22);
+    connect(b, &QPushButton::clicked, this, [this] { cmdL_Click(); });
+    return b;
+}
+
+QTabWidget* EditorFactura::pestanasFactura(const char* nombre, QRect sitio) {
+    auto tab = new QTabWidget(this);
+    tab->setObjectName(nombre);
+    tab->setGeometry(sitio);
+    auto importes = new QWidget();
+    importes->setObjectName(QString("%1_0").arg(nombre));
+    auto observ = new QWidget();
+    observ->setObjectName(QString("%1_1").arg(nombre));
+    tab->addTab(importes, "Importes");
+    tab->addTab(observ, "Observaciones");
+    return tab;
 }
 
 void EditorFactura::verTeclas() {
@@ -167,13 +238,7 @@ bool EditorFactura::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     // Form_KeyPress: Enter acts as Tab.
-    if (event->type() == QEvent::KeyPress) {
-        auto k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            trampa::callado([&] { ui::sendTab(qobject_cast<QWidget*>(watched)); });
-            return true;
-        }
-    }
+    if (teclas::enterComoTab(watched, event)) return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -85,6 +85,37 @@ protected:
     QLabel* dato(QWidget* padre, int i, QRect sitio);
     ctlTextBox* caja(QWidget* padre, int i, QRect sitio);
     QPushButton* boton(QWidget* padre, int i, const char* titulo, QRect sitio);
+    // The same at (x, y), `w` wide, with the height of their kind (20, or 22 for a box).
+    QLabel* etiqueta(QWidget* padre, const std::string& nombre, const char* titulo, int x, int y,
+                     int w);
+    QLabel* dato(QWidget* padre, int i, int x, int y, int w);
+    ctlTextBox* caja(QWidget* padre, int i, int x, int y, int w);
+    // The declarant's strip at the window's top: code and name on the first row, the two tax
+    // situation labels in one spot on the second (one of them is shown), and the year.
+    struct Declarante {
+        int ancho, alto;                            // the strip's size at (8, 8)
+        int fila;                                   // the first row's top; the second is 24 below
+        int etiqueta;                               // the row captions' width
+        int nombre, situacion;                      // the name's and the situations' widths
+        int anioX, anioY, anioEtiqueta, anioAncho;  // the year's caption and its value's width
+        int datos[5];                               // code, name, both situations and year
+    };
+    void franjaDeclarante(const Declarante& d);
+    // The header of an invoice with a range of numbers: series, first and last number, date,
+    // NIF with its "..." button (answered), and name, in boxes `primera` onwards.
+    struct Cabecera {
+        const char* nombre;
+        int ancho;
+        int etiqueta;                      // the first column's captions
+        int x2, etiqueta2, x3, etiqueta3;  // the second and third columns and their captions
+        int anchoNombre;
+        int primera;
+    };
+    QPushButton* cabeceraConRango(const Cabecera& c);
+    // The known-NIF "..." button at (x, y); its click is cmdL_Click.
+    QPushButton* botonNif(QWidget* padre, int x, int y);
+    // The tab control with its "Importes" and "Observaciones" pages, named `nombre`_0 and _1.
+    QTabWidget* pestanasFactura(const char* nombre, QRect sitio);
     // Key preview: the window sees every key before its controls do. Called once the
     // controls are built.
     void verTeclas();

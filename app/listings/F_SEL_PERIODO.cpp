@@ -13,26 +13,14 @@
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
+#include "app/core/teclas.h"
 #include "app/core/trampa.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/qt/ui_helpers.h"
 
-namespace {
-
-// Places are given in twips: 15 twips to the pixel.
-int px(int twips) { return twips / 15; }
-
-template <class W>
-W* nuevo(QWidget* padre, const char* nombre, int x, int y, int w = 0, int h = 0) {
-    auto c = new W(padre);
-    c->setObjectName(nombre);
-    c->move(px(x), px(y));
-    if (w > 0 && h > 0) c->resize(px(w), px(h));
-    return c;
-}
-
-}  // namespace
+using ui::nuevo;
+using ui::px;
 
 F_SEL_PERIODO::F_SEL_PERIODO(QWidget* padre)
     : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -182,15 +170,9 @@ void F_SEL_PERIODO::Aceptar() {
 }
 
 bool F_SEL_PERIODO::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress) {
-        auto tecla = static_cast<QKeyEvent*>(evento);
-        auto w = qobject_cast<QWidget*>(objeto);
-        // Enter moves to the next control; the open list keeps its own Enter.
-        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && w
-            && w->window() == window()) {
-            trampa::callado([&] { ui::sendTab(w); });
-            return true;
-        }
-    }
+    // Enter moves to the next control; the open list keeps its own Enter.
+    if (teclas::enterComoTab(objeto, evento,
+                             [this](QWidget* w) { return w->window() == window(); }))
+        return true;
     return QDialog::eventFilter(objeto, evento);
 }

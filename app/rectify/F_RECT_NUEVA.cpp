@@ -114,28 +114,17 @@ void F_RECT_NUEVA::ConstruirControles() {
     setFixedSize(760, 640);
 
     dimensionar(41, kDatos, 2);
-    auto etiqueta = [this](QWidget* padre, const QString& nombre, const char* titulo, int x, int y,
-                           int w) {
-        return EditorFactura::etiqueta(padre, nombre.toUtf8().constData(), titulo, {x, y, w, 20});
-    };
-    auto dato = [this](QWidget* padre, int i, int x, int y, int w) {
-        return EditorFactura::dato(padre, i, {x, y, w, 20});
-    };
-    auto caja = [this](QWidget* padre, int i, int x, int y, int w) {
-        return EditorFactura::caja(padre, i, {x, y, w, 22});
-    };
-
-    auto pic = new QWidget(this);
-    pic->setObjectName("picDeclarante");
-    pic->setGeometry(8, 8, 744, 50);
-    etiqueta(pic, "lbl_0", "Declarante:_", 4, 2, 130);
-    dato(pic, 46, 136, 2, 100);
-    dato(pic, 47, 240, 2, 330);
-    etiqueta(pic, "lbl_1", "Situación tributaria:_", 4, 26, 130);
-    dato(pic, 34, 136, 26, 300);
-    dato(pic, 48, 136, 26, 300);
-    etiqueta(pic, "lbl_2", "Ejercicio:_", 580, 2, 80);
-    dato(pic, 68, 662, 2, 60);
+    franjaDeclarante({.ancho = 744,
+                      .alto = 50,
+                      .fila = 2,
+                      .etiqueta = 130,
+                      .nombre = 330,
+                      .situacion = 300,
+                      .anioX = 580,
+                      .anioY = 2,
+                      .anioEtiqueta = 80,
+                      .anioAncho = 60,
+                      .datos = {46, 47, 34, 48, 68}});
 
     auto cab = new QWidget(this);
     cab->setObjectName("picRectificacion");
@@ -148,25 +137,16 @@ void F_RECT_NUEVA::ConstruirControles() {
     caja(cab, 29, 492, 2, 100);
     etiqueta(cab, "lbl_6", "N.I.F.:_", 4, 30, 70);
     caja(cab, 30, 76, 30, 110);
-    cmdL_ = new QPushButton("...", cab);
-    cmdL_->setObjectName("cmdL");
-    cmdL_->setGeometry(188, 30, 26, 22);
+    cmdL_ = botonNif(cab, 188, 30);
     cmdL_->setAutoDefault(false);
-    connect(cmdL_, &QPushButton::clicked, this, [this] { cmdL_Click(); });
     etiqueta(cab, "lbl_7", "Nombre:_", 240, 30, 80);
     caja(cab, 31, 322, 30, 410);
 
-    tabRectificacion_ = new QTabWidget(this);
-    tabRectificacion_->setObjectName("tabRectificacion");
-    tabRectificacion_->setGeometry(8, 120, 744, 470);
-    auto importes = new QWidget();
-    importes->setObjectName("tabRectificacion_0");
-    auto observ = new QWidget();
-    observ->setObjectName("tabRectificacion_1");
+    tabRectificacion_ = pestanasFactura("tabRectificacion", {8, 120, 744, 470});
+    auto importes = tabRectificacion_->widget(0);
+    auto observ = tabRectificacion_->widget(1);
     auto diferencias = new QWidget();
     diferencias->setObjectName("tabRectificacion_2");
-    tabRectificacion_->addTab(importes, "Importes");
-    tabRectificacion_->addTab(observ, "Observaciones");
     tabRectificacion_->addTab(diferencias, "Diferencias");
 
     auto anterior = new QGroupBox("Emitida_", importes);
@@ -193,8 +173,8 @@ void F_RECT_NUEVA::ConstruirControles() {
         QWidget* padre = grids[g];
         const int y0 = arriba[g];
         for (int c = 0; c < 7; ++c) {
-            auto l = etiqueta(padre, QString("lblCab%1_%2").arg(g).arg(c), kCabeceras[c], kColX[c],
-                              y0, kColAncho[c]);
+            auto l = etiqueta(padre, QString("lblCab%1_%2").arg(g).arg(c).toStdString(),
+                              kCabeceras[c], kColX[c], y0, kColAncho[c]);
             l->setAlignment(c == 1 || c == 4 ? Qt::AlignCenter
                                              : Qt::AlignRight | Qt::AlignVCenter);
         }
@@ -204,15 +184,16 @@ void F_RECT_NUEVA::ConstruirControles() {
             const int col[] = {1, 4};
             // The N.V. and totals rows are named on their left.
             if (f >= 5) {
-                etiqueta(padre, QString("lblFila%1_%2").arg(g).arg(f), f == 5 ? "N.V." : "Total_",
-                         4, y(f), 48);
+                etiqueta(padre, QString("lblFila%1_%2").arg(g).arg(f).toStdString(),
+                         f == 5 ? "N.V." : "Total_", 4, y(f), 48);
             }
             for (int k = 0; k < 2; ++k) {
                 const char* t = tipos[k];
                 if (f == 5 && g == 2) t = "N.V.";
                 if (!t) continue;
-                auto l = etiqueta(padre, QString("lblTipo%1_%2_%3").arg(g).arg(f).arg(k), t,
-                                  kColX[col[k]], y(f), kColAncho[col[k]]);
+                auto l =
+                    etiqueta(padre, QString("lblTipo%1_%2_%3").arg(g).arg(f).arg(k).toStdString(),
+                             t, kColX[col[k]], y(f), kColAncho[col[k]]);
                 l->setAlignment(Qt::AlignCenter);
             }
         }
@@ -235,7 +216,7 @@ void F_RECT_NUEVA::ConstruirControles() {
     obs->setGeometry(4, 4, 730, 200);
     const char* lineas[] = {"4%", "7%", "16%", "--", "N.V."};
     for (int f = 0; f < 5; ++f) {
-        etiqueta(obs, QString("lblObs_%1").arg(f), lineas[f], 8, 12 + f * 30, 50);
+        etiqueta(obs, QString("lblObs_%1").arg(f).toStdString(), lineas[f], 8, 12 + f * 30, 50);
         caja(obs, 36 + f, 64, 12 + f * 30, 650);
     }
 

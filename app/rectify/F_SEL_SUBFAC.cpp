@@ -5,12 +5,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
 #include "app/core/lecturas.h"
+#include "app/core/teclas.h"
 #include "app/core/trampa.h"
 #include "components/gestor_pantallas.h"
 #include "platform/msgbox.h"
@@ -94,11 +94,7 @@ F_SEL_SUBFAC::~F_SEL_SUBFAC() {
 
 void F_SEL_SUBFAC::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!booCargado_) {
-        booCargado_ = true;
-        if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-        Form_Load();
-    }
+    if (ui::firstShowing(*this, booCargado_)) Form_Load();
     Form_Activate();
 }
 
@@ -125,13 +121,7 @@ void F_SEL_SUBFAC::Form_Activate() {
 }
 
 bool F_SEL_SUBFAC::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            trampa::callado([&] { ui::sendTab(qobject_cast<QWidget*>(watched)); });
-            return true;
-        }
-    }
+    if (teclas::enterComoTab(watched, event)) return true;
     return QWidget::eventFilter(watched, event);
 }
 

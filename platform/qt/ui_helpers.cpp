@@ -259,6 +259,13 @@ void centreOnScreen(QWidget& window) {
         window.move(s->availableGeometry().center() - window.rect().center());
 }
 
+bool firstShowing(QWidget& window, bool& shown) {
+    if (shown) return false;
+    shown = true;
+    centreOnScreen(window);
+    return true;
+}
+
 bool sendTab(QWidget* target) {
     QWidget* w = target ? target : QApplication::focusWidget();
     if (!w) return false;

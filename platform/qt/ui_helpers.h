@@ -1,4 +1,5 @@
-// Window helpers over Qt: the hourglass pointer, modal showing of a child, the synthetic Tab.
+// Window helpers over Qt: the hourglass pointer, modal showing of a child, the synthetic Tab,
+// controls placed in twips.
 #pragma once
 
 class QWidget;
@@ -33,6 +34,10 @@ bool sendTab(QWidget* target = nullptr);
 // Centres a window on its screen (the designs centre their dialogs there).
 void centreOnScreen(QWidget& window);
 
+// The first showing of a window that loads itself then: marks `shown`, centres the window and
+// answers true; any later showing answers false.
+bool firstShowing(QWidget& window, bool& shown);
+
 // Every caption of the window's labels, buttons and group boxes is shown whole, now and
 // whenever it changes later: runs of blanks (drawn to break a caption on a narrow button)
 // become one blank, and a control grows from its designed size where its text still does
@@ -42,5 +47,18 @@ void keepTextsWhole(QWidget& window);
 // Whether the control shows its whole caption (labels, buttons, group-box titles; any other
 // widget counts as whole). For tests that walk the windows.
 bool showsWholeText(const QWidget& w);
+
+// Places given in twips, as the designs give them: 15 twips to the pixel.
+inline int px(int twips) { return twips / 15; }
+
+// A new control of the window, named and placed in twips; sized too when both sizes are given.
+template <class W>
+W* nuevo(QWidget* padre, const char* nombre, int x, int y, int w = 0, int h = 0) {
+    auto c = new W(padre);
+    c->setObjectName(nombre);
+    c->move(px(x), px(y));
+    if (w > 0 && h > 0) c->resize(px(w), px(h));
+    return c;
+}
 
 }  // namespace ui
