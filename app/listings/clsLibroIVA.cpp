@@ -62,6 +62,25 @@ bool clsLibroIVA::booPeriodoUnico() const {
     return false;
 }
 
+bool clsLibroIVA::booImprimirLibro(const char* p_strTitulo) {
+    trampa::Pasos pasos(p_strTitulo);
+    Collection anio;
+    pasos([&] { listado::gestor().booCrearObjeto(libro_.strObjetoTotales, anio); });
+    const int32_t periodos = lngPeriodosAnio();
+    bool conLineas = false, consultaFallida = false;
+    if (booPeriodoUnico()) {
+        pasos.anotar(booImprimirPeriodo(lngPeriodo, false, anio, conLineas, consultaFallida));
+    } else {
+        for (int32_t p = 1; p <= periodos; ++p)
+            if (!pasos.anotar(booImprimirPeriodo(p, true, anio, conLineas, consultaFallida)))
+                break;
+        if (pasos.bien() && conLineas)
+            pasos([&] { pasos.anotar(booImprimirTotalesAnuales(periodos, anio)); });
+    }
+    avisarFallos(consultaFallida, p_strTitulo);
+    return pasos.bien() && !booFalloImpresora();
+}
+
 const std::vector<listado::Columna>& clsLibroIVA::columnas(const std::string& p_strObjeto) {
     auto it = columnas_.find(p_strObjeto);
     if (it == columnas_.end())

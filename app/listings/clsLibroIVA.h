@@ -54,6 +54,14 @@ protected:
     int32_t lngPeriodosAnio() const;
     bool booPeriodoUnico() const;
 
+    // The run both books make: the one period, or every period of the year and then the
+    // annual-totals page when any printed lines; the steps' boxes are titled p_strTitulo.
+    bool booImprimirLibro(const char* p_strTitulo);
+    // The steps of period p; false when the run is to stop.
+    virtual bool booImprimirPeriodo(int32_t p_lngPeriodo, bool p_booAnual,
+                                    Collection& p_TotalesAnio, bool& p_booConLineas,
+                                    bool& p_booConsultaFallida) = 0;
+
     bool booInsertarFilasLstTotales(int32_t p_lngPeriodo, const std::string& p_strObjetoLinea,
                                     Collection& p_Totales, Collection& p_colListado);
     bool booAcumularTotalAnual(Collection& p_Periodo, Collection& p_Anio);

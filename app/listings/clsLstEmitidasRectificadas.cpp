@@ -89,22 +89,7 @@ const LibroIVA& clsLstEmitidasRectificadas::libroEmitidas() {
 clsLstEmitidasRectificadas::clsLstEmitidasRectificadas() : clsLibroIVA(libroEmitidas()) {}
 
 bool clsLstEmitidasRectificadas::booImprimirLstEmitidasRectificadas() {
-    trampa::Pasos pasos(kTitulo);
-    Collection anio;
-    pasos([&] { listado::gestor().booCrearObjeto(kTotales, anio); });
-    const int32_t periodos = lngPeriodosAnio();
-    bool conLineas = false, consultaFallida = false;
-    if (booPeriodoUnico()) {
-        pasos.anotar(booImprimirPeriodo(lngPeriodo, false, anio, conLineas, consultaFallida));
-    } else {
-        for (int32_t p = 1; p <= periodos; ++p)
-            if (!pasos.anotar(booImprimirPeriodo(p, true, anio, conLineas, consultaFallida)))
-                break;
-        if (pasos.bien() && conLineas)
-            pasos([&] { pasos.anotar(booImprimirTotalesAnuales(periodos, anio)); });
-    }
-    avisarFallos(consultaFallida, kTitulo);
-    return pasos.bien() && !booFalloImpresora();
+    return booImprimirLibro(kTitulo);
 }
 
 bool clsLstEmitidasRectificadas::booImprimirPeriodo(int32_t p_lngPeriodo, bool p_booAnual,

@@ -18,7 +18,6 @@ public:
     static const LibroIVA& libroEmitidas();
 
 private:
-    // The steps of period p; false when the run is to stop.
     bool booImprimirPeriodo(int32_t p_lngPeriodo, bool p_booAnual, Collection& p_TotalesAnio,
-                            bool& p_booConLineas, bool& p_booConsultaFallida);
+                            bool& p_booConLineas, bool& p_booConsultaFallida) override;
 };

@@ -115,24 +115,7 @@ const LibroIVA& clsLstRecibidas::libroRecibidas() {
 
 clsLstRecibidas::clsLstRecibidas() : clsLibroIVA(libroRecibidas()) {}
 
-bool clsLstRecibidas::booImprimirLstRecibidas() {
-    trampa::Pasos pasos(kTitulo);
-    Collection anio;
-    pasos([&] { listado::gestor().booCrearObjeto(kTotales, anio); });
-    const int32_t periodos = lngPeriodosAnio();
-    bool conLineas = false, consultaFallida = false;
-    if (booPeriodoUnico()) {
-        pasos.anotar(booImprimirPeriodo(lngPeriodo, false, anio, conLineas, consultaFallida));
-    } else {
-        for (int32_t p = 1; p <= periodos; ++p)
-            if (!pasos.anotar(booImprimirPeriodo(p, true, anio, conLineas, consultaFallida)))
-                break;
-        if (pasos.bien() && conLineas)
-            pasos([&] { pasos.anotar(booImprimirTotalesAnuales(periodos, anio)); });
-    }
-    avisarFallos(consultaFallida, kTitulo);
-    return pasos.bien() && !booFalloImpresora();
-}
+bool clsLstRecibidas::booImprimirLstRecibidas() { return booImprimirLibro(kTitulo); }
 
 bool clsLstRecibidas::booImprimirPeriodo(int32_t p_lngPeriodo, bool p_booAnual,
                                          Collection& p_TotalesAnio, bool& p_booConLineas,

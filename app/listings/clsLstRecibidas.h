@@ -17,5 +17,5 @@ public:
 
 private:
     bool booImprimirPeriodo(int32_t p_lngPeriodo, bool p_booAnual, Collection& p_TotalesAnio,
-                            bool& p_booConLineas, bool& p_booConsultaFallida);
+                            bool& p_booConLineas, bool& p_booConsultaFallida) override;
 };

@@ -8,6 +8,7 @@
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/trampa.h"
+#include "app/listings/clsConstructorDetalles.h"
 #include "app/listings/listado_comun.h"
 #include "app/listings/listado_periodo.h"
 #include "platform/error.h"
@@ -20,83 +21,44 @@ const char* const kColumnas[16] = {"FACTURA",          "ANULADA",  "RECTIFICADA"
                                    "BASE_IMPONIBLE",   "TIPO",     "CUOTA",       "BASE_RE",
                                    "TIPO_RE",          "CUOTA_RE", "TOTAL_IVA",   "TOTAL_FACTURA"};
 
-// Stems of one rate slot (with "_ANT" or "_NUE"); nullptr leaves the cell empty.
-struct Tramo {
-    const char* base;
-    const char* tipo;
-    const char* cuota;
-    const char* baseRE;
-    const char* tipoRE;
-    const char* cuotaRE;
-    const char* total;
-    const char* observacion;  // of the new values
-};
+// Stems of one rate slot (with "_ANT" or "_NUE"); the description is the new values'
+// observation.
+using Tramo = TramoDetalle;
 
 // Slot 0 is no rate line: the identification alone.
 const Tramo kTramos[7] = {
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"BASE_IMP_4", "4%", "CUOTA_4", "BASE_RE_05", "0,5%", "CUOTA_RE_05", "TOTAL_LIN1",
-     "DESC_DET_4_NUE"},
-    {"BASE_IMP_7", "7%", "CUOTA_7", "BASE_RE_1", "1%", "CUOTA_RE_1", "TOTAL_LIN2",
-     "DESC_DET_7_NUE"},
-    {"BASE_IMP_16", "16%", "CUOTA_16", "BASE_RE_4", "4%", "CUOTA_RE_4", "TOTAL_LIN3",
-     "DESC_DET_16_NUE"},
-    {nullptr, nullptr, nullptr, "BASE_RE_175", "1,75%", "CUOTA_RE_175", "TOTAL_LIN6", nullptr},
-    {"BASE_IMP_SIN_TIPO", "--", nullptr, nullptr, nullptr, nullptr, "TOTAL_LIN4",
-     "DESC_DET_SIN_TIPO_NUE"},
-    {"BASE_IMP_NV", "N.V.", "CUOTA_NV", "BASE_RE_NV", "N.V.", "CUOTA_RE_NV", "TOTAL_LIN5",
-     "DESC_DET_TIPO_NV_NUE"},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"DESC_DET_4_NUE", "BASE_IMP_4", "4%", nullptr, "CUOTA_4", "BASE_RE_05", "0,5%", nullptr,
+     "CUOTA_RE_05", "TOTAL_LIN1"},
+    {"DESC_DET_7_NUE", "BASE_IMP_7", "7%", nullptr, "CUOTA_7", "BASE_RE_1", "1%", nullptr,
+     "CUOTA_RE_1", "TOTAL_LIN2"},
+    {"DESC_DET_16_NUE", "BASE_IMP_16", "16%", nullptr, "CUOTA_16", "BASE_RE_4", "4%", nullptr,
+     "CUOTA_RE_4", "TOTAL_LIN3"},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, "BASE_RE_175", "1,75%", nullptr, "CUOTA_RE_175",
+     "TOTAL_LIN6"},
+    {"DESC_DET_SIN_TIPO_NUE", "BASE_IMP_SIN_TIPO", "--", nullptr, nullptr, nullptr, nullptr,
+     nullptr, nullptr, "TOTAL_LIN4"},
+    {"DESC_DET_TIPO_NV_NUE", "BASE_IMP_NV", "N.V.", nullptr, "CUOTA_NV", "BASE_RE_NV", "N.V.",
+     nullptr, "CUOTA_RE_NV", "TOTAL_LIN5"},
 };
 
 }  // namespace
 
-bool clsLstRectificadasPeriodo::booObtenerLstPeriodo(const std::string& p_strTipoListado,
-                                                     int32_t p_lngPeriodo,
-                                                     const CollectionPtr& p_Datos,
-                                                     Collection& p_colObjTotalesPeriodo,
-                                                     Collection& p_colListado) {
-    trampa::Pasos pasos("booObtenerLstPeriodo");
-    booConsultaFallida_ = false;
-    campos_ = listado::CamposFila();
-    pasos([&] {
-        diseno_ = listado::diseno(
-            strObjetoLinea, std::vector<const char*>(std::begin(kColumnas), std::end(kColumnas)));
-    });
-    // The rows are listed as the query gives them; after a failure no further one is listed
-    // or added.
-    const bool listar = pasos.bien();
-    const long antes = p_colListado.Count();
-    listado::SumaTotales suma(strObjetoTotales, p_colObjTotalesPeriodo);
-    trampa::Pasos proceso("booProcesarFacturasPeriodo");
-    auto marcada = [&](Collection& p_Fila, const char* p_strCampo) {
-        return !text::trim(campos_.texto(p_Fila, p_strCampo)).empty();
-    };
-    auto fila = [&](Collection& p_Fila) {
-        if (!listar) return false;
-        bool rappel = false;
-        proceso([&] { rappel = marcada(p_Fila, "MARCA_RAPPEL"); });
-        proceso([&] {
-            proceso.anotar(booInsertarFilasListado(p_Fila, p_Datos, rappel, p_colListado));
-        });
-        if (proceso.fallo()) return false;
-        proceso([&] {
-            if (!marcada(p_Fila, "MARCA_ANUL"))
-                proceso.anotar(booIncrementarTotalesPeriodo(p_Fila, suma));
-        });
-        return proceso.bien();
-    };
-    pasos([&] {
-        if (!listado::booConsultarPeriodo(strConsulta, p_strTipoListado, p_lngPeriodo, p_Datos,
-                                          fila))
-            booConsultaFallida_ = true;
-    });
-    if (booConsultaFallida_) {
-        // The lines of the rows read are taken back and nothing is added.
-        while (p_colListado.Count() > antes) p_colListado.Remove(p_colListado.Count());
-        return false;
-    }
-    pasos([&] { suma.volcar(); });
-    return pasos.bien() && proceso.bien();
+clsLstRectificadasPeriodo::clsLstRectificadasPeriodo()
+    : FilasPeriodo(de<clsLstRectificadasPeriodo>(kColumnas)) {}
+
+void clsLstRectificadasPeriodo::prepararFila(Collection& p_Fila) {
+    rappel_ = false;  // a row whose mark cannot be read is no rappel
+    rappel_ = !text::trim(campos_.texto(p_Fila, "MARCA_RAPPEL")).empty();
+}
+
+bool clsLstRectificadasPeriodo::booListarFila(Collection& p_Fila, const CollectionPtr& p_Datos,
+                                              Collection& p_colListado) {
+    return booInsertarFilasListado(p_Fila, p_Datos, rappel_, p_colListado);
+}
+
+bool clsLstRectificadasPeriodo::booSumarFila(Collection& p_Fila, listado::SumaTotales& p_Suma) {
+    return booIncrementarTotalesPeriodo(p_Fila, p_Suma);
 }
 
 bool clsLstRectificadasPeriodo::booInsertarFilasListado(Collection& p_Fila,
@@ -109,7 +71,8 @@ bool clsLstRectificadasPeriodo::booInsertarFilasListado(Collection& p_Fila,
     // or, when it gives no line, the line that closes it.
     auto seccion = [&](Seccion s, bool identifica) {
         bool primeraLinea = true;
-        auto construir = [&](int16_t tramo, bool primera, bool& presente, LineaListado& linea) {
+        const Constructor construir = [&](int16_t tramo, bool primera, bool& presente,
+                                          LineaListado& linea) {
             switch (s) {
             case Seccion::Anteriores:
                 return booObtenerLineaDetalleEMI(tramo, p_Fila, p_Datos, primera, presente, linea);
@@ -120,26 +83,8 @@ bool clsLstRectificadasPeriodo::booInsertarFilasListado(Collection& p_Fila,
             return booObtenerLineaDetalleDIF(tramo, p_Fila, p_Datos, p_booRappel, primera,
                                              presente, linea);
         };
-        for (int16_t tramo = 1; tramo <= 6; ++tramo) {
-            pasos([&] {
-                auto linea = std::make_shared<LineaListado>(diseno_);
-                bool presente = false;
-                if (!construir(tramo, primeraLinea, presente, *linea)) fallo = true;
-                if (!fallo && presente) {
-                    p_colListado.Add(Variant(linea));
-                    primeraLinea = false;
-                }
-            });
-        }
-        pasos([&] {
-            auto cierre = std::make_shared<LineaListado>(diseno_);
-            bool presente = false;
-            const bool ok = identifica && primeraLinea && !fallo
-                                ? construir(0, true, presente, *cierre)
-                                : booInsertarLineaBlanco(p_Datos, *cierre);
-            if (!ok) fallo = true;
-            p_colListado.Add(Variant(cierre));
-        });
+        anadirTramos(pasos, 6, construir, primeraLinea, fallo, p_colListado);
+        anadirCierre(pasos, identifica && primeraLinea, construir, fallo, p_colListado);
     };
     if (!p_booRappel) {
         seccion(Seccion::Anteriores, true);
@@ -226,8 +171,8 @@ bool clsLstRectificadasPeriodo::booObtenerLinea(Seccion p_Seccion, const char* p
     }
     if (p_Seccion == Seccion::Anteriores) {
         if (p_booPrimeraLinea && !text::trim(celdas[1]).empty()) celdas[7] = mensaje(23);
-    } else if (p_Seccion == Seccion::Nuevos && t.observacion) {
-        celdas[7] = campo(t.observacion);
+    } else if (p_Seccion == Seccion::Nuevos && t.descripcion) {
+        celdas[7] = campo(t.descripcion);
     }
 
     // The amount of a stem in the section: as stored, or new minus previous.
@@ -275,13 +220,6 @@ bool clsLstRectificadasPeriodo::booObtenerLinea(Seccion p_Seccion, const char* p
         }
     }
     for (size_t i = 0; i < 16; ++i) pasos([&] { p_Linea.AddEn(celdas[i], i); });
-    return pasos.bien();
-}
-
-bool clsLstRectificadasPeriodo::booInsertarLineaBlanco(const CollectionPtr&,
-                                                       LineaListado& p_Linea) {
-    trampa::Pasos pasos("booInsertarLineaBlanco");
-    for (size_t i = 0; i < 16; ++i) pasos([&] { p_Linea.AddEn("", i); });
     return pasos.bien();
 }
 

@@ -13,24 +13,21 @@
 #include "app/listings/listado_periodo.h"
 #include "platform/collection.h"
 
-class clsLstRectificadasPeriodo {
+class clsLstRectificadasPeriodo : public listado::FilasPeriodo {
 public:
+    clsLstRectificadasPeriodo();
+
     static constexpr const char* strObjetoLinea = "LST_LINEA_IMPRESO_RECTIFICADAS";
     static constexpr const char* strObjetoTotales = "LST_TOTALES_EMI_RTF";
     static constexpr const char* strConsulta = "LISTADO_FACTURAS_RECTIFICADAS_PERIODO";
 
-    std::string strIdioma;
-
-    // Appends the period's lines to the listing and adds into the totals, reading the rows
-    // one at a time. False when a step failed; a stored query that could not run, or failed
-    // part-way, lists and adds nothing.
-    bool booObtenerLstPeriodo(const std::string& p_strTipoListado, int32_t p_lngPeriodo,
-                              const CollectionPtr& p_Datos, Collection& p_colObjTotalesPeriodo,
-                              Collection& p_colListado);
-    bool booConsultaFallida() const { return booConsultaFallida_; }
-
 private:
     enum class Seccion { Anteriores, Nuevos, Diferencia };
+
+    void prepararFila(Collection& p_Fila) override;
+    bool booListarFila(Collection& p_Fila, const CollectionPtr& p_Datos,
+                       Collection& p_colListado) override;
+    bool booSumarFila(Collection& p_Fila, listado::SumaTotales& p_Suma) override;
 
     bool booInsertarFilasListado(Collection& p_Fila, const CollectionPtr& p_Datos,
                                  bool p_booRappel, Collection& p_colListado);
@@ -47,12 +44,9 @@ private:
                                    const CollectionPtr& p_Datos, bool p_booRappel,
                                    bool p_booPrimeraLinea, bool& p_booLineaPresente,
                                    LineaListado& p_Linea);
-    bool booInsertarLineaBlanco(const CollectionPtr& p_Datos, LineaListado& p_Linea);
     bool booObtenerLinea(Seccion p_Seccion, const char* p_strTitulo, int16_t p_intTramo,
                          Collection& p_Fila, bool p_booRappel, bool p_booPrimeraLinea,
                          bool& p_booLineaPresente, LineaListado& p_Linea);
 
-    std::shared_ptr<const DisenoLinea> diseno_;  // the sixteen cells, in filling order
-    listado::CamposFila campos_;                 // of the run's rows
-    bool booConsultaFallida_ = false;
+    bool rappel_ = false;  // of the row being listed
 };

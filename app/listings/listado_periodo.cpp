@@ -1,9 +1,11 @@
 // The shared steps of the period row builders.
 #include "app/listings/listado_periodo.h"
 
+#include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/trampa.h"
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace listado {
 
@@ -89,6 +91,105 @@ void SumaTotales::volcar() {
     if (!leidas_) return;
     for (size_t i = 0; i < propiedades_.size(); ++i)
         gestor().AsignarValor(objeto_, propiedades_[i], Variant(sumas_[i]), totales_);
+}
+
+bool FilasPeriodo::booSumarFila(Collection& p_Fila, SumaTotales& p_Suma) {
+    return p_Suma.booSumarCampos(p_Fila, campos_, "booIncrementarTotalesPeriodo");
+}
+
+bool FilasPeriodo::booObtenerLstPeriodo(const std::string& p_strTipoListado, int32_t p_lngPeriodo,
+                                        const CollectionPtr& p_Datos,
+                                        Collection& p_colObjTotalesPeriodo,
+                                        Collection& p_colListado) {
+    trampa::Pasos pasos("booObtenerLstPeriodo");
+    booConsultaFallida_ = false;
+    campos_ = CamposFila();
+    celdas_ = def_.columnas.size();
+    pasos([&] { diseno_ = diseno(def_.strObjetoLinea, def_.columnas); });
+    const bool listar = pasos.bien();
+    const long antes = p_colListado.Count();
+    SumaTotales suma(def_.strObjetoTotales, p_colObjTotalesPeriodo);
+    trampa::Pasos proceso("booProcesarFacturasPeriodo");
+    auto fila = [&](Collection& p_Fila) {
+        if (!listar) return false;
+        proceso([&] { prepararFila(p_Fila); });
+        proceso([&] { proceso.anotar(booListarFila(p_Fila, p_Datos, p_colListado)); });
+        if (proceso.fallo()) return false;
+        proceso([&] {
+            if (text::trim(campos_.texto(p_Fila, "MARCA_ANUL")).empty())
+                proceso.anotar(booSumarFila(p_Fila, suma));
+        });
+        return proceso.bien();
+    };
+    pasos([&] {
+        if (!booConsultarPeriodo(def_.strConsulta, p_strTipoListado, p_lngPeriodo, p_Datos, fila))
+            booConsultaFallida_ = true;
+    });
+    if (booConsultaFallida_) {
+        while (p_colListado.Count() > antes) p_colListado.Remove(p_colListado.Count());
+        return false;
+    }
+    pasos([&] { suma.volcar(); });
+    return pasos.bien() && proceso.bien();
+}
+
+void FilasPeriodo::anadirTramos(trampa::Pasos& p_Pasos, int16_t p_intUltimo,
+                                const Constructor& p_Construir, bool& p_booPrimeraLinea,
+                                bool& p_booFallo, Collection& p_colListado) {
+    for (int16_t tramo = 1; tramo <= p_intUltimo; ++tramo) {
+        p_Pasos([&] {
+            auto linea = std::make_shared<LineaListado>(diseno_);
+            bool presente = false;
+            if (!p_Construir(tramo, p_booPrimeraLinea, presente, *linea)) p_booFallo = true;
+            if (!p_booFallo && presente) {
+                p_colListado.Add(Variant(linea));
+                p_booPrimeraLinea = false;
+            }
+        });
+    }
+}
+
+void FilasPeriodo::anadirCierre(trampa::Pasos& p_Pasos, bool p_booIdentificar,
+                                const Constructor& p_Construir, bool& p_booFallo,
+                                Collection& p_colListado) {
+    p_Pasos([&] {
+        auto cierre = std::make_shared<LineaListado>(diseno_);
+        bool presente = false;
+        const bool ok = p_booIdentificar && !p_booFallo ? p_Construir(0, true, presente, *cierre)
+                                                        : booLineaBlanco(*cierre);
+        if (!ok) p_booFallo = true;
+        p_colListado.Add(Variant(cierre));
+    });
+}
+
+std::string FilasPeriodo::campo(trampa::Pasos& p_Pasos, Collection& p_Fila,
+                                const char* p_strCampo) {
+    std::string v;
+    if (p_strCampo) p_Pasos([&] { v = campos_.texto(p_Fila, p_strCampo); });
+    return v;
+}
+
+void FilasPeriodo::celdasIniciales(trampa::Pasos& p_Pasos, Collection& p_Fila,
+                                   bool p_booPrimeraLinea,
+                                   const std::vector<const char*>& p_Identificacion,
+                                   const char* p_strDescripcion, std::string* p_Celdas) {
+    const bool anu = !text::trim(campos_.texto(p_Fila, "MARCA_ANUL")).empty();
+    const size_t d = p_Identificacion.size();
+    if (p_booPrimeraLinea)
+        for (size_t i = 0; i < d; ++i) p_Celdas[i] = campo(p_Pasos, p_Fila, p_Identificacion[i]);
+    if (anu) {
+        if (p_booPrimeraLinea)
+            p_Celdas[d] = strObtenerMensaje("LST", 23, strIdioma) + ": "
+                          + text::trim(campo(p_Pasos, p_Fila, "MOTIVO_ANUL"));
+    } else {
+        p_Celdas[d] = campo(p_Pasos, p_Fila, p_strDescripcion);
+    }
+}
+
+bool FilasPeriodo::booLineaBlanco(LineaListado& p_Linea) {
+    trampa::Pasos pasos("booInsertarLineaBlanco");
+    for (size_t i = 0; i < celdas_; ++i) pasos([&] { p_Linea.AddEn("", i); });
+    return pasos.bien();
 }
 
 }  // namespace listado

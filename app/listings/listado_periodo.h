@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/core/trampa.h"
 #include "app/listings/LineaListado.h"
 #include "app/listings/listado_comun.h"
 #include "platform/collection.h"
@@ -58,6 +61,76 @@ private:
     std::vector<std::string> propiedades_;
     std::vector<Currency> sumas_;
     bool leidas_ = false;
+};
+
+// What the three period row builders share: the run of a period over its stored query,
+// the loops that add a section's lines, the blank line, and the state of a run.
+class FilasPeriodo {
+public:
+    std::string strIdioma;
+
+    virtual ~FilasPeriodo() = default;
+
+    // Appends the period's lines to the listing and adds into the totals, reading the rows
+    // one at a time, as the query gives them; after a failure no further row is listed or
+    // added. False when a step failed; a stored query that could not run, or failed
+    // part-way, lists and adds nothing.
+    bool booObtenerLstPeriodo(const std::string& p_strTipoListado, int32_t p_lngPeriodo,
+                              const CollectionPtr& p_Datos, Collection& p_colObjTotalesPeriodo,
+                              Collection& p_colListado);
+    bool booConsultaFallida() const { return booConsultaFallida_; }
+
+    // The record types, the stored query and the cells of a builder.
+    struct Definicion {
+        const char* strObjetoLinea;
+        const char* strObjetoTotales;
+        const char* strConsulta;
+        std::vector<const char*> columnas;
+    };
+
+protected:
+    // The definition of builder T, whose cells are p_Columnas.
+    template <class T, size_t N> static Definicion de(const char* const (&p_Columnas)[N]) {
+        return {T::strObjetoLinea,
+                T::strObjetoTotales,
+                T::strConsulta,
+                {std::begin(p_Columnas), std::end(p_Columnas)}};
+    }
+    // Builds the line of a slot: (slot, first line of its part, present, line).
+    using Constructor = std::function<bool(int16_t, bool, bool&, LineaListado&)>;
+
+    explicit FilasPeriodo(Definicion p_Def) : def_(std::move(p_Def)) {}
+
+    // The hooks of a row: a step of its own before it is listed, its lines, and for a row
+    // not annulled its amounts (by default every field named like a total).
+    virtual void prepararFila(Collection&) {}
+    virtual bool booListarFila(Collection& p_Fila, const CollectionPtr& p_Datos,
+                               Collection& p_colListado) = 0;
+    virtual bool booSumarFila(Collection& p_Fila, SumaTotales& p_Suma);
+
+    // Adds the present lines of slots 1 to p_intUltimo; p_booPrimeraLinea stays true while
+    // none is added.
+    void anadirTramos(trampa::Pasos& p_Pasos, int16_t p_intUltimo, const Constructor& p_Construir,
+                      bool& p_booPrimeraLinea, bool& p_booFallo, Collection& p_colListado);
+    // Adds the line that closes a part: slot 0's identification when p_booIdentificar and
+    // nothing failed, else a blank line.
+    void anadirCierre(trampa::Pasos& p_Pasos, bool p_booIdentificar,
+                      const Constructor& p_Construir, bool& p_booFallo, Collection& p_colListado);
+    // A field's text, read as a step of p_Pasos; empty for no field.
+    std::string campo(trampa::Pasos& p_Pasos, Collection& p_Fila, const char* p_strCampo);
+    // The cells an invoice's line starts with: on its first line the fields p_Identificacion,
+    // then the annulment of an annulled invoice (first line only) or the slot's description.
+    void celdasIniciales(trampa::Pasos& p_Pasos, Collection& p_Fila, bool p_booPrimeraLinea,
+                         const std::vector<const char*>& p_Identificacion,
+                         const char* p_strDescripcion, std::string* p_Celdas);
+    // A line of empty cells, one per column.
+    bool booLineaBlanco(LineaListado& p_Linea);
+
+    const Definicion def_;
+    std::shared_ptr<const DisenoLinea> diseno_;  // the cells, in filling order
+    CamposFila campos_;                          // of the run's rows
+    size_t celdas_ = 0;
+    bool booConsultaFallida_ = false;
 };
 
 }  // namespace listado
