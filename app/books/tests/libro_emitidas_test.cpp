@@ -221,43 +221,19 @@ TEST_F(LibroEmitidas, ShownModallyUntilSalir) {
 // The editor opened from the book, driven as its user would once an invoice is on screen.
 class LibroConEditor : public LibroEmitidas {
 protected:
-    static F_EMI_NUEVA* editorAbierto() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* e = qobject_cast<F_EMI_NUEVA*>(w);
-            if (e && e->isVisible() && e->isModal() && e->booCargado() && !e->booPreparando())
-                return e;
-        }
-        return nullptr;
-    }
+    static F_EMI_NUEVA* editorAbierto() { return EditorDesdeLibro<F_EMI_NUEVA>::abierto(); }
     static void escribir(F_EMI_NUEVA& e, const std::string& propiedad, const std::string& v) {
-        QWidget* c = nullptr;
-        objGestorPantallas->ObtenerControl(e, "F_EMI_NUEVA", "EMITIDAS", propiedad, c);
-        ASSERT_NE(qobject_cast<ctlTextBox*>(c), nullptr) << propiedad;
-        qobject_cast<ctlTextBox*>(c)->Text(v);
+        EditorDesdeLibro<F_EMI_NUEVA>::escribir(e, "F_EMI_NUEVA", "EMITIDAS", propiedad, v);
     }
     // Presses the book's button (or double-clicks its grid when -1); `enEditor` acts on the
     // editor, then "Salir_" closes it. False when no editor was opened.
     bool accion(const std::function<void(F_EMI_NUEVA&)>& enEditor, int boton) {
-        bool abierto = false;
-        QTimer reloj;
-        reloj.setInterval(5);
-        QObject::connect(&reloj, &QTimer::timeout, [&] {
-            F_EMI_NUEVA* e = editorAbierto();
-            if (!e) return;
-            reloj.stop();
-            abierto = true;
-            libroOculto_ = libro_->isHidden();
-            enEditor(*e);
-            QTimer::singleShot(0, e, [e] {
-                if (e->isVisible()) e->Cmd_Click(0);
-            });
+        return EditorDesdeLibro<F_EMI_NUEVA>::accion(*libro_, libroOculto_, enEditor, [&] {
+            if (boton < 0)
+                libro_->grdFacturasEmitidas_DblClick();
+            else
+                libro_->Cmd[size_t(boton)]->click();
         });
-        reloj.start();
-        if (boton < 0)
-            libro_->grdFacturasEmitidas_DblClick();
-        else
-            libro_->Cmd[boton]->click();
-        return abierto;
     }
     void abrirLibro() {
         libro_ = libro();

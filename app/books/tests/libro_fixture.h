@@ -4,14 +4,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include <QApplication>
 #include <QObject>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "app/core/VELNO_MAIN.h"
+#include "app/core/ctlTextBox.h"
+#include "components/gestor_pantallas.h"
 #include "platform/collection.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -50,4 +56,49 @@ protected:
     db::DatabasePtr escritura_;
     CollectionPtr datos_;
     std::unique_ptr<ui::ScriptedMessageBoxes> cajas_;
+};
+
+// An editor of type E that a book opens, driven as its user would once an invoice is on
+// screen.
+template <class E> struct EditorDesdeLibro {
+    // The editor the book has opened, once its invoice is on screen.
+    static E* abierto() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* e = qobject_cast<E*>(w);
+            if (e && e->isVisible() && e->isModal() && e->booCargado() && !e->booPreparando())
+                return e;
+        }
+        return nullptr;
+    }
+    // Types a value into the box bound to a property of the editor's screen.
+    static void escribir(E& e, const char* pantalla, const char* tipo,
+                         const std::string& propiedad, const std::string& v) {
+        QWidget* c = nullptr;
+        objGestorPantallas->ObtenerControl(e, pantalla, tipo, propiedad, c);
+        ASSERT_NE(qobject_cast<ctlTextBox*>(c), nullptr) << propiedad;
+        qobject_cast<ctlTextBox*>(c)->Text(v);
+    }
+    // Runs `abrir` (a book's button or its grid's double click); `enEditor` acts on the
+    // editor it opened, then "Salir_" closes it; `oculto` tells whether the book was hidden
+    // meanwhile. False when no editor was opened.
+    static bool accion(QWidget& libro, bool& oculto, const std::function<void(E&)>& enEditor,
+                       const std::function<void()>& abrir) {
+        bool abierto = false;
+        QTimer reloj;
+        reloj.setInterval(5);
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            E* e = EditorDesdeLibro::abierto();
+            if (!e) return;
+            reloj.stop();
+            abierto = true;
+            oculto = libro.isHidden();
+            enEditor(*e);
+            QTimer::singleShot(0, e, [e] {
+                if (e->isVisible()) e->Cmd_Click(0);
+            });
+        });
+        reloj.start();
+        abrir();
+        return abierto;
+    }
 };
