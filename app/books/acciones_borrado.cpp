@@ -23,8 +23,8 @@ using lecturas::instancia;
 // raises here instead.
 template <class T> T leida(const char* tipo, const char* propiedad, Collection& inst) {
     if (!inst.Exists(propiedad) || !inst.Item(propiedad).get<T>()) {
-        throw VbError(vberr::InvalidCall, std::string("No se ha podido leer la propiedad '")
-                                              + propiedad + "' del objeto '" + tipo + "'");
+        throw VbError(vberr::InvalidCall,
+                      strMensajeFallo(51, std::string(tipo) + "." + propiedad));
     }
     T valor{};
     objGestorObjetos->RecuperarValor(tipo, propiedad, valor, inst);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/core/FuncConversionYColecciones.h"
+#include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/lecturas.h"
 #include "app/core/trampa.h"
@@ -46,11 +47,7 @@ bool pasarFila(Collection& datos, Collection& resultado, bool sumar, const char*
         if (resultado.Count() >= 1) fila = resultado.collectionAt(1);
         if (fila) return;
         sinFila = true;
-        if (avisarSinFila)
-            throw VbError(3021,
-                          consulta.empty()
-                              ? std::string("La consulta no ha devuelto ninguna fila.")
-                              : "La consulta '" + consulta + "' no ha devuelto ninguna fila.");
+        if (avisarSinFila) throw VbError(3021, strMensajeFallo(50, consulta));
     });
     for (long i = 1; i <= propiedades.Count(); ++i) {
         const std::string p = propiedades.textAt(i);

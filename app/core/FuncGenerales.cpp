@@ -27,7 +27,7 @@ using lecturas::texto;
 int32_t siguiente(const std::string& sql, const db::Params& params) {
     Collection filas;
     if (!objBDEscritura->booRecuperarDatosSQL(sql, params, filas, false) || filas.Count() == 0) {
-        throw VbError(vberr::InvalidCall, "No se pudo leer el último número");
+        throw VbError(vberr::InvalidCall, strMensajeFallo(53, ""));
     }
     std::string v = text::trim(filas.collectionAt(1)->textAt(1));
     return (v.empty() ? 0 : Variant(v).toLong()) + 1;
@@ -196,6 +196,20 @@ std::string strObtenerMensaje(const std::string& p_strGrupo, long p_lngNumero,
         trampa::mostrar(e, "Obtener Mensaje");
         return "";
     }
+}
+
+std::string strMensajeFallo(long p_lngNumero, const std::string& p_strNombre) {
+    std::string t;
+    if (objGestorMensajes)
+        t = objGestorMensajes->strMensaje("ERR", p_lngNumero, strIdiomaAplicacion);
+    // Without a catalogue the failure still says which message and what failed.
+    if (t.empty()) t = "ERR " + std::to_string(p_lngNumero) + " «-»";
+    const std::string marca = "«-»";
+    std::size_t pos = t.find(marca);
+    if (pos == std::string::npos) return t;
+    if (!p_strNombre.empty()) return t.replace(pos, marca.size(), "«" + p_strNombre + "»");
+    if (pos > 0 && t[pos - 1] == ' ') return t.erase(pos - 1, marca.size() + 1);
+    return t.erase(pos, marca.size());
 }
 
 void CargarDescripcionesSSTAB(QWidget& p_Ventana, QTabWidget& p_Tab,

@@ -30,6 +30,10 @@ int32_t lngNuevoNumAnteriorRappel(bool p_booAnterior, Collection& p_Datos,
                                   const std::string& p_strSerie);
 std::string strObtenerMensaje(const std::string& p_strGrupo, long p_lngNumero,
                               const std::string& p_strIdioma);
+// The text of a failure raised below the windows, which know no language: catalogue message
+// ERR p_lngNumero in the program's language, its «-» replaced by the quoted name of what
+// failed (dropped with its blank when there is none). Shows no box of its own.
+std::string strMensajeFallo(long p_lngNumero, const std::string& p_strNombre);
 void CargarDescripcionesSSTAB(QWidget& p_Ventana, QTabWidget& p_Tab,
                               const std::string& p_strIdioma);
 bool booAnularRectificadas(int32_t p_lngCodigo, bool p_booAnular);

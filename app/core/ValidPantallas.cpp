@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/core/F_SEL_FAC.h"
+#include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/trampa.h"
 #include "platform/msgbox.h"
@@ -20,7 +21,7 @@ bool booValidar_F_SEL_FAC(F_SEL_FAC& p_Ventana, Collection& p_Datos) {
     atrapar([&] { sel = p_Datos.Item("SELECCION_FACTURAS").toCollection(); });
     auto leer = [&](const char* propiedad, auto& valor) {
         atrapar([&] {
-            if (!sel) throw VbError(vberr::InvalidCall, "No existe SELECCION_FACTURAS");
+            if (!sel) throw VbError(vberr::InvalidCall, strMensajeFallo(52, "SELECCION_FACTURAS"));
             objGestorObjetos->RecuperarValor("SELECCION_FACTURAS", propiedad, valor, *sel);
         });
     };

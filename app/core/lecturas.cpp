@@ -1,6 +1,7 @@
 // Reading the instances of Datos and typed property values.
 #include "app/core/lecturas.h"
 
+#include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "platform/error.h"
 
@@ -17,8 +18,7 @@ CollectionPtr instancia(const CollectionPtr& p_Datos, const char* p_strObjeto) {
 
 CollectionPtr instancia(Collection& p_Datos, const char* p_strObjeto) {
     if (!p_Datos.Exists(p_strObjeto))
-        throw VbError(vberr::InvalidCall,
-                      std::string("No existe el objeto '") + p_strObjeto + "' en los datos");
+        throw VbError(vberr::InvalidCall, strMensajeFallo(52, p_strObjeto));
     return p_Datos.Item(p_strObjeto).toCollection();
 }
 

@@ -4,5 +4,5 @@
 INSERT OR IGNORE INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('PAN', 5, 'Una factura anulada no se puede rectificar.',
      'Baliogabetutako faktura bat ezin da zuzendu.'),
-    ('ERR', 9, 'El número debe ser un número entero comprendido entre el número inicial y el final de la factura.',
-     'Zenbakiak zenbaki osoa izan behar du, fakturaren hasierako eta amaierako zenbakien artekoa.');
+    ('ERR', 9, 'Escriba un número entero entre el número inicial y el final de la factura.',
+     'Idatzi fakturaren hasierako eta amaierako zenbakien arteko zenbaki oso bat.');

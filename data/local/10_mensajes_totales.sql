@@ -3,8 +3,8 @@
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('ERR', 1, 'La serie no puede contener el carácter "/".',
         'Serieak ezin du "/" karakterea izan.'),
-    ('ERR', 45, 'No se ha podido cambiar la serie; no se ha modificado nada.',
-        'Ezin izan da seriea aldatu; ez da ezer aldatu.'),
+    ('ERR', 45, 'No se ha podido cambiar la serie. No se ha modificado ningún dato.',
+        'Ezin izan da seriea aldatu. Ez da daturik aldatu.'),
     ('PAN', 10, '¿Desea poner la nueva serie a todas las facturas rectificativas del '
         || 'declarante, de todos los ejercicios?',
         'Serie berria jarri nahi diezu aitortzailearen faktura zuzentzaile guztiei, '

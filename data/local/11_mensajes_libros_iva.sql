@@ -18,7 +18,8 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('LST', 22, 'Total', 'Guztizkoa'),
     ('LST', 23, 'Anulada', 'Baliogabetua'),
     ('LST', 53, 'No se han podido obtener los datos de un periodo. ' ||
-     'El libro no se ha impreso completo.',
-     'Ezin izan dira aldi baten datuak lortu. Liburua ez da osorik inprimatu.'),
+     'El libro no se ha impreso completo. Vuelva a imprimirlo.',
+     'Ezin izan dira aldi baten datuak lortu. Liburua ez da osorik inprimatu. ' ||
+     'Inprimatu berriro.'),
     ('LST', 54, 'El número de página no puede ser negativo.',
      'Orrialde-zenbakia ezin da negatiboa izan.');

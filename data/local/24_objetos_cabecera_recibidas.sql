@@ -16,8 +16,8 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, 
     ('CABECERA_RECIBIDAS', 11, 'MOTIVO_ANUL', 'Motivo de anulación', 'Baliogabetzeko arrazoia', 'STR', NULL, NULL, 50, 'RECIBIDAS', 'TEXTO', NULL, NULL),
     ('CABECERA_RECIBIDAS', 12, 'DED_TOTAL_BASES_IMP', 'Bases deducibles', 'Oinarri kengarriak', 'CUR', NULL, NULL, 14, 'RECIBIDAS', 'IMPORTE', 2, 'S'),
     ('CABECERA_RECIBIDAS', 13, 'DED_TOTAL_CUOTAS', 'Cuotas IVA deducibles', 'BEZ kuota kengarriak', 'CUR', NULL, NULL, 14, 'RECIBIDAS', 'IMPORTE', 2, 'S'),
-    ('CABECERA_RECIBIDAS', 14, 'DED_TOTAL', 'Total deducible', 'Guztira kengarria', 'CUR', NULL, NULL, 14, 'RECIBIDAS', 'IMPORTE', 2, 'S'),
+    ('CABECERA_RECIBIDAS', 14, 'DED_TOTAL', 'Total deducible', 'Guztizko kengarria', 'CUR', NULL, NULL, 14, 'RECIBIDAS', 'IMPORTE', 2, 'S'),
     ('CABECERA_RECIBIDAS', 15, 'NO_DED_TOTAL_BASES_IMP', 'Bases no deducibles', 'Oinarri ez-kengarriak', 'CUR', NULL, NULL, 14, 'RECIBIDAS', 'IMPORTE', 2, 'S'),
     ('CABECERA_RECIBIDAS', 16, 'NO_DED_TOTAL_CUOTAS', 'Cuotas IVA no deducibles', 'BEZ kuota ez-kengarriak', 'CUR', NULL, NULL, 14, 'RECIBIDAS', 'IMPORTE', 2, 'S'),
     ('CABECERA_RECIBIDAS', 17, 'NO_DED_TOTAL_CUOTAS_RE', 'Cuotas R.E. no deducibles', 'Errekargu-kuota ez-kengarriak', 'CUR', NULL, NULL, 14, 'RECIBIDAS', 'IMPORTE', 2, 'S'),
-    ('CABECERA_RECIBIDAS', 18, 'NO_DED_TOTAL', 'Total no deducible', 'Guztira ez-kengarria', 'CUR', NULL, NULL, 14, 'RECIBIDAS', 'IMPORTE', 2, 'S');
+    ('CABECERA_RECIBIDAS', 18, 'NO_DED_TOTAL', 'Total no deducible', 'Guztizko ez-kengarria', 'CUR', NULL, NULL, 14, 'RECIBIDAS', 'IMPORTE', 2, 'S');

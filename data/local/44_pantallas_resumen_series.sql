@@ -30,7 +30,7 @@ INSERT INTO PANTALLAS_TEXTOS (PANTALLA, CONTROL, TXT_CAS, TXT_EUS) VALUES
     ('F_RESUMEN', 'lblCte_9', 'N.V.', 'N.V.'),
     ('F_SERIES', 'Cmd_0', 'Salir', 'Irten'),
     ('F_SERIES', 'Cmd_2', 'Aceptar', 'Onartu'),
-    ('F_SERIES', 'fraCambioSerie_0', 'Cambiar serie', 'Seriea aldatu'),
+    ('F_SERIES', 'fraCambioSerie_0', 'Cambiar Serie', 'Seriea aldatu'),
     ('F_SERIES', 'lbl_0', 'Declarante:', 'Aitortzailea:'),
     ('F_SERIES', 'lbl_1', 'Situación tributaria:', 'Zerga-egoera:'),
     ('F_SERIES', 'lbl_2', 'Desde:', 'Noiztik:'),

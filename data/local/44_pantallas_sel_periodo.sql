@@ -2,10 +2,10 @@
 -- format of the page box (a whole number; the minus can be typed, so that a negative page
 -- is refused with a message rather than silently).
 INSERT INTO PANTALLAS (PANTALLA, TXT_CAS, TXT_EUS) VALUES
-    ('F_SEL_PERIODO', 'Selección del periodo', 'Aldiaren hautaketa');
+    ('F_SEL_PERIODO', 'Selección del Período', 'Aldiaren hautaketa');
 
 INSERT INTO PANTALLAS_TEXTOS (PANTALLA, CONTROL, TXT_CAS, TXT_EUS) VALUES
-    ('F_SEL_PERIODO', 'lbl_0', 'Seleccione un periodo:', 'Hautatu aldi bat:'),
+    ('F_SEL_PERIODO', 'lbl_0', 'Seleccione un período:', 'Hautatu aldi bat:'),
     ('F_SEL_PERIODO', 'lbl_1', 'Introduzca el último número de página impreso:',
      'Idatzi inprimatutako azken orrialde-zenbakia:'),
     ('F_SEL_PERIODO', 'Cmd_1', 'Aceptar', 'Onartu'),

@@ -6,7 +6,7 @@ INSERT INTO PANTALLAS_TEXTOS (PANTALLA, CONTROL, TXT_CAS, TXT_EUS) VALUES
     ('F_PR_FAC_RTF', 'Cmd_0', 'Salir', 'Irten'),
     ('F_PR_FAC_RTF', 'Cmd_1', 'Imprimir', 'Inprimatu'),
     ('F_PR_FAC_RTF', 'Cmd_2', 'Totales', 'Guztizkoak'),
-    ('F_PR_FAC_RTF', 'Cmd_3', 'Rappels y dtos.', 'Rappelak eta desk.'),
+    ('F_PR_FAC_RTF', 'Cmd_3', 'Rappels y dtos.', 'Rappelak eta deskontuak'),
     ('F_PR_FAC_RTF', 'Cmd_4', 'Modificar', 'Aldatu'),
     ('F_PR_FAC_RTF', 'Cmd_5', 'Ejer. Anteriores', 'Aurreko ekitaldiak'),
     ('F_PR_FAC_RTF', 'lbl_0', 'Declarante:', 'Aitortzailea:'),

@@ -1,8 +1,9 @@
-// Checks over the built local database: one term for one thing in the Basque texts, and one
-// spelling of "periodo" in the Spanish ones.
+// Checks over the built local database: one term for one thing in both languages, one spelling
+// of "periodo" in the Spanish texts of ours, and the design's own captions kept word for word.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -77,6 +78,15 @@ TEST(TextosCatalogo, BasqueTextsUseOneTermForOneThing) {
         {"Gorde +eta +(Kopia|Irten)", "Gorde eta kopia egin / Gorde eta irten"},
         {"Erregistro Liburu", "erregistro-liburuak"},
         {"Zuzendutakoak", "Zuzentzaileak"},
+        // "guztira" is the heading and takes no adjective: the noun is "guztizkoa".
+        {"Guztira (ez-)?kengarri", "Guztizko kengarria / Guztizko ez-kengarria"},
+        {"\\bbEZ", "BEZ"},
+        {"[Gg]rabatu", "gorde"},
+        {"\\bdesk\\.", "deskontuak (\"desk.\" reads as a discount and as a description)"},
+        {"lerroaren guztizko", "the rate of the line: Guztira %4, Guztira (tasarik gabe)"},
+        {"Aldea: [A-Z][a-z]", "lower case after the colon: Aldea: zerga-oinarria"},
+        {"N\\.V\\. (kuota|tasa)", "kuota N.V., tasa N.V."},
+        {"(^|\\s)(Ohar|Tasa|tasa) (ez-)?kengarri", "Oharra %4 (zati kengarria)"},
     };
     const auto todos = textos();
     for (const auto& t : prohibidos) {
@@ -88,15 +98,76 @@ TEST(TextosCatalogo, BasqueTextsUseOneTermForOneThing) {
     }
 }
 
+TEST(TextosCatalogo, SpanishTextsUseOneTermForOneThing) {
+    struct Termino {
+        const char* patron;
+        const char* enLugarDe;
+    };
+    const Termino prohibidos[] = {
+        {"Total línea", "the rate of the line: Total 4 %, Total sin tipo"},
+        {"\\bgrabar", "guardar"},
+        // The part of the invoice is deductible, not its observation or its rate.
+        {"(Observación|Tipo)( R\\.E\\.)? (no )?deducible", "Observación 4 % (parte deducible)"},
+    };
+    const auto todos = textos();
+    for (const auto& t : prohibidos) {
+        const std::regex re(t.patron);
+        for (const auto& x : todos) {
+            EXPECT_FALSE(std::regex_search(x.cas, re))
+                << x.donde << ": \"" << x.cas << "\" uses " << t.patron << ", say " << t.enLugarDe;
+        }
+    }
+}
+
+TEST(TextosCatalogo, RectificationMessagesNameTheEditorsSections) {
+    // The editor's two sections are framed «Emitida» (previous values) and «Rectificada» (new
+    // ones): a message that names them otherwise points the user at the wrong one.
+    struct Caso {
+        const char* donde;
+        std::vector<const char*> cas;
+        std::vector<const char*> eus;
+    };
+    const Caso casos[] = {
+        {"MENSAJES ERR 8", {"«Emitida»"}, {"«Igorritakoa»"}},
+        {"MENSAJES ERR 17", {"«Emitida»", "«Rectificada»"}, {"«Igorritakoa»", "«Zuzendutakoa»"}},
+        {"MENSAJES ERR 19", {"«Emitida»", "«Rectificada»"}, {"«Igorritakoa»", "«Zuzendutakoa»"}},
+    };
+    const auto todos = textos();
+    for (const Caso& c : casos) {
+        auto x = std::find_if(todos.begin(), todos.end(),
+                              [&](const Texto& t) { return t.donde == c.donde; });
+        ASSERT_NE(x, todos.end()) << c.donde;
+        for (const char* s : c.cas) EXPECT_NE(x->cas.find(s), std::string::npos) << x->cas;
+        for (const char* s : c.eus) EXPECT_NE(x->eus.find(s), std::string::npos) << x->eus;
+    }
+}
+
 TEST(TextosCatalogo, SpanishTextsSpellPeriodoOneWay) {
-    // The fixed captions of the design keep their accent; every text of ours says "Periodo".
-    const std::vector<std::string> fijos = {"PANTALLAS_TEXTOS F_SEL_FAC fra_1",
-                                            "PANTALLAS F_SEL_PERIODO"};
+    // The fixed captions of the design keep their words and accent; every text of ours says
+    // "Periodo".
+    struct Fijo {
+        const char* donde;
+        const char* cas;
+    };
+    const Fijo fijos[] = {
+        {"PANTALLAS_TEXTOS F_SEL_FAC fra_1", "Período"},
+        {"PANTALLAS F_SEL_PERIODO", "Selección del Período"},
+        {"PANTALLAS_TEXTOS F_SEL_PERIODO lbl_0", "Seleccione un período:"},
+        {"PANTALLAS_TEXTOS F_SERIES fraCambioSerie_0", "Cambiar Serie"},
+    };
+    long vistos = 0;
     for (const auto& x : textos()) {
-        if (std::find(fijos.begin(), fijos.end(), x.donde) != fijos.end()) continue;
+        auto f = std::find_if(std::begin(fijos), std::end(fijos),
+                              [&](const Fijo& g) { return x.donde == g.donde; });
+        if (f != std::end(fijos)) {
+            EXPECT_EQ(x.cas, f->cas) << x.donde;
+            ++vistos;
+            continue;
+        }
         EXPECT_EQ(x.cas.find("Período"), std::string::npos) << x.donde << ": " << x.cas;
         EXPECT_EQ(x.cas.find("período"), std::string::npos) << x.donde << ": " << x.cas;
     }
+    EXPECT_EQ(vistos, static_cast<long>(std::size(fijos)));
 }
 
 }  // namespace

@@ -254,7 +254,8 @@ TEST(MessagesLocalDatabaseTest, EngineFailureTextsByLanguageAndNumber) {
         EXPECT_NE(cas(n), eus(n)) << n;
     }
     EXPECT_EQ(cas(db::ErrReadOnly),
-              "La base de datos es de solo lectura: no se puede grabar en ella.");
+              "La base de datos es de solo lectura: no se pueden guardar "
+              "datos en ella. Compruebe los permisos del fichero.");
     EXPECT_EQ(cas(db::ErrGeneric), "") << "an unknown failure keeps the engine's text";
     EXPECT_EQ(cas(20), "") << "another group's number is not the engine's";
     local->close();

@@ -197,6 +197,41 @@ TEST_F(BorradoSinVentana, TheReceivedBookDeletesItsOneSeriesFromTheNumberOn) {
     EXPECT_EQ(vista_.recargas.size(), 2u);
 }
 
+// A value that could not be read is told in the program's language, naming what was missing.
+TEST_F(BorradoSinVentana, AnUnreadValueIsToldInTheProgramsLanguage) {
+    struct Caso {
+        const char* idioma;
+        bool sinSeleccion;
+        const char* texto;
+    } casos[] = {
+        {"E", false,
+         "Ezin izan da «CABECERA_EMITIDAS.N_INICIO» datua irakurri; ez da fakturarik ezabatu."},
+        {"C", false,
+         "No se ha podido leer el dato «CABECERA_EMITIDAS.N_INICIO»; no se ha borrado ninguna "
+         "factura."},
+        {"E", true,
+         "Ez dira aurkitu leihoaren «SELECCION_FACTURAS» datuak. Itxi leihoa eta saiatu "
+         "berriro."},
+    };
+    // The case without a selection comes last: it spoils Datos for good.
+    const std::string idioma = strIdiomaAplicacion;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        cajas_->clear();
+        strIdiomaAplicacion = c.idioma;
+        vista_.filas = {filaEmitida(2, 2)};
+        vista_.seleccionada = 1;
+        if (c.sinSeleccion)
+            datos_->Remove("SELECCION_FACTURAS");
+        else
+            vista_.filas[0]->Remove("N_INICIO");
+        BorrarFacturas(vista_, borradoEmitidas());
+        ASSERT_EQ(cajas_->shown().size(), 1u) << ::testing::PrintToString(cajas_->texts());
+        EXPECT_EQ(cajas_->texts()[0], c.texto);
+    }
+    strIdiomaAplicacion = idioma;
+}
+
 TEST_F(BorradoSinVentana, NothingIsAskedOrDeletedUnlessTheFourValuesWereRead) {
     struct Caso {
         const char* nombre;

@@ -407,7 +407,7 @@ TEST_F(LibrosRectificacion, TheSelectionOpensTheRectifyingBookAndBasqueShowsItsT
     libro->show();
     QApplication::processEvents();
     EXPECT_EQ(libro->windowTitle().toStdString(), "Faktura zuzentzaileen kudeaketa 2003");
-    EXPECT_EQ(libro->Cmd[3]->text().toStdString(), "Rappelak eta desk.");
+    EXPECT_EQ(libro->Cmd[3]->text().toStdString(), "Rappelak eta deskontuak");
     EXPECT_FALSE(libro->lblDat[3]->isVisibleTo(libro));
     EXPECT_TRUE(libro->lblDat[4]->isVisibleTo(libro));
     EXPECT_TRUE(cajas_->shown().empty()) << cajas_->texts()[0];

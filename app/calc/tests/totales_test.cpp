@@ -234,13 +234,22 @@ TEST_F(Totales, FailedOrEmptyQueryReportedOnce) {
     ASSERT_EQ(cajas_->shown().size(), 1u) << ::testing::PrintToString(cajas_->texts());
     EXPECT_EQ(cajas_->titles()[0], "booSumarValoresQueryRTF");
     EXPECT_NE(cajas_->texts()[0].find("TOTALES_RECTIFICADAS"), std::string::npos);
+    EXPECT_EQ(cajas_->texts()[0],
+              "No se han podido calcular los totales: la consulta "
+              "«TOTALES_RECTIFICADAS» no ha devuelto ningún dato.");
     EXPECT_EQ(total("BASE_IMP_16"), *Currency::parse("200"));
 
+    // Told in the program's language, also when the query has no name to give.
     cajas_->clear();
+    const std::string idioma = strIdiomaAplicacion;
+    strIdiomaAplicacion = "E";
     Collection vacio;
     EXPECT_FALSE(booAsignarValoresQueryEmi(*datos_, vacio));
+    strIdiomaAplicacion = idioma;
     ASSERT_EQ(cajas_->shown().size(), 1u);
     EXPECT_EQ(cajas_->titles()[0], "booAsignarValoresQueryEmi");
+    EXPECT_EQ(cajas_->texts()[0],
+              "Ezin izan dira guztizkoak kalkulatu: kontsultak ez du daturik itzuli.");
     EXPECT_EQ(total("BASE_IMP_16"), Currency());
 }
 

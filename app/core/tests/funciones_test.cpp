@@ -12,7 +12,9 @@
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
+#include "app/core/lecturas.h"
 #include "app/core/tests/app_fixture.h"
+#include "platform/error.h"
 
 namespace {
 
@@ -148,6 +150,58 @@ TEST_F(Funciones, MensajeSinCatalogo) {
     EXPECT_EQ(cajas_->titles(), std::vector<std::string>{"Obtener Mensaje"});
     objGestorMensajes = guardado;
     EXPECT_FALSE(strObtenerMensaje("PAN", 4, "C").empty());
+}
+
+// The failures raised below the windows come from the catalogue in the program's language,
+// naming what failed; without a catalogue the number and the name still say it.
+TEST_F(Funciones, FallosEnElIdiomaDelPrograma) {
+    struct Caso {
+        const char* idioma;
+        long numero;
+        const char* nombre;
+        bool conCatalogo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"E", 52, "TOTALES", true,
+         "Ez dira aurkitu leihoaren «TOTALES» datuak. Itxi leihoa eta saiatu berriro."},
+        {"C", 52, "TOTALES", true,
+         "No se encuentran los datos «TOTALES» de la ventana. Cierre la ventana y vuelva a "
+         "intentarlo."},
+        {"E", 50, "", true,
+         "Ezin izan dira guztizkoak kalkulatu: kontsultak ez du daturik itzuli."},
+        {"C", 50, "", true,
+         "No se han podido calcular los totales: la consulta no ha devuelto ningún dato."},
+        {"E", 53, "", true, "Ezin izan da gordetako azken zenbakia irakurri. Saiatu berriro."},
+        {"C", 51, "EMITIDAS.SERIE", false, "ERR 51 «EMITIDAS.SERIE»"},
+        {"C", 53, "", false, "ERR 53"},
+    };
+    const std::string idioma = strIdiomaAplicacion;
+    auto guardado = objGestorMensajes;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        strIdiomaAplicacion = c.idioma;
+        if (!c.conCatalogo) objGestorMensajes.reset();
+        EXPECT_EQ(strMensajeFallo(c.numero, c.nombre), c.texto);
+        objGestorMensajes = guardado;
+    }
+    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
+
+    // Where they are raised: a part missing from Datos, and a numbering that cannot be read.
+    strIdiomaAplicacion = "E";
+    try {
+        lecturas::instancia(datos_, "TOTALES");
+        ADD_FAILURE() << "no failure";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.description(),
+                  "Ez dira aurkitu leihoaren «TOTALES» datuak. Itxi leihoa eta saiatu berriro.");
+    }
+    EXPECT_EQ(lngNuevoCodigo("NO_EXISTE"), 0);
+    strIdiomaAplicacion = idioma;
+    ASSERT_FALSE(cajas_->shown().empty());
+    EXPECT_EQ(cajas_->titles().back(), "lngNuevoCodigo");
+    EXPECT_EQ(cajas_->texts().back(),
+              "Ezin izan da gordetako azken zenbakia irakurri. Saiatu berriro.");
 }
 
 // A window bound to the screen above: Txt_1 the NIF box, Txt_2 the name box.

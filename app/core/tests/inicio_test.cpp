@@ -65,8 +65,12 @@ TEST_F(Inicio, BaseDeEscrituraDeSoloLecturaFallaAlArrancarEnElIdiomaDelUsuario) 
         const char* texto;
     };
     const Caso casos[] = {
-        {"C", "La base de datos es de solo lectura: no se puede grabar en ella."},
-        {"E", "Datu-basea irakurtzeko soilik da: ezin da bertan grabatu."},
+        {"C",
+         "La base de datos es de solo lectura: no se pueden guardar datos en ella. "
+         "Compruebe los permisos del fichero."},
+        {"E",
+         "Datu-basea irakurtzeko soilik da: ezin da bertan daturik gorde. "
+         "Egiaztatu fitxategiaren baimenak."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.idioma);

@@ -138,8 +138,8 @@ const std::map<long, std::string> kTextos = {
      "Las bases del recargo de equivalencia al 4% y al 1,75% superan juntas la base "
      "imponible al 16%. ¿Desea continuar?"},
     {16,
-     "La base imponible y la base del recargo de equivalencia tienen distinto signo. "
-     "¿Desea continuar?"},
+     "Una base y su importe asociado (base del recargo de equivalencia o cuota N.V.) tienen "
+     "distinto signo. ¿Desea continuar?"},
     {20, "El N.I.F. introducido no es correcto."},
     {21, "El N.I.F. de la factura no puede ser el del declarante."},
     {30, "La factura no tiene un código o un número válido. No se ha guardado."},

@@ -169,14 +169,14 @@ const std::map<long, std::string> kTextos = {
      "La base del recargo de equivalencia es mayor que la base imponible "
      "correspondiente. ¿Desea continuar?"},
     {6, "El total de una factura agrupada no puede ser mayor que 2253,8 \u20ac."},
-    {7, "La base y la cuota N.V. deben tener las dos importe, o ninguna de ellas."},
+    {7, "En la línea N.V., la base y la cuota deben tener importe las dos, o ninguna."},
     {15,
      "Las bases del recargo de equivalencia al 4% y al 1,75% superan juntas la base "
      "imponible al 16%. ¿Desea continuar?"},
     {16,
-     "La base imponible y la base del recargo de equivalencia tienen distinto signo. "
-     "¿Desea continuar?"},
-    {18, "La cuota N.V. no puede ser mayor que su base."},
+     "Una base y su importe asociado (base del recargo de equivalencia o cuota N.V.) tienen "
+     "distinto signo. ¿Desea continuar?"},
+    {18, "En la línea N.V., la cuota no puede ser mayor que la base."},
     {20, "El N.I.F. introducido no es correcto."},
     {21, "El N.I.F. de la factura no puede ser el del declarante."},
 };
