@@ -404,7 +404,10 @@ bool clsLibroIVA::booGenerarNuevaPagina(int32_t p_lngPeriodo, const std::string&
                                         bool p_booAnual) {
     bool correcto = true;
     if (!booImprimirCabeceraGeneral(p_lngPeriodo, p_booAnual)) correcto = false;
-    if (!booImprimirCabeceraDetalles(p_strObjetoLinea)) correcto = false;
+    // The annual page's headings begin as its lines do, so each stands over its cells.
+    if (!booImprimirCabeceraDetalles(p_strObjetoLinea,
+                                     p_booAnual ? libro_.strInicioLineaAnual : ""))
+        correcto = false;
     return correcto;
 }
 
@@ -465,9 +468,10 @@ bool clsLibroIVA::booImprimirCabeceraGeneral(int32_t p_lngPeriodo, bool p_booAnu
     return pasos.bien();
 }
 
-bool clsLibroIVA::booImprimirCabeceraDetalles(const std::string& p_strObjetoLinea) {
+bool clsLibroIVA::booImprimirCabeceraDetalles(const std::string& p_strObjetoLinea,
+                                              const std::string& p_strInicio) {
     trampa::Pasos pasos("booImprimirCabeceraDetalles");
-    std::string cabeceras, guiones;
+    std::string cabeceras = p_strInicio, guiones = p_strInicio;
     pasos([&] {
         for (const listado::Columna& c : columnas(p_strObjetoLinea)) {
             cabeceras +=

@@ -90,7 +90,8 @@ private:
     bool booGenerarNuevaPagina(int32_t p_lngPeriodo, const std::string& p_strObjetoLinea,
                                bool p_booAnual);
     bool booImprimirCabeceraGeneral(int32_t p_lngPeriodo, bool p_booAnual);
-    bool booImprimirCabeceraDetalles(const std::string& p_strObjetoLinea);
+    bool booImprimirCabeceraDetalles(const std::string& p_strObjetoLinea,
+                                     const std::string& p_strInicio);
     bool booImprimirListadoTotAnual(const std::string& p_strObjetoLinea, Collection& p_colListado);
     // A line's text (compact or a keyed collection): every cell fitted to its column and
     // followed by one blank, appended to p_strTexto.

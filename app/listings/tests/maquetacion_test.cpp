@@ -368,7 +368,7 @@ TEST_F(Maquetacion, LaReglaDeLasColumnasEnTodoListado) {
                         const size_t p = l.text.find(cab);
                         if (p != std::string::npos) {
                             cols = listado::columnas(o);
-                            desde = p == 0 ? 0 : 1;
+                            desde = static_cast<long>(p);
                         }
                     }
                     continue;
@@ -378,11 +378,9 @@ TEST_F(Maquetacion, LaReglaDeLasColumnasEnTodoListado) {
                 ++lineasCuerpo;
                 long suma = 0;
                 for (const auto& c : cols) suma += c.ancho + 1;
-                // The annual page of the issued book begins with one blank more.
-                const long largo = text::len(l.text);
-                EXPECT_TRUE(largo == desde + suma || largo == desde + suma + 1) << l.text;
-                const long inicio0 = largo - suma;
-                long inicio = inicio0;
+                // As long as its columns, from where the headings begin.
+                EXPECT_EQ(text::len(l.text), desde + suma) << l.text;
+                long inicio = desde;
                 for (const listado::Columna& c : cols) {
                     const std::string s = text::mid(l.text, inicio + 1, c.ancho);
                     const std::string t = text::trim(s);
