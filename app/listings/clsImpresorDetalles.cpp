@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int16_t kTipoTexto = 31;      // a text column filled with blanks
 constexpr long kAnchoCabecera = 151;    // header rules and blank lines
 constexpr long kColumnaEtiqueta = 139;  // where the right-hand labels end
 constexpr long kTamanoCabecera = 9;
@@ -31,16 +30,6 @@ constexpr long kTamanoLinea = 7;
 
 using listado::gestor;
 using listado::instancia;
-
-// A cell or a heading fitted to its column: texts stand at the left, the rest at the right.
-std::string ajustar(const std::string& p_strValor, const std::string& p_strObjeto,
-                    const std::string& p_strCampo) {
-    const int16_t alineacion = gestor().strTipoDato(p_strObjeto, p_strCampo) == "TEXTO"
-                                   ? BFG_STR::intAlineacionIzquierda
-                                   : BFG_STR::intAlineacionDerecha;
-    return BFG_STR::strJustificar(p_strValor, kTipoTexto, alineacion,
-                                  gestor().lngNumero(p_strObjeto, p_strCampo));
-}
 
 // Left part, blanks up to the label's end in column 139, the label, one blank and the value.
 std::string conEtiqueta(const std::string& p_strIzquierda, const std::string& p_strEtiqueta,
@@ -85,12 +74,7 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
     if (!booGenerarNuevaPagina()) fallo = true;
 
     // What every line needs of its columns, asked of the object manager once per listing.
-    struct Columna {
-        int32_t contador;
-        std::string clave;
-        int32_t ancho;
-        int16_t alineacion;
-    };
+    using listado::Columna;
     std::vector<Columna> columnas;
     Columna columnaClave{};
     try {
@@ -123,8 +107,39 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
         return std::string(t);
     };
 
-    std::string texto;
+    // Where each invoice's lines begin (a failure to read is told in the loop below), so that
+    // an invoice that would not fit on the page moves whole to the next one.
+    std::vector<char> conClave;
     for (const Variant& linea : p_colListado) {
+        bool clave = false;
+        trampa::callado([&] {
+            const LineaListado* compacta = nullptr;
+            CollectionPtr coleccion;
+            if (linea.isObject())
+                compacta = dynamic_cast<const LineaListado*>(linea.get<ObjectPtr>()->get());
+            if (!compacta) coleccion = linea.toCollection();
+            clave = !text::trim(celda(coleccion.get(), compacta, columnaClave)).empty();
+        });
+        conClave.push_back(clave);
+    }
+    auto largoBloque = [&](size_t i) {
+        size_t j = i + 1;
+        while (j < conClave.size() && !conClave[j]) ++j;
+        return static_cast<long>(j - i);
+    };
+    auto nuevaPagina = [&] {
+        if (!prn::printer().newPage()) {
+            booFalloImpresora_ = true;
+            fallo = true;
+        }
+        if (!booGenerarNuevaPagina()) fallo = true;
+        lineas = 0;
+    };
+
+    std::string texto;
+    size_t indice = 0;
+    for (const Variant& linea : p_colListado) {
+        const size_t i = indice++;
         try {
             const LineaListado* compacta = nullptr;
             CollectionPtr coleccion;
@@ -139,20 +154,20 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
                 trampa::mostrar(e, titulo);
                 fallo = true;
             }
-            if (!text::trim(celdaClave).empty() && lineas > libro_.lngLimiteLineas) {
-                if (!prn::printer().newPage()) {
-                    booFalloImpresora_ = true;
-                    fallo = true;
-                }
-                if (!booGenerarNuevaPagina()) fallo = true;
-                lineas = 0;
+            // A new page before an invoice once past the limit or when it would not fit; an
+            // invoice longer than a page breaks before the line that does not fit.
+            if (!text::trim(celdaClave).empty()) {
+                if (lineas > 0
+                    && (lineas > libro_.lngLimiteLineas || !listado::caben(largoBloque(i))))
+                    nuevaPagina();
+            } else if (lineas > 0 && !listado::caben(1)) {
+                nuevaPagina();
             }
 
             texto.assign(1, ' ');
             for (const Columna& col : columnas) {
                 try {
-                    texto += BFG_STR::strJustificar(celda(coleccion.get(), compacta, col),
-                                                    kTipoTexto, col.alineacion, col.ancho);
+                    listado::anexarAjustado(texto, celda(coleccion.get(), compacta, col), col);
                 } catch (const std::exception& e) {
                     // A cell the line lacks keeps its column blank, so the rest stays in place.
                     trampa::mostrar(e, titulo);
@@ -275,7 +290,8 @@ bool clsImpresorDetalles::booImprimirCabeceraDetalles() {
         for (const Variant& c : columnas) {
             const std::string campo = c.toString();
             encabezado +=
-                ajustar(gestor().strDescripcion(objeto, campo, strIdioma), objeto, campo) + " ";
+                listado::ajustar(gestor().strDescripcion(objeto, campo, strIdioma), objeto, campo)
+                + " ";
             guiones +=
                 text::repeat("-", std::max<long>(0, gestor().lngNumero(objeto, campo))) + " ";
         }

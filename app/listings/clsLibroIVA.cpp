@@ -77,7 +77,12 @@ bool clsLibroIVA::booImprimirLibro(const char* p_strTitulo) {
         if (pasos.bien() && conLineas)
             pasos([&] { pasos.anotar(booImprimirTotalesAnuales(periodos, anio)); });
     }
+    // The run's lists and its annual page are one document, ended here.
+    const bool impreso = booDocumentoAbierto_;
+    if (impreso && !prn::printer().endDoc()) booFalloImpresora_ = true;
+    booDocumentoAbierto_ = false;
     avisarFallos(consultaFallida, p_strTitulo);
+    if (impreso && !booFalloImpresora_) decirDestino();
     return pasos.bien() && !booFalloImpresora();
 }
 
@@ -104,13 +109,19 @@ bool clsLibroIVA::booInsertarFilasLstTotales(int32_t p_lngPeriodo,
                                              const std::string& p_strObjetoLinea,
                                              Collection& p_Totales, Collection& p_colListado) {
     trampa::Pasos pasos("booInsertarFilasLstTotales");
+    bool primera = true;
     for (const FilaTotales& fila : libro_.filasTotales) {
         pasos([&] {
             auto linea = std::make_shared<LineaListado>(diseno(p_strObjetoLinea));
             bool mostrar = false;
             pasos.anotar(booObtenerLinDetTotales(p_lngPeriodo, fila, p_strObjetoLinea, p_Totales,
                                                  mostrar, *linea));
-            if (mostrar) p_colListado.Add(Variant(linea));
+            if (mostrar) {
+                // The block's first row: where it moves to a new page, whole.
+                if (primera) iniciosBloque_.insert(linea.get());
+                primera = false;
+                p_colListado.Add(Variant(linea));
+            }
         });
     }
     return pasos.bien();
@@ -140,6 +151,10 @@ bool clsLibroIVA::booObtenerLinDetTotales(int32_t p_lngPeriodo, const FilaTotale
         return listado::pantalla(c);
     };
 
+    auto celdaDeTasa = [&](const std::string& campo) {
+        return std::any_of(libro_.tasaDeBase.begin(), libro_.tasaDeBase.end(),
+                           [&](const auto& t) { return campo == t.first; });
+    };
     std::map<std::string, std::string> celdas;
     pasos([&] {
         for (const auto& [columna, especificacion] : p_Fila.celdas)
@@ -148,7 +163,7 @@ bool clsLibroIVA::booObtenerLinDetTotales(int32_t p_lngPeriodo, const FilaTotale
             if (text::trim(celdas[base]).empty()) celdas[tasa].clear();
     });
 
-    std::string totalFactura;
+    bool conImporte = false;
     const std::vector<listado::Columna>& cols = columnas(p_strObjetoLinea);
     for (size_t posicion = 0; posicion < cols.size(); ++posicion) {
         const listado::Columna& c = cols[posicion];
@@ -171,13 +186,16 @@ bool clsLibroIVA::booObtenerLinDetTotales(int32_t p_lngPeriodo, const FilaTotale
                 if (celdas.count(c.campo)) texto = celdas[c.campo];
                 break;
             }
-            if (c.campo == "TOTAL_FACTURA") totalFactura = texto;
+            if (esImporte(c.campo) && !celdaDeTasa(c.campo) && !text::trim(texto).empty())
+                conImporte = true;
             p_Linea.AddEn(texto, posicion);
         });
     }
     const bool conImportes =
         p_Fila.clase == FilaTotales::Importes || p_Fila.clase == FilaTotales::Total;
-    p_booMostrar = !conImportes || !text::trim(totalFactura).empty();
+    // A rate row whose amounts all come to zero is left out; one with any amount stays, so
+    // the rows always add up to the total line.
+    p_booMostrar = !conImportes || conImporte;
     return pasos.bien();
 }
 
@@ -206,6 +224,15 @@ bool clsLibroIVA::imprimir(bool p_booNegrita, const std::string& p_strTexto, lon
 }
 
 namespace {
+
+// Puts p_strPieza, padded to the column's width, in the column that begins at character
+// p_intInicio of a composed line.
+void enHueco(std::string& p_strLinea, size_t p_intInicio, long p_lngAncho,
+             const std::string& p_strPieza) {
+    const long inicio = static_cast<long>(p_intInicio);
+    p_strLinea = text::left(p_strLinea, inicio) + text::padRight(p_strPieza, p_lngAncho)
+                 + text::mid(p_strLinea, inicio + p_lngAncho + 1);
+}
 
 // The cell of a column in a line, compact or a keyed collection (error 424 for another
 // kind); false when the line lacks it. p_strPropia holds a collection's text.
@@ -240,44 +267,136 @@ void clsLibroIVA::componer(const Variant& p_Linea, const std::vector<listado::Co
     }
 }
 
+bool clsLibroIVA::booAbrirDocumento() {
+    // One run is one document: a later list begins on a page of its own.
+    if (!booDocumentoAbierto_) {
+        booDocumentoAbierto_ = true;
+        return true;
+    }
+    if (prn::printer().newPage()) return true;
+    booFalloImpresora_ = true;
+    return false;
+}
+
 bool clsLibroIVA::booImprimirListado(int32_t p_lngPeriodo, const std::string& p_strObjetoLinea,
                                      Collection& p_colListado) {
     trampa::Pasos pasos("booImprimirListado");
     prn::PrinterService& impresora = prn::printer();
     pasos([&] { impresora.setLandscape(true); });
+    booAbrirDocumento();
     pasos([&] { pasos.anotar(booGenerarNuevaPagina(p_lngPeriodo, p_strObjetoLinea, false)); });
     const std::vector<listado::Columna>* cols = nullptr;
     listado::Columna factura;
+    // The columns whose text is printed whole, and where each begins in a line.
+    std::vector<std::pair<listado::Columna, size_t>> enteras;
     pasos([&] {
         cols = &columnas(p_strObjetoLinea);
         factura = listado::columna(p_strObjetoLinea, "FACTURA");
+        size_t inicio = 0;
+        for (const listado::Columna& c : *cols) {
+            if (c.campo == "FACTURA" || c.campo == "FACTURA_ORIGINAL")
+                enteras.emplace_back(c, inicio);
+            inicio += static_cast<size_t>(std::max<int32_t>(0, c.ancho)) + 1;
+        }
     });
-    int32_t lineas = 0;
-    bool falta = false;
-    std::string texto;
-    for (const Variant& v : p_colListado) {
+
+    // The blocks of the list: an invoice or rectification from its line with a number, the
+    // totals from their opening rule. A page breaks only before a block, once more than 50
+    // lines are on it or when the block would not fit; a block longer than a page breaks
+    // before the line that does not fit. Every page so begins with its header.
+    const long n = p_colListado.Count();
+    std::vector<char> inicioBloque(static_cast<size_t>(n) + 2, 0);
+    std::vector<std::vector<std::string>> piezas(static_cast<size_t>(n) + 1);
+    for (long i = 1; i <= n; ++i) {
         pasos([&] {
+            const Variant& v = p_colListado.Item(i);
             std::string_view numero;
             std::string propio;
             celdaDe(v, factura, propio, numero);
             const bool conNumero = numero.find_first_not_of(' ') != std::string_view::npos;
-            if (conNumero && lineas > kLineasPorPagina) {
-                if (!impresora.newPage()) booFalloImpresora_ = true;
-                lineas = 0;
-                pasos.anotar(booGenerarNuevaPagina(p_lngPeriodo, p_strObjetoLinea, false));
+            const Object* o = v.isObject() ? v.get<ObjectPtr>()->get() : nullptr;
+            inicioBloque[static_cast<size_t>(i)] = conNumero || iniciosBloque_.count(o) > 0;
+        });
+    }
+    // Lines a block needs: its own, and one more for each piece of a number that the lines
+    // under it cannot hold.
+    auto fin = [&](long i) {
+        long j = i + 1;
+        while (j <= n && !inicioBloque[static_cast<size_t>(j)]) ++j;
+        return j;
+    };
+
+    int32_t lineas = 0;
+    bool falta = false;
+    std::string texto;
+    // Pieces of a number still to print under it, by column, and the block's end.
+    std::vector<std::vector<std::string>> pendientes(enteras.size());
+    long finBloque = 0;
+    auto saltar = [&] {
+        if (!impresora.newPage()) booFalloImpresora_ = true;
+        lineas = 0;
+        pasos.anotar(booGenerarNuevaPagina(p_lngPeriodo, p_strObjetoLinea, false));
+    };
+    // A line under the number takes its next piece where its own cell is blank.
+    auto seguir = [&](std::string& linea) {
+        for (size_t k = 0; k < enteras.size(); ++k) {
+            if (pendientes[k].empty()) continue;
+            const long ancho = enteras[k].first.ancho;
+            const long desde = static_cast<long>(enteras[k].second);
+            if (!text::trim(text::mid(linea, desde + 1, ancho)).empty()) continue;
+            enHueco(linea, enteras[k].second, ancho, pendientes[k].front());
+            pendientes[k].erase(pendientes[k].begin());
+        }
+    };
+    auto resto = [&] {
+        size_t r = 0;
+        for (const auto& p : pendientes) r = std::max(r, p.size());
+        return static_cast<long>(r);
+    };
+    for (long i = 1; i <= n; ++i) {
+        pasos([&] {
+            const Variant& v = p_colListado.Item(i);
+            if (!cols) return;
+            texto.clear();
+            componer(v, *cols, falta, texto);
+            if (inicioBloque[static_cast<size_t>(i)]) {
+                finBloque = fin(i);
+                // The line's whole numbers, piece by piece.
+                for (size_t k = 0; k < enteras.size(); ++k) {
+                    std::string_view celda;
+                    std::string propia;
+                    pendientes[k].clear();
+                    if (!celdaDe(v, enteras[k].first, propia, celda)) continue;
+                    auto p = listado::trozos(std::string(celda), enteras[k].first.ancho);
+                    if (p.size() < 2) continue;
+                    enHueco(texto, enteras[k].second, enteras[k].first.ancho, p[0]);
+                    pendientes[k].assign(p.begin() + 1, p.end());
+                }
+                const long bajo = finBloque - i - 1;  // lines under the first one
+                const long necesarias = finBloque - i + std::max(0L, resto() - bajo);
+                if (lineas > 0 && (lineas > kLineasPorPagina || !listado::caben(necesarias)))
+                    saltar();
+            } else {
+                if (lineas > 0 && !listado::caben(1)) saltar();
+                seguir(texto);
             }
-            if (cols) {
-                texto.clear();
-                componer(v, *cols, falta, texto);
-                imprimir(false, texto, kTamanoLinea);
-            }
+            imprimir(false, texto, kTamanoLinea);
             ++lineas;
+            // The pieces the block's own lines could not hold, on lines of their own.
+            while (i + 1 == finBloque && resto() > 0) {
+                if (!listado::caben(1)) saltar();
+                std::string linea;
+                for (const listado::Columna& c : *cols)
+                    linea += text::space(std::max<int32_t>(0, c.ancho)) + " ";
+                seguir(linea);
+                imprimir(false, linea, kTamanoLinea);
+                ++lineas;
+            }
         });
     }
     pasos([&] {
         if (falta) throw VbError(vberr::SubscriptRange, vbErrorText(vberr::SubscriptRange));
     });
-    if (!impresora.endDoc()) booFalloImpresora_ = true;
     return pasos.bien() && !booFalloImpresora_;
 }
 
@@ -285,7 +404,10 @@ bool clsLibroIVA::booGenerarNuevaPagina(int32_t p_lngPeriodo, const std::string&
                                         bool p_booAnual) {
     bool correcto = true;
     if (!booImprimirCabeceraGeneral(p_lngPeriodo, p_booAnual)) correcto = false;
-    if (!booImprimirCabeceraDetalles(p_strObjetoLinea)) correcto = false;
+    // The annual page's headings begin as its lines do, so each stands over its cells.
+    if (!booImprimirCabeceraDetalles(p_strObjetoLinea,
+                                     p_booAnual ? libro_.strInicioLineaAnual : ""))
+        correcto = false;
     return correcto;
 }
 
@@ -346,9 +468,10 @@ bool clsLibroIVA::booImprimirCabeceraGeneral(int32_t p_lngPeriodo, bool p_booAnu
     return pasos.bien();
 }
 
-bool clsLibroIVA::booImprimirCabeceraDetalles(const std::string& p_strObjetoLinea) {
+bool clsLibroIVA::booImprimirCabeceraDetalles(const std::string& p_strObjetoLinea,
+                                              const std::string& p_strInicio) {
     trampa::Pasos pasos("booImprimirCabeceraDetalles");
-    std::string cabeceras, guiones;
+    std::string cabeceras = p_strInicio, guiones = p_strInicio;
     pasos([&] {
         for (const listado::Columna& c : columnas(p_strObjetoLinea)) {
             cabeceras +=
@@ -370,7 +493,10 @@ bool clsLibroIVA::booImprimirTotalesAnuales(int32_t p_lngPeriodos, Collection& p
     Collection lineas;
     pasos([&] { impresora.setLandscape(true); });
     pasos([&] { pasos.anotar(booInsertarFilasLstTotales(anual, objeto, p_Totales, lineas)); });
-    if (pasos.bien()) pasos([&] { pasos.anotar(booGenerarNuevaPagina(anual, objeto, true)); });
+    if (pasos.bien()) {
+        booAbrirDocumento();
+        pasos([&] { pasos.anotar(booGenerarNuevaPagina(anual, objeto, true)); });
+    }
     if (pasos.bien()) {
         pasos([&] {
             // The block stands alone on its page: without the rule that opens it.
@@ -378,7 +504,6 @@ bool clsLibroIVA::booImprimirTotalesAnuales(int32_t p_lngPeriodos, Collection& p
             pasos.anotar(booImprimirListadoTotAnual(objeto, lineas));
         });
     }
-    if (!impresora.endDoc()) booFalloImpresora_ = true;
     return pasos.bien() && !booFalloImpresora_;
 }
 
@@ -397,6 +522,14 @@ bool clsLibroIVA::booImprimirListadoTotAnual(const std::string& p_strObjetoLinea
         if (falta) throw VbError(vberr::SubscriptRange, vbErrorText(vberr::SubscriptRange));
     });
     return pasos.bien();
+}
+
+void clsLibroIVA::decirDestino() const {
+    // Where the pages went, as the detail listings say it.
+    trampa::callado([&] {
+        ui::MsgBox(strObtenerMensaje("LST", 50, strIdioma) + " " + prn::printer().lastDestination(),
+                   ui::Information, strObtenerMensaje("LST", libro_.lngTitulo, strIdioma));
+    });
 }
 
 void clsLibroIVA::avisarFallos(bool p_booConsultaFallida, const char* p_strTitulo) const {

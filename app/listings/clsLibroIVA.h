@@ -1,13 +1,15 @@
 // The printing half that the two VAT books share: the five values a run is given, the
 // totals rows of a period or of the year, the year's accumulation, and the landscape pages
-// (header of 151 columns, column heads, 7-point lines, a new page only before an invoice
-// after more than 50 lines, the annual-totals page). What differs between the books is
+// (header of 151 columns, column heads, 7-point lines, a new page only before an invoice or
+// the totals block, after more than 50 lines or when it would not fit, the annual-totals
+// page), all of a run in one document. What differs between the books is
 // given by LibroIVA.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,8 @@ protected:
     bool booFalloImpresora() const { return booFalloImpresora_; }
     // Tells the user once, at the end of a run, why the book is not whole.
     void avisarFallos(bool p_booConsultaFallida, const char* p_strTitulo) const;
+    // Tells the user where the run's document went.
+    void decirDestino() const;
 
     const LibroIVA& libro() const { return libro_; }
 
@@ -81,10 +85,13 @@ private:
     bool booObtenerLinDetTotales(int32_t p_lngPeriodo, const FilaTotales& p_Fila,
                                  const std::string& p_strObjetoLinea, Collection& p_Totales,
                                  bool& p_booMostrar, LineaListado& p_Linea);
+    // The run's one document: the first list opens it, a later one opens a new page.
+    bool booAbrirDocumento();
     bool booGenerarNuevaPagina(int32_t p_lngPeriodo, const std::string& p_strObjetoLinea,
                                bool p_booAnual);
     bool booImprimirCabeceraGeneral(int32_t p_lngPeriodo, bool p_booAnual);
-    bool booImprimirCabeceraDetalles(const std::string& p_strObjetoLinea);
+    bool booImprimirCabeceraDetalles(const std::string& p_strObjetoLinea,
+                                     const std::string& p_strInicio);
     bool booImprimirListadoTotAnual(const std::string& p_strObjetoLinea, Collection& p_colListado);
     // A line's text (compact or a keyed collection): every cell fitted to its column and
     // followed by one blank, appended to p_strTexto.
@@ -97,6 +104,9 @@ private:
 
     const LibroIVA& libro_;
     bool booFalloImpresora_ = false;
+    bool booDocumentoAbierto_ = false;
+    // The totals rows that open a block: it moves whole to a new page.
+    std::set<const Object*> iniciosBloque_;
     std::map<std::string, std::vector<listado::Columna>> columnas_;
     std::map<std::string, std::shared_ptr<const DisenoLinea>> disenos_;
 };

@@ -118,7 +118,8 @@ bool clsLstRecibidasPeriodo::booObtenerLinea(bool p_booDeducible, int16_t p_intT
     p_booLineaPresente = false;
     auto campo = [&](const char* nombre) { return FilasPeriodo::campo(pasos, p_Fila, nombre); };
     auto tasa = [&](const char* t, const char* f) -> std::string {
-        if (f) return text::trim(campo(f)) + "%";
+        // The row gives an N.V. rate as a database text: shown as the screen shows it.
+        if (f) return listado::tasa(campo(f));
         return t ? t : "";
     };
     std::string celdas[14];

@@ -8,6 +8,7 @@
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/lecturas.h"
 #include "platform/error.h"
+#include "platform/printer.h"
 #include "platform/text.h"
 
 namespace listado {
@@ -59,7 +60,18 @@ std::string clave(const std::string& p_strObjeto, const std::string& p_strCampo)
 
 std::string ajustar(const std::string& p_strValor, const Columna& p_Columna) {
     constexpr int16_t kTipoTexto = 31;  // a text column filled with blanks
-    return BFG_STR::strJustificar(p_strValor, kTipoTexto, p_Columna.alineacion, p_Columna.ancho);
+    std::string t =
+        BFG_STR::strJustificar(p_strValor, kTipoTexto, p_Columna.alineacion, p_Columna.ancho);
+    // A cut that ends in a blank loses it to the trim: the cell is padded back to its width,
+    // so every later cell of the line stays under its heading.
+    const long falta = p_Columna.ancho - text::len(t);
+    if (falta > 0) {
+        if (p_Columna.alineacion == BFG_STR::intAlineacionDerecha)
+            t = text::space(falta) + t;
+        else
+            t += text::space(falta);
+    }
+    return t;
 }
 
 std::string ajustar(const std::string& p_strValor, const std::string& p_strObjeto,
@@ -90,6 +102,40 @@ void anexarAjustado(std::string& p_strDestino, std::string_view p_strValor,
         p_strDestino += t;
         p_strDestino.append(falta, ' ');
     }
+}
+
+std::vector<std::string> trozos(const std::string& p_strTexto, long p_lngAncho) {
+    std::vector<std::string> r;
+    std::string resto = text::trim(p_strTexto);
+    if (p_lngAncho <= 0) return {resto};
+    while (text::len(resto) > p_lngAncho) {
+        std::string pieza = text::left(resto, p_lngAncho);
+        long corte = p_lngAncho;
+        if (text::mid(resto, p_lngAncho + 1, 1) != " ") {
+            for (long k = p_lngAncho; k > 1; --k) {
+                const std::string c = text::mid(pieza, k, 1);
+                if (c == " " || c == "-") {
+                    corte = k;
+                    break;
+                }
+            }
+        }
+        r.push_back(text::trim(text::left(resto, corte)));
+        resto = text::trim(text::mid(resto, corte + 1));
+    }
+    r.push_back(resto);
+    return r;
+}
+
+bool caben(long p_lngLineas) {
+    prn::PrinterService& impresora = prn::printer();
+    return impresora.currentY() + p_lngLineas * impresora.lineHeight() <= impresora.pageHeight();
+}
+
+std::string tasa(const std::string& p_strBaseDatos) {
+    std::string t = text::trim(p_strBaseDatos);
+    std::replace(t.begin(), t.end(), '.', ',');
+    return t + "%";
 }
 
 namespace {

@@ -57,6 +57,16 @@ std::string ajustar(const std::string& p_strValor, const std::string& p_strObjet
 void anexarAjustado(std::string& p_strDestino, std::string_view p_strValor,
                     const Columna& p_Columna);
 
+// A text of a column that is printed whole: pieces of at most the column's width, cut after
+// a blank or a "-" where one stands in the piece, the blank dropped.
+std::vector<std::string> trozos(const std::string& p_strTexto, long p_lngAncho);
+
+// Whether p_lngLineas more lines of the printer's current font still fit on its page.
+bool caben(long p_lngLineas);
+
+// A rate of a database text ("1.5") as the screen shows it ("1,5%").
+std::string tasa(const std::string& p_strBaseDatos);
+
 // An amount of a row's text, exactly as BFG_FOR::curBAS_VAL(text, "E") reads it; the plain
 // texts the database gives are read directly, any other by that routine.
 Currency importe(const std::string& p_strTexto);

@@ -4,6 +4,7 @@
 
 #include "app/listings/clsLstDetallesEmitidas.h"
 #include "app/listings/tests/entorno_listados.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ const std::string kBlancos(151, ' ');
 
 // The column heading and dash lines of the issued listing in Spanish.
 const std::string kEncabezadoCas =
-    " Anu Rtf Serie   Desde  Hasta      Fecha Motivo    Descripción  "
+    " Anu Rtf Serie   Desde  Hasta      Fecha Motivo    Observación  "
     "         Base imponible IVA                   Cuota  Base rec. equivalencia  R.E. "
     "Cuota rec. equivalencia                   Total ";
 const std::string kGuiones =
@@ -109,10 +110,10 @@ TEST_F(ImpresorDetalles, CellsAreFittedByDataTypeAndNumbersAreNeverCut) {
     EXPECT_EQ(l.size, 7);
     // Texts stand at the left and a longer one is cut; the rest stand at the right, and a
     // number wider than its column is printed whole.
-    // "Descripción larga" cut to 12 is trimmed again, so it keeps 11 characters.
+    // "Descripción larga" cut to 12 ends in a blank: padded back to 12, the rest in place.
     const auto sp = [](int n) { return std::string(n, ' '); };
     EXPECT_EQ(l.text, " X   " + sp(3) + " AB     1234567      7 15/01/2003 Cliente e Descripción "
-                          + sp(14) + "-1.234,50 16% " + sp(23) + " " + sp(23) + " " + sp(5) + " "
+                          + sp(15) + "-1.234,50 16% " + sp(23) + " " + sp(23) + " " + sp(5) + " "
                           + sp(23) + "  922.337.203.685.477,58 ");
 }
 
@@ -170,20 +171,23 @@ TEST_F(ImpresorDetalles, OnlyALineWithANonBlankKeyCellStartsAPage) {
     EXPECT_EQ(paginas()[1].lines.size(), 12u + 1u);
 }
 
-TEST_F(ImpresorDetalles, AFullSheetContinuesOnTheNextWithoutRepeatingAnything) {
-    impresora_->setPageHeight(4000);  // the header and 10 body lines fit, then 24 a sheet
+TEST_F(ImpresorDetalles, AFullSheetContinuesOnANewPageWithItsHeader) {
+    impresora_->setPageHeight(4000);  // the header and 10 body lines fit a sheet
     listado_.Add(Variant(primera()));
     for (int i = 0; i < 39; ++i) listado_.Add(Variant(siguiente()));
     EXPECT_TRUE(lst_.booImprimirListadoDetalles(listado_));
     const auto& pags = paginas();
-    ASSERT_EQ(pags.size(), 3u);
+    ASSERT_EQ(pags.size(), 4u);
     size_t total = 0;
     for (const auto& p : pags) total += p.lines.size();
-    EXPECT_EQ(total, 12u + 40u);
-    // The sheets that follow hold body lines only: no header is repeated.
-    for (size_t i = 1; i < pags.size(); ++i)
-        for (const auto& l : pags[i].lines) EXPECT_FALSE(l.bold);
-    EXPECT_EQ(lst_.intPagina(), 1);
+    EXPECT_EQ(total, 4 * 12u + 40u);
+    // Every sheet begins with the header and the page number; none passes the bottom.
+    for (size_t i = 0; i < pags.size(); ++i) {
+        EXPECT_TRUE(pags[i].lines.at(0).bold);
+        EXPECT_EQ(text::trim(pags[i].lines.at(2).text), "Página: " + std::to_string(i + 1));
+        for (const auto& l : pags[i].lines) EXPECT_LE(l.y + 159, 4000);
+    }
+    EXPECT_EQ(lst_.intPagina(), 4);
 }
 
 TEST_F(ImpresorDetalles, WithoutCourierNewEveryLineFallsBackToCourier) {

@@ -135,7 +135,8 @@ TEST_F(ImprimirDetalleLibros, TheHeaderNamesTheBookAndTheHeadingsFitTheLine) {
         EXPECT_EQ(lineas[5].text.substr(0, libro.declarante.size()), libro.declarante);
         EXPECT_EQ(lineas[5].text.size(), 139u);
         // Headings, dashes and body lines are as wide as a landscape sheet holds.
-        for (size_t i = 9; i < 13; ++i) EXPECT_EQ(caracteres(lineas[i].text), 194u) << i;
+        const size_t ancho = libro.tabla == std::string("RECIBIDAS") ? 183u : 194u;
+        for (size_t i = 9; i < 13; ++i) EXPECT_EQ(caracteres(lineas[i].text), ancho) << i;
     }
     EXPECT_TRUE(cajas_->shown().empty());
 }
@@ -179,7 +180,7 @@ TEST_F(ImprimirDetalleLibros, ANumberWiderThanItsColumnIsPrintedWhole) {
         EXPECT_TRUE(lst->booImprimirListadoDetalles(listado));
         const std::string& texto = impresora.jobs().at(0).pages.at(0).lines.at(12).text;
         EXPECT_NE(texto.find(std::string(" ") + libro.numero + " "), std::string::npos) << texto;
-        EXPECT_EQ(caracteres(texto), 195u);
+        EXPECT_EQ(caracteres(texto), libro.tabla == std::string("RECIBIDAS") ? 184u : 195u);
     }
 }
 
@@ -281,12 +282,12 @@ TEST_F(ImprimirDetalleLibros, ReceivedPdfEndToEnd) {
     // pdftotext gives runs of blanks as one.
     for (const char* t :
          {"LISTADO DETALLADO DE FACTURAS RECIBIDAS", "B12345678 TALLERES", "Página: 2", "REC",
-          "Ded.", "Materi", "100,00", "16%", "116,00", "No ded.", "12,34%", "0%", "6,17", "56,17"})
+          "Ded.", "Material", "100,00", "16%", "116,00", "No ded.", "12,34%", "0%", "6,17", "56,17"})
         EXPECT_NE(texto.find(t), std::string::npos) << t;
     // The last invoice's lines: its identifying cells, part and amounts on its first line,
     // the non-deductible line after a blank one.
     EXPECT_TRUE(std::regex_search(
-        texto, std::regex(R"(REC +12 +12 +10/03/2003 +Ded\. +Materi +100,00 +16% +16,00 +116,00)"
+        texto, std::regex(R"(REC +12 +12 +10/03/2003 +Ded\. +Material +100,00 +16% +16,00 +116,00)"
                           R"(\s+No ded\. +50,00 +12,34% +6,17 +0% +56,17)")))
         << texto;
     EXPECT_TRUE(

@@ -82,13 +82,16 @@ protected:
         for (const auto& p : paginas(job)) r.insert(r.end(), p.begin(), p.end());
         return r;
     }
+    // The listing lines of the run's last page (the annual page of a whole year).
+    std::vector<std::string> ultimaPagina() const { return paginas(0).back(); }
     // The cells of a line, split at the columns of its layout.
     static std::vector<std::string> celdas(const std::string& linea,
                                            const std::vector<int>& anchos) {
         std::vector<std::string> r;
         size_t pos = 0;
         for (int a : anchos) {
-            r.push_back(text::trim(linea.substr(pos, a)));
+            // By characters: a cell may hold an "ñ".
+            r.push_back(text::trim(text::mid(linea, static_cast<long>(pos) + 1, a)));
             pos += a + 1;
         }
         return r;
@@ -98,8 +101,8 @@ protected:
 };
 
 // Widths of the two layouts, as the local database defines them.
-const std::vector<int> kEmitidas = {14, 3, 3, 10, 10, 17, 19, 4, 19, 19, 5, 19, 19, 19};
-const std::vector<int> kRectificadas = {5, 1, 1, 8, 12, 10, 9, 9, 19, 4, 19, 19, 5, 19, 19, 19};
+const std::vector<int> kEmitidas = {20, 3, 3, 10, 10, 11, 19, 4, 19, 19, 5, 19, 19, 19};
+const std::vector<int> kRectificadas = {6, 1, 1, 8, 12, 10, 9, 8, 19, 4, 19, 19, 5, 19, 19, 19};
 
 using Celdas = std::vector<std::string>;
 
@@ -156,7 +159,8 @@ TEST_F(LibroEmitidas, UnMesPorTramosConSusTotales) {
              {"TOTAL_LIN3", "1.16"},
              {"TOTAL", "1.16"}});
     ASSERT_TRUE(imprimir("MENSUAL", 1)) << ::testing::PrintToString(cajas_->texts());
-    EXPECT_TRUE(cajas_->shown().empty());
+    EXPECT_EQ(cajas_->texts(),
+              std::vector<std::string>{strObtenerMensaje("LST", 50, "C") + " recording"});
     ASSERT_EQ(impresora_->jobs().size(), 1u);
     EXPECT_TRUE(impresora_->jobs()[0].landscape);
     EXPECT_TRUE(impresora_->jobs()[0].ended);
@@ -175,10 +179,10 @@ TEST_F(LibroEmitidas, UnMesPorTramosConSusTotales) {
         {"A 5-8", "", "", "15/01/2003", "", "", "10,00", "16%", "1,60", "", "", "", "1,60",
          "11,60"},
         Celdas(14),
-        {"A 9", "X", "", "15/01/2003", "", "Anulada: Error de", "500,00", "16%", "80,00", "", "",
+        {"A 9", "X", "", "15/01/2003", "", "Anulada: Er", "500,00", "16%", "80,00", "", "",
          "", "80,00", "580,00"},
         Celdas(14),
-        {"", "", "", "", "", std::string(17, '_'), u19, "____", u19, u19, "_____", u19, u19, u19},
+        {"", "", "", "", "", std::string(11, '_'), u19, "____", u19, u19, "_____", u19, u19, u19},
         Celdas(14),
         {"", "", "", "", "", "TOTALES", "", "", "", "", "", "", "", ""},
         {"", "", "", "", "", "", "100,00", "4%", "4,00", "100,00", "0,5%", "0,50", "4,50",
@@ -189,7 +193,7 @@ TEST_F(LibroEmitidas, UnMesPorTramosConSusTotales) {
          "1.211,60"},
         {"", "", "", "", "", "", "", "", "", "400,00", "1,75%", "7,00", "7,00", "7,00"},
         {"", "", "", "", "", "", "30,00", "--", "", "", "", "", "", "30,00"},
-        {"", "", "", "", "", std::string(17, '_'), u19, "____", u19, u19, "_____", u19, u19, u19},
+        {"", "", "", "", "", std::string(11, '_'), u19, "____", u19, u19, "_____", u19, u19, u19},
         Celdas(14),
         {"", "", "", "", "", "Total", "", "", "179,60", "", "", "49,50", "229,10", "1.569,10"},
     };
@@ -353,12 +357,14 @@ TEST_F(LibroEmitidas, ElAnioConSuPaginaAnualYLasPaginasDesdeLaTecleada) {
                    {"TOTAL_NUE", "104.4"},
                    {"TOTAL_CUOTAS_NUE", "14.4"}});
     ASSERT_TRUE(imprimir("MENSUAL", 13, 7)) << ::testing::PrintToString(cajas_->texts());
-    // January, March issued, March rectifications, the annual page: one job each.
-    ASSERT_EQ(impresora_->jobs().size(), 4u);
+    // January, March issued, March rectifications, the annual page: one document, each on
+    // pages of its own.
+    ASSERT_EQ(impresora_->jobs().size(), 1u);
+    ASSERT_EQ(impresora_->jobs()[0].pages.size(), 4u);
     const char* periodos[4] = {"Periodo: Enero", "Periodo: Marzo", "Periodo: Marzo",
                                " -  Año completo"};
     for (size_t j = 0; j < 4; ++j) {
-        const auto& pagina = impresora_->jobs()[j].pages.at(0);
+        const auto& pagina = impresora_->jobs()[0].pages.at(j);
         EXPECT_EQ(text::trim(pagina.lines[2].text), "Página: " + std::to_string(8 + j));
         EXPECT_NE(pagina.lines[5].text.find(periodos[j]), std::string::npos) << j;
         EXPECT_TRUE(pagina.lines[0].bold);
@@ -366,21 +372,21 @@ TEST_F(LibroEmitidas, ElAnioConSuPaginaAnualYLasPaginasDesdeLaTecleada) {
         EXPECT_EQ(pagina.lines[kCabecera].size, 7);
         EXPECT_FALSE(pagina.lines[kCabecera].bold);
     }
-    EXPECT_EQ(impresora_->jobs()[3].pages[0].lines[5].text,
+    EXPECT_EQ(impresora_->jobs()[0].pages[3].lines[5].text,
               text::left(" Ejercicio: 2003 -  Año completo" + std::string(139, ' '), 139));
     // The annual page: no opening rule, one blank before each line, the year's texts.
-    const auto anual = cuerpo(3);
+    const auto anual = ultimaPagina();
     for (const auto& l : anual) EXPECT_EQ(l.substr(0, 1), " ");
     std::vector<Celdas> c;
     for (const auto& l : anual) c.push_back(celdas(l.substr(1), kEmitidas));
     ASSERT_EQ(c.size(), 7u);
     EXPECT_EQ(c[0], Celdas(14));
-    EXPECT_EQ(c[1][5], "TOTALES EJERCICIO");
+    EXPECT_EQ(c[1][5], "TOTAL AÑO");
     EXPECT_EQ(c[2], (Celdas{"", "", "", "", "", "", "50,00", "7%", "3,50", "", "", "", "3,50",
                             "53,50"}));
     EXPECT_EQ(c[3], (Celdas{"", "", "", "", "", "", "90,00", "16%", "14,40", "", "", "", "14,40",
                             "104,40"}));
-    EXPECT_EQ(c[6][5], "Total ejercicio");
+    EXPECT_EQ(c[6][5], "Total año");
     EXPECT_EQ(c[6][13], "157,90");
 }
 
@@ -405,13 +411,14 @@ TEST_F(LibroEmitidas, TrimestresYAnioDeUnDeclaranteAnual) {
 
     impresora_ = std::make_unique<prn::RecordingPrinter>();
     ASSERT_TRUE(imprimir("ANUAL", 1, 0, "E"));
-    ASSERT_EQ(impresora_->jobs().size(), 4u);  // quarters 1, 2, 3 and the annual page
-    EXPECT_NE(impresora_->jobs()[1].pages[0].lines[5].text.find("Aldia: Bigarren hiruhilekoa"),
+    ASSERT_EQ(impresora_->jobs().size(), 1u);  // quarters 1, 2, 3 and the annual page
+    ASSERT_EQ(impresora_->jobs()[0].pages.size(), 4u);
+    EXPECT_NE(impresora_->jobs()[0].pages[1].lines[5].text.find("Aldia: Bigarren hiruhilekoa"),
               std::string::npos);
-    EXPECT_NE(impresora_->jobs()[3].pages[0].lines[5].text.find(" -  Urte osoa"),
+    EXPECT_NE(impresora_->jobs()[0].pages[3].lines[5].text.find(" -  Urte osoa"),
               std::string::npos);
-    const auto anual = cuerpo(3);
-    EXPECT_EQ(celdas(anual.back().substr(1), kEmitidas)[5], "Ekitaldia guztira");
+    const auto anual = ultimaPagina();
+    EXPECT_EQ(celdas(anual.back().substr(1), kEmitidas)[5], "Urte osoa");
     EXPECT_EQ(celdas(anual.back().substr(1), kEmitidas)[13], "20,00");
 
     // A period without lines, and a type the book does not know, print nothing.
@@ -421,7 +428,8 @@ TEST_F(LibroEmitidas, TrimestresYAnioDeUnDeclaranteAnual) {
     EXPECT_TRUE(impresora_->jobs().empty());
 }
 
-// A new page comes only before an invoice, once more than 50 lines are on the page.
+// A new page comes only before an invoice or the totals block, once more than 50 lines are
+// on the page or when it would not fit: the block then moves whole.
 TEST_F(LibroEmitidas, SaltosDePaginaAlrededorDeCincuentaLineas) {
     struct Caso {
         int facturas;                // of one line each (two with the blank)
@@ -430,9 +438,9 @@ TEST_F(LibroEmitidas, SaltosDePaginaAlrededorDeCincuentaLineas) {
     };
     const std::vector<Caso> casos = {
         {25, 0, {57}},       // 50 lines and the totals block on one page
-        {26, 0, {59}},       // the totals never open a page
+        {26, 0, {52, 7}},    // the totals block would pass the bottom: it moves whole
         {27, 0, {52, 9}},    // the 27th invoice opens page 2
-        {26, 26, {67}},      // an invoice begun at line 51 is not split
+        {26, 26, {56, 11}},  // an invoice begun at line 51 is not split
         {27, 26, {56, 13}},  // the next invoice then opens page 2
     };
     for (const Caso& caso : casos) {
@@ -467,8 +475,10 @@ TEST_F(LibroEmitidas, UnaConsultaFallidaDetieneElLibroYLoDice) {
     // January only: February failed, March and the annual page never came.
     ASSERT_EQ(impresora_->jobs().size(), 1u);
     EXPECT_NE(impresora_->jobs()[0].pages[0].lines[5].text.find("Enero"), std::string::npos);
-    ASSERT_EQ(cajas_->titles(), (std::vector<std::string>{"booObtenerDatosQuery",
-                                                          "booImprimirLstEmitidasRectificadas"}));
+    // January's pages were printed, and the user is told where they went.
+    ASSERT_EQ(cajas_->titles(),
+              (std::vector<std::string>{"booObtenerDatosQuery", "booImprimirLstEmitidasRectificadas",
+                                        strObtenerMensaje("LST", 14, "C")}));
     EXPECT_EQ(cajas_->texts()[1], strObtenerMensaje("LST", 53, "C"));
 
     // A single period whose issued query fails prints nothing at all.
@@ -487,7 +497,8 @@ TEST_F(LibroEmitidas, UnNombreLargoSeCortaSinFallar) {
     factura({{"PERIODO", "1"}, {"BASE_IMP_16", "1"}, {"TOTAL_LIN3", "1.16"}});
     const std::string largo(200, 'N');
     EXPECT_TRUE(imprimir("MENSUAL", 1, 0, "C", datos(kNif, largo)));
-    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(cajas_->texts(),
+              std::vector<std::string>{strObtenerMensaje("LST", 50, "C") + " recording"});
     const auto& cab = impresora_->jobs().at(0).pages.at(0).lines;
     EXPECT_EQ(cab[4].text, text::left(" Declarante: " + std::string(kNif) + "  " + largo, 139));
     EXPECT_EQ(text::len(cab[5].text), 139);
@@ -531,7 +542,8 @@ TEST_F(LibroEmitidas, UnFalloDeImpresoraSeDiceUnaVez) {
     }
 }
 
-// A sheet that fills before the book's own break continues on a new one: no line is lost.
+// A sheet that fills before the book's own break continues on a new page with its header:
+// no line is lost and none passes the bottom.
 TEST_F(LibroEmitidas, UnaHojaLlenaSigueEnOtra) {
     for (int i = 1; i <= 25; ++i)
         factura({{"PERIODO", "1"},
@@ -543,15 +555,18 @@ TEST_F(LibroEmitidas, UnaHojaLlenaSigueEnOtra) {
     const auto& hojas = impresora_->jobs().at(0).pages;
     EXPECT_GT(hojas.size(), 1u);
     size_t total = 0;
-    for (const auto& h : hojas) {
+    for (size_t i = 0; i < hojas.size(); ++i) {
+        const auto& h = hojas[i];
         total += h.lines.size();
+        EXPECT_EQ(text::trim(h.lines.at(2).text), "Página: " + std::to_string(i + 1));
         for (const auto& l : h.lines) EXPECT_LE(l.y + std::lround(l.size * 20 * 1.15), 4000);
     }
-    EXPECT_EQ(total, kCabecera + 50 + 6);  // no total line: the invoices have no TOTAL
+    // No total line: the invoices have no TOTAL.
+    EXPECT_EQ(total, hojas.size() * kCabecera + 50 + 6);
 }
 
-// A whole year into PDF files, one per print job: every invoice's total is printed once,
-// every page is A4 landscape and no word passes the right margin.
+// A whole year into one PDF: every invoice's total is printed once, every page is A4
+// landscape and no word passes the right margin.
 TEST_F(LibroEmitidas, UnAnioEnteroEnPdf) {
     int n = 0;
     for (int mes : {1, 1, 4, 9, 12}) {
@@ -584,9 +599,10 @@ TEST_F(LibroEmitidas, UnAnioEnteroEnPdf) {
         EXPECT_TRUE(imprimir("MENSUAL", 13)) << ::testing::PrintToString(cajas_->texts());
         prn::setPrinterService(anterior);
     }
-    // January, March, April (issued and rectifications), September, December, the year.
+    // January, March, April (issued and rectifications), September, December, the year: one
+    // document of nine pages, nothing beside it.
     std::vector<std::string> pdfs = {ruta};
-    for (int j = 2; j <= 7; ++j) pdfs.push_back(carpeta_ + "/libro-" + std::to_string(j) + ".pdf");
+    EXPECT_FALSE(std::filesystem::exists(carpeta_ + "/libro-2.pdf"));
     std::string todo;
     for (const std::string& pdf : pdfs) {
         ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
@@ -596,7 +612,7 @@ TEST_F(LibroEmitidas, UnAnioEnteroEnPdf) {
         for (const auto& pagina : palabrasPorPagina(pdf))
             for (const Palabra& w : pagina) EXPECT_LE(w.xMax, 842 - 9) << w.texto << " " << pdf;
     }
-    EXPECT_EQ(paginasPdf(salidaDe("pdfinfo '" + pdfs[1] + "'")), 3);  // March
+    EXPECT_EQ(paginasPdf(salidaDe("pdfinfo '" + ruta + "'")), 9);
     // Each invoice's line once, across sheets and jobs; amounts alone in their line once.
     std::vector<std::string> lineas;
     for (size_t p = 0, q; p < todo.size(); p = q + 1) {
@@ -625,13 +641,15 @@ TEST_F(LibroEmitidas, UnAnioEnteroEnPdf) {
     EXPECT_EQ(veces("Página: 10"), 0u);
     // The year: 15.055,60 without rate, 60 times 1,16, the rectification's 16 % change.
     const auto total = std::find_if(lineas.begin(), lineas.end(), [](const std::string& l) {
-        return l.find("Total ejercicio") != std::string::npos;
+        return l.find("Total año") != std::string::npos;
     });
     ASSERT_NE(total, lineas.end());
     EXPECT_NE(total->find(" 15.125,20"), std::string::npos) << *total;
     EXPECT_EQ(veces("7.737,77"), 1u);  // the year's 16 % row: base and line total
     EXPECT_EQ(veces("7.747,37"), 1u);
-    EXPECT_EQ(veces("TOTALES EJERCICIO"), 1u);
+    EXPECT_EQ(veces("TOTAL AÑO"), 1u);
+    EXPECT_EQ(cajas_->texts(), std::vector<std::string>{strObtenerMensaje("LST", 50, "C") + " "
+                                                        + ruta});
 }
 
 }  // namespace

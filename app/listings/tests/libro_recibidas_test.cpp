@@ -18,7 +18,7 @@
 namespace {
 
 constexpr size_t kCabecera = 11;
-const std::vector<int> kAnchos = {8, 1, 10, 9, 9, 19, 5, 19, 19, 5, 19, 19, 19, 19};
+const std::vector<int> kAnchos = {7, 1, 10, 9, 9, 19, 6, 19, 19, 6, 19, 19, 19, 19};
 using Celdas = std::vector<std::string>;
 
 class LibroRecibidas : public EntornoListados {
@@ -73,14 +73,17 @@ protected:
             }
         return r;
     }
-    std::vector<Celdas> cuerpo(size_t job, size_t inicio = 0) const {
+    // The cells of a job's lines (of one page of it when p_Pagina is not negative).
+    std::vector<Celdas> cuerpo(size_t job, size_t inicio = 0, int p_Pagina = -1) const {
         std::vector<Celdas> r;
-        for (const auto& p : paginas(job))
-            for (const auto& l : p) {
+        const auto todas = paginas(job);
+        for (size_t n = 0; n < todas.size(); ++n)
+            for (const auto& l : todas[n]) {
+                if (p_Pagina >= 0 && n != static_cast<size_t>(p_Pagina)) continue;
                 Celdas c;
                 size_t pos = inicio;
                 for (int a : kAnchos) {
-                    c.push_back(text::trim(l.substr(pos, a)));
+                    c.push_back(text::trim(text::mid(l, static_cast<long>(pos) + 1, a)));
                     pos += a + 1;
                 }
                 r.push_back(c);
@@ -149,7 +152,8 @@ TEST_F(LibroRecibidas, UnMesConAmbasPartesYSusTotales) {
     // No slot at all: its identification still shows, between its two parts.
     recibida({{"NIF", "33333333P"}});
     ASSERT_TRUE(imprimir("MENSUAL", 1)) << ::testing::PrintToString(cajas_->texts());
-    EXPECT_TRUE(cajas_->shown().empty());
+    EXPECT_EQ(cajas_->texts(),
+              std::vector<std::string>{strObtenerMensaje("LST", 50, "C") + " recording"});
     ASSERT_EQ(impresora_->jobs().size(), 1u);
     auto f = [](std::initializer_list<std::string> ini, std::vector<std::string> imp) {
         Celdas r(ini);
@@ -183,7 +187,7 @@ TEST_F(LibroRecibidas, UnMesConAmbasPartesYSusTotales) {
         Celdas(14),
         f({"REC 4", "", "15/01/2003", "33333333P"}, {"", "", "", "", "", "", "", "", ""}),
         // The totals: deductible rows, a blank, non-deductible rows.
-        f({"", "", "", "", std::string(9, '_')}, {u, "_____", u, u, "_____", u, u, u, u}),
+        f({"", "", "", "", std::string(9, '_')}, {u, "______", u, u, "______", u, u, u, u}),
         Celdas(14),
         f({"", "", "", "", "TOTALES"}, {"", "", "", "", "", "", "", "", ""}),
         f({}, {"100,00", "4%", "4,00", "", "", "", "", "4,00", "104,00"}),
@@ -198,7 +202,7 @@ TEST_F(LibroRecibidas, UnMesConAmbasPartesYSusTotales) {
         f({}, {"", "", "", "40,00", "1,75%", "0,70", "0,70", "", "0,70"}),
         f({}, {"5,00", "--", "", "", "", "", "", "", "5,00"}),
         f({}, {"10,00", "N.V.", "1,00", "10,00", "N.V.", "0,20", "1,20", "", "11,20"}),
-        f({"", "", "", "", std::string(9, '_')}, {u, "_____", u, u, "_____", u, u, u, u}),
+        f({"", "", "", "", std::string(9, '_')}, {u, "______", u, u, "______", u, u, u, u}),
         Celdas(14),
         f({"", "", "", "", "Total"}, {"", "", "39,00", "", "", "", "", "39,00", "449,00"}),
     };
@@ -210,8 +214,8 @@ TEST_F(LibroRecibidas, UnMesConAmbasPartesYSusTotales) {
         std::string::npos);
 }
 
-// The year in Basque: each month with invoices its own job, then the annual page, with no
-// blank before its lines; the pages numbered on from the typed one.
+// The year in Basque: one document, each month with invoices on pages of its own, then the
+// annual page, with no blank before its lines; the pages numbered on from the typed one.
 TEST_F(LibroRecibidas, ElAnioConSuPaginaAnual) {
     recibida({{"PERIODO", "2"},
               {"DED_BASE_IMP_16", "100"},
@@ -226,15 +230,17 @@ TEST_F(LibroRecibidas, ElAnioConSuPaginaAnual) {
               {"DED_TOTAL_CUOTAS", "8"},
               {"DED_TOTAL", "58"}});
     ASSERT_TRUE(imprimir("MENSUAL", 13, 10, "E"));
-    ASSERT_EQ(impresora_->jobs().size(), 3u);
+    ASSERT_EQ(impresora_->jobs().size(), 1u);
+    ASSERT_EQ(impresora_->jobs()[0].pages.size(), 3u);
     for (size_t j = 0; j < 3; ++j)
-        EXPECT_EQ(text::trim(impresora_->jobs()[j].pages[0].lines[2].text),
+        EXPECT_EQ(text::trim(impresora_->jobs()[0].pages[j].lines[2].text),
                   "Orrialdea: " + std::to_string(11 + j));
-    EXPECT_NE(impresora_->jobs()[1].pages[0].lines[5].text.find("Aldia: Azaroa"),
+    EXPECT_NE(impresora_->jobs()[0].pages[1].lines[5].text.find("Aldia: Azaroa"),
               std::string::npos);
-    const auto anual = cuerpo(2);
+    const auto anual = cuerpo(0, 0, 2);
     ASSERT_EQ(anual.size(), 7u);          // no opening rule
-    EXPECT_EQ(anual[1][4], "EKITALDIA");  // cut to the 9 of its column
+    EXPECT_EQ(anual[1][4], "URTE OSOA");  // whole in the 9 of its column
+    EXPECT_EQ(anual[6][4], "Urte osoa");
     EXPECT_EQ(anual[2], (Celdas{"", "", "", "", "", "150,00", "16%", "24,00", "", "", "", "",
                                 "24,00", "174,00"}));
     EXPECT_EQ(anual[6][13], "174,00");

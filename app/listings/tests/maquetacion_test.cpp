@@ -1,0 +1,451 @@
+// How the printed books read on paper, for every listing: the faults an independent check of
+// a printed year found (cells that shift, numbers and rates cut, titles cut, totals that do
+// not add up, pages without their header, a year spread over many files), and the layout rule
+// that every body line of every listing keeps.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/core/FuncGenerales.h"
+#include "app/listings/ImprimirDetalles.h"
+#include "app/listings/clsLstEmitidasRectificadas.h"
+#include "app/listings/clsLstRecibidas.h"
+#include "app/listings/listado_comun.h"
+#include "app/listings/tests/entorno_listados.h"
+#include "objects/gestor_objetos.h"
+#include "platform/currency.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/text.h"
+
+namespace {
+
+using Campos = std::map<std::string, std::string>;
+
+class Maquetacion : public EntornoListados {
+public:
+    // The cases of a table reach the fixture through it.
+    using EntornoListados::cajas_;
+    using EntornoListados::impresora_;
+
+    // One row of a book's table in the declarant's year 2003; amounts and rates are
+    // database texts.
+    void fila(const std::string& tabla, Campos campos) {
+        campos.emplace("NIF_DEC", kNif);
+        campos.emplace("EJERCICIO", "2003");
+        campos.emplace("PERIODO", "1");
+        campos.emplace("FECHA", "2003-01-15");
+        std::string nombres = "CODIGO", marcas = "?";
+        db::Params valores{{"", Variant(static_cast<int32_t>(++codigo_))}};
+        for (const auto& [campo, valor] : campos) {
+            nombres += ", " + campo;
+            marcas += ", ?";
+            const bool importe = campo.find("DESC") == std::string::npos
+                                 && (campo.find("BASE_") != std::string::npos
+                                     || campo.find("CUOTA_") != std::string::npos
+                                     || campo.find("TOTAL") != std::string::npos
+                                     || campo.find("TIPO_") != std::string::npos);
+            if (importe)
+                valores.push_back({"", Variant(*Currency::parse(valor))});
+            else
+                valores.push_back({"", Variant(valor)});
+        }
+        escritura_->execute("INSERT INTO " + tabla + " (" + nombres + ") VALUES (" + marcas + ")",
+                            valores);
+    }
+    bool libro(bool emitidas, const std::string& tipo, int32_t periodo,
+               const std::string& idioma = "C") {
+        auto preparar = [&](auto& lst) {
+            lst.strIdioma = idioma;
+            lst.Datos = datos();
+            lst.strTipoListado = tipo;
+            lst.lngPeriodo = periodo;
+        };
+        if (emitidas) {
+            clsLstEmitidasRectificadas lst;
+            preparar(lst);
+            return lst.booImprimirLstEmitidasRectificadas();
+        }
+        clsLstRecibidas lst;
+        preparar(lst);
+        return lst.booImprimirLstRecibidas();
+    }
+    // Every line of every sheet printed, in order.
+    std::vector<prn::RecordingPrinter::Line> lineas() const {
+        std::vector<prn::RecordingPrinter::Line> r;
+        for (const auto& j : impresora_->jobs())
+            for (const auto& p : j.pages) r.insert(r.end(), p.lines.begin(), p.lines.end());
+        return r;
+    }
+    // The body lines (regular, 7 points).
+    std::vector<std::string> cuerpo() const {
+        std::vector<std::string> r;
+        for (const auto& l : lineas())
+            if (!l.bold && l.size == 7) r.push_back(l.text);
+        return r;
+    }
+    // The cell of a column in a body line, by characters.
+    static std::string celda(const std::string& linea, const char* objeto, const char* campo,
+                             long desplazamiento = 0) {
+        long inicio = desplazamiento;
+        for (const listado::Columna& c : listado::columnas(objeto)) {
+            if (c.campo == campo) return text::mid(linea, inicio + 1, c.ancho);
+            inicio += c.ancho + 1;
+        }
+        return "?";
+    }
+
+    int codigo_ = 0;
+};
+
+constexpr const char* kEmi = "LST_LINEA_IMPRESO_EMITIDAS";
+constexpr const char* kRec = "LST_LINEA_IMPRESO_RECIBIDAS";
+
+// An issued invoice of one 16 % line.
+Campos emitida(const std::string& serie, int numero, const std::string& observacion = "") {
+    Campos c{{"SERIE", serie},           {"N_INICIO", std::to_string(numero)},
+             {"BASE_IMP_16", "100"},     {"CUOTA_16", "16"},
+             {"TOTAL_LIN3", "116"},      {"TOTAL_CUOTAS", "16"},
+             {"TOTAL", "116"}};
+    if (!observacion.empty()) c["DESC_DET_16"] = observacion;
+    return c;
+}
+
+// A received invoice with a non-deductible N.V. line of that rate.
+Campos recibida(const std::string& serie, int numero, const std::string& tipo) {
+    return {{"SERIE", serie},
+            {"N_INICIO", std::to_string(numero)},
+            {"NO_DED_BASE_IMP_NV", "100"},
+            {"NO_DED_CUOTA_NV", tipo},
+            {"NO_DED_TIPO_NV", tipo},
+            {"NO_DED_TOTAL_LIN5", "110"},
+            {"NO_DED_TOTAL", "110"}};
+}
+
+// Each fault as a case: the rows, the print, and what the pages must show.
+TEST_F(Maquetacion, LasFaltasDeUnAnioImpreso) {
+    struct Caso {
+        const char* falta;
+        std::function<void(Maquetacion&)> filas;
+        std::function<bool(Maquetacion&)> imprimir;
+        std::function<void(Maquetacion&)> comprobar;
+    };
+    auto emitidas = [](Maquetacion& m) { return m.libro(true, "MENSUAL", 1); };
+    auto recibidas = [](Maquetacion& m) { return m.libro(false, "MENSUAL", 1); };
+    const std::vector<Caso> casos = {
+        {"a text cut in a blank keeps the rest of its line in place",
+         [](Maquetacion& m) { m.fila("EMITIDAS", emitida("A", 1, "Materiales papel y cola")); },
+         emitidas,
+         [](Maquetacion& m) {
+             const std::string l = m.cuerpo().at(0);
+             EXPECT_EQ(celda(l, kEmi, "DESCR_OBSERV"), "Materiales ");
+             EXPECT_EQ(celda(l, kEmi, "BASE_IMPONIBLE"), std::string(13, ' ') + "100,00");
+         }},
+        {"an issued number and run are printed whole",
+         [](Maquetacion& m) {
+             auto f = emitida("T", 100000);
+             f["N_FIN"] = "100250";
+             m.fila("EMITIDAS", f);
+         },
+         emitidas,
+         [](Maquetacion& m) {
+             EXPECT_EQ(text::trim(celda(m.cuerpo().at(0), kEmi, "FACTURA")), "T 100000-100250");
+         }},
+        {"a received number too long for its column goes on under itself",
+         [](Maquetacion& m) {
+             m.fila("RECIBIDAS", recibida("REC", 12345, "10"));
+             auto f = recibida("REC", 10, "10");
+             f["N_FIN"] = "14";
+             m.fila("RECIBIDAS", f);
+         },
+         recibidas,
+         [](Maquetacion& m) {
+             std::vector<std::string> piezas;
+             for (const auto& l : m.cuerpo()) {
+                 const std::string c = text::trim(celda(l, kRec, "FACTURA"));
+                 if (!c.empty()) piezas.push_back(c);
+             }
+             EXPECT_EQ(piezas, (std::vector<std::string>{"REC 10-", "14", "REC", "12345"}));
+         }},
+        {"an N.V. rate reads as the screen shows it, whole",
+         [](Maquetacion& m) {
+             m.fila("RECIBIDAS", recibida("R", 1, "1.5"));
+             m.fila("RECIBIDAS", recibida("R", 2, "11.99"));
+         },
+         recibidas,
+         [](Maquetacion& m) {
+             std::vector<std::string> tasas;
+             for (const auto& l : m.cuerpo()) {
+                 const std::string t = text::trim(celda(l, kRec, "TIPO"));
+                 if (!t.empty() && t.find('_') == std::string::npos) tasas.push_back(t);
+             }
+             EXPECT_EQ(tasas, (std::vector<std::string>{"1,5%", "11,99%", "N.V."}));
+         }},
+        {"the received annual page has its titles whole",
+         [](Maquetacion& m) {
+             auto f = recibida("R", 1, "10");
+             f.insert({{"DED_BASE_IMP_16", "100"}, {"DED_CUOTA_16", "16"},
+                       {"DED_TOTAL_LIN3", "116"}, {"DED_TOTAL_CUOTAS", "16"},
+                       {"DED_TOTAL", "116"}});
+             m.fila("RECIBIDAS", f);
+         },
+         [](Maquetacion& m) { return m.libro(false, "TRIMESTRAL", 5); },
+         [](Maquetacion& m) {
+             // The annual page is the run's last page: its title and its total line.
+             const auto& hoja = m.impresora_->jobs().at(0).pages.back().lines;
+             std::vector<std::string> titulos;
+             for (const auto& l : hoja) {
+                 const std::string t = text::trim(celda(l.text, kRec, "DESCR_OBSERV"));
+                 if (!l.bold && !t.empty() && t[0] != '_') titulos.push_back(t);
+             }
+             EXPECT_EQ(titulos, (std::vector<std::string>{"TOTAL AÑO", "Total año"}));
+         }},
+        {"the totals show an N.V. row whose base and quota change with the same total",
+         [](Maquetacion& m) {
+             m.fila("RECTIFICADAS", {{"N_RECTIFICACION", "1"},
+                                     {"BASE_IMP_NV_ANT", "100"},
+                                     {"CUOTA_NV_ANT", "10"},
+                                     {"TIPO_NV_ANT", "10"},
+                                     {"TOTAL_LIN5_ANT", "110"},
+                                     {"TOTAL_ANT", "110"},
+                                     {"BASE_IMP_NV_NUE", "80"},
+                                     {"CUOTA_NV_NUE", "30"},
+                                     {"TIPO_NV_NUE", "37.5"},
+                                     {"TOTAL_LIN5_NUE", "110"},
+                                     {"TOTAL_NUE", "110"}});
+         },
+         emitidas,
+         [](Maquetacion& m) {
+             bool filaNV = false;
+             for (const auto& l : m.cuerpo())
+                 filaNV = filaNV
+                          || (text::trim(celda(l, kEmi, "TIPO")) == "N.V."
+                              && text::trim(celda(l, kEmi, "BASE_IMPONIBLE")) == "-20,00"
+                              && text::trim(celda(l, kEmi, "CUOTA")) == "20,00");
+             EXPECT_TRUE(filaNV) << ::testing::PrintToString(m.cuerpo());
+         }},
+        {"every sheet carries its header when the totals would pass the bottom",
+         [](Maquetacion& m) {
+             for (int i = 1; i <= 26; ++i) m.fila("EMITIDAS", emitida("A", i));
+         },
+         emitidas,
+         [](Maquetacion& m) {
+             const auto& hojas = m.impresora_->jobs().at(0).pages;
+             ASSERT_EQ(hojas.size(), 2u);
+             for (size_t i = 0; i < hojas.size(); ++i) {
+                 EXPECT_TRUE(hojas[i].lines.at(0).bold && hojas[i].lines.at(0).size == 9);
+                 EXPECT_EQ(text::trim(hojas[i].lines.at(2).text),
+                           "Página: " + std::to_string(i + 1));
+             }
+         }},
+        {"one print of the year is one document, and the user is told where it went",
+         [](Maquetacion& m) {
+             m.fila("EMITIDAS", emitida("A", 1));
+             auto f = emitida("A", 2);
+             f["PERIODO"] = "7";
+             m.fila("EMITIDAS", f);
+         },
+         [](Maquetacion& m) { return m.libro(true, "MENSUAL", 13); },
+         [](Maquetacion& m) {
+             ASSERT_EQ(m.impresora_->jobs().size(), 1u);
+             EXPECT_EQ(m.impresora_->jobs()[0].pages.size(), 3u);  // January, July, the year
+             EXPECT_EQ(m.cajas_->texts(), std::vector<std::string>{
+                                              strObtenerMensaje("LST", 50, "C") + " recording"});
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.falta);
+        TearDown();  // a fresh write database and printer for each case
+        SetUp();
+        codigo_ = 0;
+        caso.filas(*this);
+        EXPECT_TRUE(caso.imprimir(*this)) << ::testing::PrintToString(cajas_->texts());
+        caso.comprobar(*this);
+    }
+}
+
+// The received detail listing keeps what the user typed as the issued one does.
+TEST_F(Maquetacion, ElDetalleDeRecibidasNoCortaLoTecleado) {
+    auto f = recibida("R", 1, "10");
+    f["NO_DED_DESC_DET_NV"] = "Tornillos de acero";
+    fila("RECIBIDAS", f);
+    fila("RECIBIDAS", {{"SERIE", "R"}, {"N_INICIO", "2"}, {"MARCA_ANUL", "X"},
+                       {"MOTIVO_ANUL", "Duplicada"}, {"DED_BASE_IMP_16", "1"},
+                       {"DED_TOTAL_LIN3", "1"}, {"DED_TOTAL", "1"}});
+    ASSERT_TRUE(booImprimirDetalleRecibidas(datos(), "C"));
+    const std::string todo = ::testing::PrintToString(cuerpo());
+    EXPECT_NE(todo.find("Tornillos de "), std::string::npos) << todo;
+    EXPECT_NE(todo.find("Duplicada"), std::string::npos) << todo;
+}
+
+// The layout rule over every listing, in both languages: every body line is the sum of its
+// columns, every cell starts under its heading, no amount and no rate is cut.
+TEST_F(Maquetacion, LaReglaDeLasColumnasEnTodoListado) {
+    // A year with every kind of line: rate slots, surcharges, long observations and
+    // numbers, N.V. rates, annulled invoices, every kind of rectification.
+    for (int mes : {1, 2}) {
+        auto a = emitida("SERIE", 100000 + mes, "Materiales oficina y mas");
+        a["PERIODO"] = std::to_string(mes);
+        a["N_FIN"] = "100250";
+        a["BASE_RE_4"] = "100";
+        a["CUOTA_RE_4"] = "4";
+        a["BASE_IMP_SIN_TIPO"] = "99999999999.99";
+        a["TOTAL_LIN4"] = "99999999999.99";
+        fila("EMITIDAS", a);
+        auto b = emitida("B", mes, "Otra cosa");
+        b["MARCA_ANUL"] = "X";
+        b["MOTIVO_ANUL"] = "Error de numeracion";
+        fila("EMITIDAS", b);
+        auto r = recibida("REC", 12345 + mes, "11.99");
+        r["PERIODO"] = std::to_string(mes);
+        r["NO_DED_DESC_DET_NV"] = "Material  de oficina";
+        r["NO_DED_BASE_RE_NV"] = "100";
+        r["NO_DED_CUOTA_RE_NV"] = "1.5";
+        r["NO_DED_TIPO_RE_NV"] = "1.5";
+        r["DED_BASE_IMP_16"] = "-99999999999.99";
+        r["DED_DESC_DET_16"] = "Tornillos  de acero";
+        r["DED_TOTAL_LIN3"] = "-99999999999.99";
+        fila("RECIBIDAS", r);
+        fila("RECTIFICADAS", {{"PERIODO", std::to_string(mes)},
+                              {"N_RECTIFICACION", std::to_string(123455 + mes)},
+                              {"SERIE_ANT", "SERIE"},
+                              {"N_FACTURA_EMI", "100001"},
+                              {"DESC_DET_TIPO_NV_NUE", "Cambio de  precio"},
+                              {"BASE_IMP_NV_ANT", "100"},
+                              {"CUOTA_NV_ANT", "10"},
+                              {"TOTAL_LIN5_ANT", "110"},
+                              {"BASE_IMP_NV_NUE", "80"},
+                              {"CUOTA_NV_NUE", "30"},
+                              {"TIPO_NV_NUE", "37.5"},
+                              {"TOTAL_LIN5_NUE", "110"}});
+    }
+    const std::regex importe(R"(-?\d{1,3}(\.\d{3})*,\d\d|_+)");
+    const std::regex tasa(R"(\d+(,\d+)?%|--|N\.V\.|_+)");
+
+    struct Listado {
+        const char* nombre;
+        std::function<bool(const std::string&)> imprimir;
+        std::vector<const char*> objetos;  // the layouts its pages may use
+    };
+    const std::vector<Listado> listados = {
+        {"issued and rectifying book, periods and year",
+         [&](const std::string& i) { return libro(true, "MENSUAL", 13, i); },
+         {kEmi, "LST_LINEA_IMPRESO_RECTIFICADAS"}},
+        {"received book, periods and year",
+         [&](const std::string& i) { return libro(false, "MENSUAL", 13, i); },
+         {kRec}},
+        {"issued detail",
+         [&](const std::string& i) { return booImprimirDetalleEmitidas(datos(), i); },
+         {"LST_LIN_DETALLE_IMP_EMITIDAS"}},
+        {"received detail",
+         [&](const std::string& i) { return booImprimirDetalleRecibidas(datos(), i); },
+         {"LST_LIN_DETALLE_IMP_RECIBIDAS"}},
+        {"rectifying detail",
+         [&](const std::string& i) { return booImprimirDetalleRectificadas(datos(), i); },
+         {"LST_LIN_DETALLE_IMP_RECTIFICADAS"}},
+    };
+    for (const Listado& listado : listados) {
+        for (const std::string idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(listado.nombre) + " " + idioma);
+            impresora_ = std::make_unique<prn::RecordingPrinter>();
+            ASSERT_TRUE(listado.imprimir(idioma)) << ::testing::PrintToString(cajas_->texts());
+            // The layout of each page is the one whose headings stand on it.
+            std::vector<listado::Columna> cols;
+            long desde = 0;
+            size_t lineasCuerpo = 0;
+            for (const auto& l : lineas()) {
+                if (l.bold && l.size == 7) {
+                    for (const char* o : listado.objetos) {
+                        std::string cab;
+                        for (const listado::Columna& c : listado::columnas(o))
+                            cab += listado::ajustar(
+                                       listado::gestor().strDescripcion(o, c.campo, idioma), c)
+                                   + " ";
+                        const size_t p = l.text.find(cab);
+                        if (p != std::string::npos) {
+                            cols = listado::columnas(o);
+                            desde = static_cast<long>(p);
+                        }
+                    }
+                    continue;
+                }
+                if (l.bold || l.size != 7 || text::trim(l.text).empty()) continue;
+                ASSERT_FALSE(cols.empty()) << "a body line before its headings: " << l.text;
+                ++lineasCuerpo;
+                long suma = 0;
+                for (const auto& c : cols) suma += c.ancho + 1;
+                // As long as its columns, from where the headings begin.
+                EXPECT_EQ(text::len(l.text), desde + suma) << l.text;
+                long inicio = desde;
+                for (const listado::Columna& c : cols) {
+                    const std::string s = text::mid(l.text, inicio + 1, c.ancho);
+                    const std::string t = text::trim(s);
+                    EXPECT_EQ(text::mid(l.text, inicio + c.ancho + 1, 1), " ") << l.text;
+                    if (!t.empty()) {
+                        // Under its heading: texts from the column's first character,
+                        // the rest ending at its last one.
+                        if (c.alineacion == 11)
+                            EXPECT_NE(s.substr(0, 1), " ") << c.campo << ": " << l.text;
+                        else
+                            EXPECT_NE(s.substr(s.size() - 1), " ") << c.campo << ": " << l.text;
+                        const bool esTasa = c.campo == "TIPO" || c.campo == "TIPO_RE";
+                        const bool esImporte = c.campo.starts_with("BASE")
+                                               || c.campo.starts_with("CUOTA")
+                                               || c.campo.starts_with("TOTAL");
+                        if (esTasa) EXPECT_TRUE(std::regex_match(t, tasa)) << t << " " << l.text;
+                        if (esImporte)
+                            EXPECT_TRUE(std::regex_match(t, importe)) << t << " " << l.text;
+                    }
+                    inicio += c.ancho + 1;
+                }
+            }
+            EXPECT_GT(lineasCuerpo, 1u);
+        }
+    }
+}
+
+// The received book of a year through the real printer into one PDF, read back as text.
+TEST_F(Maquetacion, ElLibroDeRecibidasEnUnPdf) {
+    for (int i = 1; i <= 40; ++i) {
+        auto r = recibida("REC", 12300 + i, i % 2 ? "11.99" : "1.5");
+        r["PERIODO"] = std::to_string(i <= 30 ? 1 : 6);
+        r.insert({{"DED_BASE_IMP_16", "100"}, {"DED_CUOTA_16", "16"}, {"DED_TOTAL_LIN3", "116"},
+                  {"DED_TOTAL_CUOTAS", "16"}, {"DED_TOTAL", "116"}});
+        fila("RECIBIDAS", r);
+    }
+    const std::string ruta = carpeta_ + "/recibidas.pdf";
+    {
+        prn::QtPrinterService qt;
+        qt.setPdfOutput(ruta);
+        prn::PrinterService* anterior = prn::setPrinterService(&qt);
+        EXPECT_TRUE(libro(false, "MENSUAL", 13)) << ::testing::PrintToString(cajas_->texts());
+        prn::setPrinterService(anterior);
+    }
+    EXPECT_FALSE(std::filesystem::exists(carpeta_ + "/recibidas-2.pdf"));
+    const std::string texto = salidaDe("pdftotext -layout '" + ruta + "' -");
+    // January (several pages), June, the year: one document.
+    const int paginas = paginasPdf(salidaDe("pdfinfo '" + ruta + "'"));
+    EXPECT_GE(paginas, 4);
+    EXPECT_NE(texto.find("Página: " + std::to_string(paginas)), std::string::npos);
+    for (int i = 1; i <= 40; ++i)
+        EXPECT_TRUE(std::regex_search(
+            texto, std::regex("REC +[^\\n]*\\n\\s*" + std::to_string(12300 + i) + "\\b")))
+            << i << texto;
+    EXPECT_NE(texto.find("11,99%"), std::string::npos);
+    EXPECT_NE(texto.find("1,5%"), std::string::npos);
+    EXPECT_EQ(texto.find("11.99"), std::string::npos);
+    EXPECT_NE(texto.find("TOTAL AÑO"), std::string::npos);
+    EXPECT_NE(texto.find("Total año"), std::string::npos);
+    for (const char* p : {"Página: 1", "Página: 2", "Página: 3", "Página: 4"})
+        EXPECT_NE(texto.find(p), std::string::npos) << p;
+    for (const auto& pagina : palabrasPorPagina(ruta))
+        for (const Palabra& w : pagina) EXPECT_LE(w.xMax, 842 - 9) << w.texto;
+    EXPECT_EQ(cajas_->texts(),
+              std::vector<std::string>{strObtenerMensaje("LST", 50, "C") + " " + ruta});
+}
+
+}  // namespace
