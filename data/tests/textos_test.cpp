@@ -82,7 +82,9 @@ TEST(TextosCatalogo, BasqueTextsUseOneTermForOneThing) {
         {"Guztira (ez-)?kengarri", "Guztizko kengarria / Guztizko ez-kengarria"},
         {"\\bbEZ", "BEZ"},
         {"[Gg]rabatu", "gorde"},
-        {"\\bdesk\\.", "deskontuak (\"desk.\" reads as a discount and as a description)"},
+        {"\\b[Dd]esk\\.", "deskontuak (\"desk.\" reads as a discount and as a description)"},
+        // The listings' observation columns hold what the user typed as the line's observation.
+        {"[Dd]eskribapen", "oharra / oharrak"},
         {"lerroaren guztizko", "the rate of the line: Guztira %4, Guztira (tasarik gabe)"},
         {"Aldea: [A-Z][a-z]", "lower case after the colon: Aldea: zerga-oinarria"},
         {"N\\.V\\. (kuota|tasa)", "kuota N.V., tasa N.V."},
