@@ -63,8 +63,8 @@ std::string indexShape(sqlite3* conn, const std::string& table, const std::strin
     std::string shape;
     for (const auto& r : rows(conn, "SELECT name, \"unique\" FROM pragma_index_list(?)", {table}))
         if (upper(r[0]) == upper(index)) shape = r[1] == "1" ? "U:" : "N:";
-    for (const auto& r : rows(conn, "SELECT name FROM pragma_index_info(?) ORDER BY seqno",
-                              {index}))
+    for (const auto& r :
+         rows(conn, "SELECT name FROM pragma_index_info(?) ORDER BY seqno", {index}))
         shape += upper(r[0]) + ",";
     return shape;
 }
@@ -128,10 +128,10 @@ DesignUpgrade upgradeDesign(const std::string& path, const std::string& designSq
         }
     } guard{*file};
 
-    std::set<std::string> tables =
-        names(c, "SELECT name FROM sqlite_schema WHERE type = 'table'");
-    for (const auto& t : rows(ref.get(), "SELECT name, sql FROM sqlite_schema "
-                                         "WHERE type = 'table' AND name NOT LIKE 'sqlite%'")) {
+    std::set<std::string> tables = names(c, "SELECT name FROM sqlite_schema WHERE type = 'table'");
+    for (const auto& t : rows(ref.get(),
+                              "SELECT name, sql FROM sqlite_schema "
+                              "WHERE type = 'table' AND name NOT LIKE 'sqlite%'")) {
         const std::string& table = t[0];
         if (!tables.count(upper(table))) {
             steps.push_back({{DesignItem::Kind::Table, table}, t[1], {}});
@@ -153,8 +153,8 @@ DesignUpgrade upgradeDesign(const std::string& path, const std::string& designSq
             const char* type = nullptr;
             const char* coll = nullptr;
             int notNull = 0, pk = 0, autoinc = 0;
-            sqlite3_table_column_metadata(ref.get(), "main", table.c_str(), col[0].c_str(),
-                                          &type, &coll, &notNull, &pk, &autoinc);
+            sqlite3_table_column_metadata(ref.get(), "main", table.c_str(), col[0].c_str(), &type,
+                                          &coll, &notNull, &pk, &autoinc);
             std::string sql = "ALTER TABLE " + quoted(table) + " ADD COLUMN " + quoted(col[0]);
             if (!col[1].empty()) sql += " " + col[1];
             if (col[2] == "1") sql += " NOT NULL";
@@ -164,8 +164,9 @@ DesignUpgrade upgradeDesign(const std::string& path, const std::string& designSq
         }
     }
 
-    for (const auto& i : rows(ref.get(), "SELECT name, tbl_name, sql FROM sqlite_schema "
-                                         "WHERE type = 'index' AND sql IS NOT NULL")) {
+    for (const auto& i : rows(ref.get(),
+                              "SELECT name, tbl_name, sql FROM sqlite_schema "
+                              "WHERE type = 'index' AND sql IS NOT NULL")) {
         const std::string &index = i[0], &table = i[1];
         bool exists = !rows(c,
                             "SELECT 1 FROM sqlite_schema WHERE type = 'index' "
@@ -188,10 +189,10 @@ DesignUpgrade upgradeDesign(const std::string& path, const std::string& designSq
     for (const auto& q :
          rows(ref.get(), std::string("SELECT NOMBRE, SQL FROM ") + Database::QueryTable)) {
         if (queries.count(upper(q[0]))) continue;
-        steps.push_back({{DesignItem::Kind::Query, q[0]},
-                         std::string("INSERT INTO ") + Database::QueryTable
-                             + " (NOMBRE, SQL) VALUES (?, ?)",
-                         {q[0], q[1]}});
+        steps.push_back(
+            {{DesignItem::Kind::Query, q[0]},
+             std::string("INSERT INTO ") + Database::QueryTable + " (NOMBRE, SQL) VALUES (?, ?)",
+             {q[0], q[1]}});
     }
 
     if (!result.refused.empty() || steps.empty()) return result;

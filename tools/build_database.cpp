@@ -56,8 +56,8 @@ void carryOver(db::Database& side, const std::string& table) {
     if (key.empty() || common.empty()) return;
     std::string t = "\"" + table + "\"";
     side.execute("INSERT OR REPLACE INTO main." + t + " (" + joined(common, "") + ") SELECT "
-                 + joined(common, "") + " FROM " + old + "." + t + " WHERE ("
-                 + joined(key, "") + ") IN (SELECT " + joined(key, "") + " FROM main." + t + ")");
+                 + joined(common, "") + " FROM " + old + "." + t + " WHERE (" + joined(key, "")
+                 + ") IN (SELECT " + joined(key, "") + " FROM main." + t + ")");
 }
 
 }  // namespace

@@ -96,10 +96,10 @@ void BorrarFacturas(VistaLibro& libro, const DefinicionBorrado& d) {
         // series: the rows go all together or none does.
         try {
             db::Transaction t(bd);
-            bd.execute(std::string("DELETE FROM ") + d.tabla
-                           + " WHERE NIF_DEC = ? AND EJERCICIO = ? AND SERIE IS ? AND N_INICIO >= ?",
-                       db::positional({Variant(nif), Variant(ejercicio), valorSerie,
-                                       Variant(numero)}));
+            bd.execute(
+                std::string("DELETE FROM ") + d.tabla
+                    + " WHERE NIF_DEC = ? AND EJERCICIO = ? AND SERIE IS ? AND N_INICIO >= ?",
+                db::positional({Variant(nif), Variant(ejercicio), valorSerie, Variant(numero)}));
             borradas = bd.changes();
             t.commit();
             ejecutada = true;

@@ -309,8 +309,8 @@ bool F_SERIES::booActualizarSerie() {
         ResultadoRenombrar resultado = ResultadoRenombrar::SinFilaEnLista;
         bool hecho = trampa::callado([&] {
             try {
-                resultado = RenombrarSerieRectificadas(
-                    abierta(objBDEscritura), abierta(objBDLocal).path(), serie, nif);
+                resultado = RenombrarSerieRectificadas(abierta(objBDEscritura),
+                                                       abierta(objBDLocal).path(), serie, nif);
             } catch (const std::exception& e) {
                 motivo = e.what();
                 throw;

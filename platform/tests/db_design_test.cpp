@@ -70,10 +70,10 @@ TEST_F(DisenoEscritura, AnOlderFileGetsWhatItLacksWithACopyOfItBeside) {
     std::vector<std::string> added;
     for (const auto& i : r.added) added.push_back(i.name);
     std::sort(added.begin(), added.end());
-    EXPECT_EQ(added, (std::vector<std::string>{
-                         "EMITIDAS.MARCA_RECT", "EMITIDAS_NUMERO", "SERIES_EMITIDAS",
-                         "SERIES_RECIBIDAS", "SERIES_RECTIFICADAS", "TOTALES_EMITIDAS",
-                         "TOTALES_RECIBIDAS", "TOTALES_RECTIFICADAS"}));
+    EXPECT_EQ(added, (std::vector<std::string>{"EMITIDAS.MARCA_RECT", "EMITIDAS_NUMERO",
+                                               "SERIES_EMITIDAS", "SERIES_RECIBIDAS",
+                                               "SERIES_RECTIFICADAS", "TOTALES_EMITIDAS",
+                                               "TOTALES_RECIBIDAS", "TOTALES_RECTIFICADAS"}));
     // The copy is the file as it was, dated, beside it.
     ASSERT_FALSE(r.copy.empty());
     EXPECT_EQ(fs::path(r.copy).parent_path(), fs::path(dir_));
@@ -87,10 +87,9 @@ TEST_F(DisenoEscritura, AnOlderFileGetsWhatItLacksWithACopyOfItBeside) {
     EXPECT_TRUE(d->hasQuery("SERIES_RECTIFICADAS"));
     d->execute("UPDATE EMITIDAS SET MARCA_RECT = 'x' WHERE CODIGO = 1");
     // The column as the design declares it: texts without regard to case.
-    EXPECT_EQ(d->openRecordset("SELECT COUNT(*) FROM EMITIDAS WHERE MARCA_RECT = 'X'")
-                  .field(0)
-                  .text,
-              "1");
+    EXPECT_EQ(
+        d->openRecordset("SELECT COUNT(*) FROM EMITIDAS WHERE MARCA_RECT = 'X'").field(0).text,
+        "1");
     EXPECT_EQ(d->openRecordset("SELECT COUNT(*) FROM EMITIDAS").field(0).text, "2");
     EXPECT_THROW(d->execute("INSERT INTO EMITIDAS (CODIGO, NIF_DEC, EJERCICIO, SERIE, N_INICIO) "
                             "VALUES (3, '12345678Z', 2003, 'a', 2)"),
@@ -119,9 +118,9 @@ TEST_F(DisenoEscritura, WhatCannotBeAddedLeavesTheFileUntouched) {
              + "CREATE INDEX EMITIDAS_NUMERO ON EMITIDAS (NIF_DEC, EJERCICIO, SERIE, N_INICIO);"
                "UPDATE EMITIDAS SET N_INICIO = 1;",
          "EMITIDAS_NUMERO", Why::RowsBreakUniqueKey},
-        {"two invoices with one number, no index", std::string(kAnterior) +
-                                                       "UPDATE EMITIDAS SET N_INICIO = 1;",
-         "EMITIDAS_NUMERO", Why::RowsBreakUniqueKey},
+        {"two invoices with one number, no index",
+         std::string(kAnterior) + "UPDATE EMITIDAS SET N_INICIO = 1;", "EMITIDAS_NUMERO",
+         Why::RowsBreakUniqueKey},
         {"the key of the known-NIF list",
          "DROP TABLE LISTA_NIF; CREATE TABLE LISTA_NIF (NOMBRE_CAS TEXT, NOMBRE_EUS TEXT);",
          "LISTA_NIF.NIF", Why::NotAddable},

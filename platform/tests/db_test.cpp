@@ -635,8 +635,9 @@ TEST_F(DbTest, MkdbKeepsTheUsersRowsWhenItReplacesADatabase) {
     std::string out = path("local.db");
     std::string keep = tool + " --keep LISTA '" + out + "' '" + schema + "' ";
     ASSERT_EQ(run(keep + "'" + v1 + "'" + quiet), 0) << "a first build has nothing to keep";
-    Database::open(out)->execute("UPDATE LISTA SET TXT_CAS = 'NUEVA', TXT_EUS = 'BERRIA' "
-                                 "WHERE CODIGO = '02'");
+    Database::open(out)->execute(
+        "UPDATE LISTA SET TXT_CAS = 'NUEVA', TXT_EUS = 'BERRIA' "
+        "WHERE CODIGO = '02'");
     ASSERT_EQ(run(keep + "'" + v2 + "'" + quiet), 0);
     auto dump = [&] {
         DatabasePtr d = Database::open(out, false, true);

@@ -51,9 +51,7 @@ int sincronizar(sqlite3_file* f, int flags) {
 int tamano(sqlite3_file* f, sqlite3_int64* n) { return de(f)->pMethods->xFileSize(de(f), n); }
 int bloquear(sqlite3_file* f, int l) { return de(f)->pMethods->xLock(de(f), l); }
 int desbloquear(sqlite3_file* f, int l) { return de(f)->pMethods->xUnlock(de(f), l); }
-int reservado(sqlite3_file* f, int* r) {
-    return de(f)->pMethods->xCheckReservedLock(de(f), r);
-}
+int reservado(sqlite3_file* f, int* r) { return de(f)->pMethods->xCheckReservedLock(de(f), r); }
 int control(sqlite3_file* f, int op, void* a) {
     return de(f)->pMethods->xFileControl(de(f), op, a);
 }

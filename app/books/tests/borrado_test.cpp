@@ -161,8 +161,9 @@ TEST_F(Borrado, ARefusedDeleteIsUndoneWholeAndTold) {
         limpiar();
         for (int n = 1; n <= 5; ++n) emitida({n, "A", n, 1});
         // Numbers 2 and 3 go before number 4 is refused.
-        escritura_->execute("CREATE TRIGGER no_4 BEFORE DELETE ON EMITIDAS "
-                            "WHEN OLD.N_INICIO = 4 BEGIN SELECT RAISE(FAIL, 'numero 4'); END");
+        escritura_->execute(
+            "CREATE TRIGGER no_4 BEFORE DELETE ON EMITIDAS "
+            "WHEN OLD.N_INICIO = 4 BEGIN SELECT RAISE(FAIL, 'numero 4'); END");
         const std::string antes = volcado();
         libro_ = libro(c.idioma);
         libro_->show();

@@ -25,11 +25,12 @@ protected:
         prueba::crearBDDesdeDatos(carpeta_.fichero("local.orig"), "local").reset();
         auto e = prueba::crearBDDesdeDatos(carpeta_.fichero("escritura.orig"), "write");
         for (int c = 1; c <= 30; ++c) {
-            e->execute("INSERT INTO RECTIFICADAS (CODIGO, NIF_DEC, EJERCICIO, SERIE, SERIE_ANT, "
-                       "N_FACTURA_RTF, DESC_RECTIFICACION) VALUES (?, ?, 2003, 'RECT', 'R', ?, ?)",
-                       db::positional({Variant(int32_t(c)), Variant("12345678Z"),
-                                       c % 2 ? Variant(int32_t(c)) : Variant(),
-                                       Variant("R/" + std::to_string(c))}));
+            e->execute(
+                "INSERT INTO RECTIFICADAS (CODIGO, NIF_DEC, EJERCICIO, SERIE, SERIE_ANT, "
+                "N_FACTURA_RTF, DESC_RECTIFICACION) VALUES (?, ?, 2003, 'RECT', 'R', ?, ?)",
+                db::positional({Variant(int32_t(c)), Variant("12345678Z"),
+                                c % 2 ? Variant(int32_t(c)) : Variant(),
+                                Variant("R/" + std::to_string(c))}));
         }
         e.reset();
         reponer();
@@ -61,13 +62,16 @@ protected:
             auto rs = bd.openRecordset(sql);
             return std::stol(rs.field(0).text);
         };
-        long nuevas = cuenta(*e, "SELECT COUNT(*) FROM RECTIFICADAS WHERE SERIE = 'NUEVA' AND "
-                                 "(N_FACTURA_RTF IS NULL OR (SERIE_ANT = 'NUEVA' AND "
-                                 "DESC_RECTIFICACION LIKE 'NUEVA/%'))");
-        long viejas = cuenta(*e, "SELECT COUNT(*) FROM RECTIFICADAS WHERE SERIE = 'RECT' AND "
-                                 "SERIE_ANT = 'R' AND DESC_RECTIFICACION LIKE 'R/%'");
-        long lista = cuenta(*l, "SELECT COUNT(*) FROM LISTA_SERIES WHERE CODIGO = '02' AND "
-                                "TXT_CAS = 'NUEVA' AND TXT_EUS = 'NUEVA'");
+        long nuevas = cuenta(*e,
+                             "SELECT COUNT(*) FROM RECTIFICADAS WHERE SERIE = 'NUEVA' AND "
+                             "(N_FACTURA_RTF IS NULL OR (SERIE_ANT = 'NUEVA' AND "
+                             "DESC_RECTIFICACION LIKE 'NUEVA/%'))");
+        long viejas = cuenta(*e,
+                             "SELECT COUNT(*) FROM RECTIFICADAS WHERE SERIE = 'RECT' AND "
+                             "SERIE_ANT = 'R' AND DESC_RECTIFICACION LIKE 'R/%'");
+        long lista = cuenta(*l,
+                            "SELECT COUNT(*) FROM LISTA_SERIES WHERE CODIGO = '02' AND "
+                            "TXT_CAS = 'NUEVA' AND TXT_EUS = 'NUEVA'");
         if (nuevas == 30 && lista == 1) return "nueva";
         if (viejas == 30 && lista == 0) return "vieja";
         return "new rows " + std::to_string(nuevas) + ", old rows " + std::to_string(viejas)
@@ -101,8 +105,8 @@ TEST_F(RenombrarFicheros, AKillAtAnyChangeLeavesBothRenamedOrNeither) {
         ASSERT_TRUE(WIFEXITED(estadoHijo));
         int codigo = WEXITSTATUS(estadoHijo);
         std::string visto = estado();
-        ASSERT_TRUE(visto == "vieja" || visto == "nueva") << "killed at change " << n << ": "
-                                                          << visto;
+        ASSERT_TRUE(visto == "vieja" || visto == "nueva")
+            << "killed at change " << n << ": " << visto;
         (visto == "nueva" ? nueva : vieja) = true;
         if (codigo == 0) {
             EXPECT_EQ(visto, "nueva");
@@ -160,8 +164,7 @@ TEST_F(RenombrarFicheros, BothFilesKeepARollbackJournalAndTheStrongestSync) {
         return valor;
     };
     for (const char* esquema : {"main", "OTRA"}) {
-        EXPECT_EQ(pragma(std::string("PRAGMA ") + esquema + ".journal_mode"), "delete")
-            << esquema;
+        EXPECT_EQ(pragma(std::string("PRAGMA ") + esquema + ".journal_mode"), "delete") << esquema;
         EXPECT_EQ(pragma(std::string("PRAGMA ") + esquema + ".synchronous"), "3")  // EXTRA
             << esquema;
     }

@@ -160,8 +160,8 @@ TEST_F(Inicio, BaseDeEscrituraDeUnaVersionAnterior) {
         EXPECT_NE(texto.find(c.filas), std::string::npos) << texto;
         EXPECT_EQ(cajas_->shown()[1].text, kTextoFalloInicio);
         EXPECT_EQ(contenido(rutaEscritura_), antes);
-        EXPECT_EQ(ficheros(), (std::vector<std::string>{"Libros.mdb", "ZORP_BDL.MDB",
-                                                        "kestro.ini"}));
+        EXPECT_EQ(ficheros(),
+                  (std::vector<std::string>{"Libros.mdb", "ZORP_BDL.MDB", "kestro.ini"}));
         EXPECT_TRUE(globalesVacios());
     }
 }
