@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -520,6 +521,9 @@ std::shared_ptr<Database> Database::open(const std::string& path, bool exclusive
     if (!readOnly && sqlite3_db_readonly(c, "main") == 1)
         throw DbError(ErrReadOnly, errorText(ErrReadOnly) + ": " + path);
     if (exclusive) runSimple(c, "PRAGMA locking_mode=EXCLUSIVE");
+    // A journal of its own beside the file, deleted at commit with the folder synced after.
+    if (!readOnly) runSimple(c, "PRAGMA journal_mode=DELETE");
+    runSimple(c, "PRAGMA synchronous=EXTRA");
     // Reading the schema finds a file that is not a database now rather than later.
     runSimple(c, "SELECT count(*) FROM sqlite_schema");
     if (exclusive) {
@@ -615,6 +619,28 @@ void Database::commitTrans() { runSimple(need(conn_), "RELEASE kestro_trans"); }
 void Database::rollback() {
     runSimple(need(conn_), "ROLLBACK TO kestro_trans; RELEASE kestro_trans");
 }
+
+void Database::attach(const std::string& path, const std::string& schema) {
+    sqlite3* c = need(conn_);
+    bool named = !schema.empty();
+    for (char ch : schema)
+        named = named && (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_');
+    if (!named) raise(ErrInvalidPath, schema);
+    if (path.empty()) raise(ErrInvalidPath);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) raise(ErrFileNotFound, path);
+    if (!S_ISREG(info.st_mode)) raise(ErrInvalidPath, path);
+    {
+        Recordset rs = openRecordset("SELECT 1 FROM pragma_database_list WHERE name = ?",
+                                     positional({schema}));
+        if (!rs.eof()) return;
+    }
+    execute("ATTACH DATABASE ? AS " + schema, positional({path}));
+    runSimple(c, ("PRAGMA " + schema + ".journal_mode=DELETE").c_str());
+    runSimple(c, ("PRAGMA " + schema + ".synchronous=EXTRA").c_str());
+}
+
+void Database::detach(const std::string& schema) { execute("DETACH DATABASE " + schema); }
 
 bool Database::hasTable(const std::string& name) const {
     Recordset rs = const_cast<Database*>(this)->openRecordset(

@@ -125,7 +125,10 @@ class Database {
 public:
     // Opens an existing file. Shared: normal locking with a busy timeout; exclusive: the file
     // is locked against other openers; read-only: no writes. Never creates a file. A file
-    // opened for writing that cannot be written fails here (3027).
+    // opened for writing that cannot be written fails here (3027). A rollback journal that is
+    // deleted and synced with its folder at every commit (journal mode DELETE, synchronous
+    // EXTRA), so that a commit survives a power cut and commits over attached files are
+    // atomic.
     static std::shared_ptr<Database> open(const std::string& path, bool exclusive = false,
                                           bool readOnly = false);
     // Creates a new empty database file (for the tools that build databases); fails if the
@@ -148,6 +151,13 @@ public:
     void beginTrans();
     void commitTrans();
     void rollback();
+
+    // Another existing file on this connection under `schema` (letters, digits and "_"), with
+    // the same journal and sync settings, so that one transaction commits both files at once.
+    // Never creates a file; a file already attached under that name is left as it is. Not
+    // inside a transaction.
+    void attach(const std::string& path, const std::string& schema);
+    void detach(const std::string& schema);
 
     // Catalogue. Names are compared without regard to case.
     bool hasTable(const std::string& name) const;

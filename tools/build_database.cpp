@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/db.h"
+#include "platform/text.h"
 
 namespace fs = std::filesystem;
 
@@ -25,8 +26,44 @@ bool readFile(const std::string& path, std::string& text) {
 
 }  // namespace
 
+namespace {
+
+std::string joined(const std::vector<std::string>& names, const std::string& prefix) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + prefix + "\"" + n + "\"";
+    return out;
+}
+
+// The rows of `table` in the old file whose key the new file also has, over the columns both
+// have: the new file's other rows and columns stay as its scripts made them.
+void carryOver(db::Database& side, const std::string& table) {
+    const char* old = "ANTERIOR";
+    auto columns = [&](const std::string& schema, bool keyOnly) {
+        db::Recordset rs = side.openRecordset(
+            "SELECT name FROM pragma_table_info(?, ?) WHERE ? = 0 OR pk > 0 ORDER BY pk, cid",
+            db::positional({table, schema, Variant(int32_t(keyOnly ? 1 : 0))}));
+        std::vector<std::string> names;
+        for (; !rs.eof(); rs.moveNext()) names.push_back(rs.field(0).text);
+        return names;
+    };
+    std::vector<std::string> before = columns(old, false);
+    if (before.empty()) return;  // the old file has no such table
+    std::vector<std::string> common;
+    for (const std::string& c : columns("main", false))
+        for (const std::string& b : before)
+            if (text::iequals(c, b)) common.push_back(c);
+    std::vector<std::string> key = columns("main", true);
+    if (key.empty() || common.empty()) return;
+    std::string t = "\"" + table + "\"";
+    side.execute("INSERT OR REPLACE INTO main." + t + " (" + joined(common, "") + ") SELECT "
+                 + joined(common, "") + " FROM " + old + "." + t + " WHERE (" + joined(key, "")
+                 + ") IN (SELECT " + joined(key, "") + " FROM main." + t + ")");
+}
+
+}  // namespace
+
 std::string buildDatabase(const std::string& target, const std::vector<std::string>& scripts,
-                          bool replace) {
+                          bool replace, const BuildOptions& options) {
     std::error_code ec;
     if (!replace && fs::exists(target, ec)) return target + ": the file already exists";
     std::string side = target + ".part";
@@ -36,6 +73,7 @@ std::string buildDatabase(const std::string& target, const std::vector<std::stri
             db::DatabasePtr db = db::Database::create(side);
             // The side file is thrown away on any failure, so no journal on disk is needed.
             db->executeScript("PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF;");
+            if (!options.firstSql.empty()) db->executeScript(options.firstSql);
             for (const std::string& script : scripts) {
                 std::string text;
                 if (!readFile(script, text)) {
@@ -49,6 +87,11 @@ std::string buildDatabase(const std::string& target, const std::vector<std::stri
                     fs::remove(side, ec);
                     return script + ": " + e.boxText();
                 }
+            }
+            if (!options.keepTables.empty() && fs::exists(target, ec)) {
+                db->attach(target, "ANTERIOR");
+                for (const std::string& table : options.keepTables) carryOver(*db, table);
+                db->detach("ANTERIOR");
             }
             db->close();
         }

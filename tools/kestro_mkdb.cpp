@@ -1,4 +1,6 @@
-// kestro_mkdb <new.db> <file.sql>...: creates a database and runs each SQL file in order.
+// kestro_mkdb [--keep TABLE]... <db> <file.sql>...: creates a database and runs each SQL file
+// in order. With --keep, an existing <db> is replaced and the rows of each TABLE are carried
+// over from it (the rows the user can change survive a rebuild).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -6,12 +8,21 @@
 #include "tools/build_database.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: kestro_mkdb <new.db> <file.sql>...\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    tools::BuildOptions options;
+    size_t i = 0;
+    while (i + 1 < args.size() && args[i] == "--keep") {
+        options.keepTables.push_back(args[i + 1]);
+        i += 2;
+    }
+    if (i >= args.size() || args[i].empty() || args[i][0] == '-') {
+        std::fprintf(stderr, "usage: kestro_mkdb [--keep TABLE]... <new.db> <file.sql>...\n");
         return 2;
     }
-    std::vector<std::string> scripts(argv + 2, argv + argc);
-    std::string error = tools::buildDatabase(argv[1], scripts);
+    std::string target = args[i];
+    std::vector<std::string> scripts(args.begin() + static_cast<long>(i) + 1, args.end());
+    std::string error =
+        tools::buildDatabase(target, scripts, !options.keepTables.empty(), options);
     if (!error.empty()) {
         std::fprintf(stderr, "kestro_mkdb: %s\n", error.c_str());
         return 1;

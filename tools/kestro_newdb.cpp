@@ -10,6 +10,7 @@
 #include "platform/db.h"
 #include "platform/system.h"
 #include "tools/build_database.h"
+#include "tools/write_design.h"
 
 namespace fs = std::filesystem;
 
@@ -20,11 +21,11 @@ int fail(const std::string& message) {
     return 1;
 }
 
-std::vector<std::string> designScripts(std::string& error) {
-    std::string folder = sys::programDir() + "/sql/write";
-    std::vector<std::string> files = tools::sqlFiles(folder);
-    if (files.empty()) error = folder + ": no design SQL files";
-    return files;
+// The design the program carries, the same text that it compares a file with at start-up.
+tools::BuildOptions design() {
+    tools::BuildOptions options;
+    options.firstSql = tools::writeDesignSql();
+    return options;
 }
 
 int makeDemo(const std::string& folderArg) {
@@ -34,15 +35,12 @@ int makeDemo(const std::string& folderArg) {
     if (ec || !fs::is_directory(folder)) return fail(folderArg + ": not a folder");
     folder = folder.lexically_normal();
 
-    std::string error;
-    std::vector<std::string> scripts = designScripts(error);
-    if (!error.empty()) return fail(error);
     std::vector<std::string> demo = tools::sqlFiles(sys::programDir() + "/sql/demo");
-    scripts.insert(scripts.end(), demo.begin(), demo.end());
+    if (demo.empty()) return fail(sys::programDir() + "/sql/demo: no demo SQL files");
 
     std::string dbPath = (folder / "ESCRITURA.MDB").string();
     std::string iniPath = (folder / "KESTRO.INI").string();
-    error = tools::buildDatabase(dbPath, scripts, true);
+    std::string error = tools::buildDatabase(dbPath, demo, true, design());
     if (!error.empty()) return fail(error);
 
     std::string nif;
@@ -75,9 +73,6 @@ int main(int argc, char** argv) {
                      "       kestro_newdb --demo <folder>\n");
         return 2;
     }
-    std::string error;
-    std::vector<std::string> scripts = designScripts(error);
-    if (!error.empty()) return fail(error);
-    error = tools::buildDatabase(args[0], scripts);
+    std::string error = tools::buildDatabase(args[0], {}, false, design());
     return error.empty() ? 0 : fail(error);
 }

@@ -86,17 +86,36 @@ void BorrarFacturas(VistaLibro& libro, const DefinicionBorrado& d) {
 
     bool ejecutada = false;
     long borradas = 0;
+    std::string motivo;
     paso([&] {
         // An unset series is stored as NULL: IS matches it, as = matches every other series.
         const Variant valorSerie = text::trim(serie).empty() ? Variant::null() : Variant(serie);
-        ejecutada = objBDEscritura->booEjecutarSQL(
-            std::string("DELETE FROM ") + d.tabla
-                + " WHERE NIF_DEC = ? AND EJERCICIO = ? AND SERIE IS ? AND N_INICIO >= ?",
-            db::positional({Variant(nif), Variant(ejercicio), valorSerie, Variant(numero)}), false,
-            false);
-        if (ejecutada) borradas = objBDEscritura->Dtb->changes();
+        if (!objBDEscritura || !objBDEscritura->Dtb) vbRaise(vberr::ObjectRequired);
+        db::Database& bd = *objBDEscritura->Dtb;
+        // A refusal half way (a trigger, a lock, a full disk) must not leave a gap in the
+        // series: the rows go all together or none does.
+        try {
+            db::Transaction t(bd);
+            bd.execute(
+                std::string("DELETE FROM ") + d.tabla
+                    + " WHERE NIF_DEC = ? AND EJERCICIO = ? AND SERIE IS ? AND N_INICIO >= ?",
+                db::positional({Variant(nif), Variant(ejercicio), valorSerie, Variant(numero)}));
+            borradas = bd.changes();
+            t.commit();
+            ejecutada = true;
+        } catch (const db::DbError& e) {
+            motivo = e.description();
+        }
     });
-    if (paso.fallo() || !ejecutada) return;
+    if (paso.fallo()) return;
+    if (!ejecutada) {
+        paso([&] {
+            std::string texto = strObtenerMensaje("ERR", 56, idioma);
+            if (!motivo.empty()) texto += "\n\n" + motivo;
+            ui::MsgBox(texto, ui::OKOnly | ui::Exclamation, titulo);
+        });
+        return;
+    }
     if (borradas == 0) {
         paso([&] { ui::MsgBox(strObtenerMensaje("ERR", 42, idioma), ui::Information, titulo); });
         return;

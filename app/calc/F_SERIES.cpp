@@ -2,6 +2,8 @@
 // both databases, all or nothing.
 #include "app/calc/F_SERIES.h"
 
+#include "app/calc/renombrar_serie.h"
+
 #include <cmath>
 
 #include <QApplication>
@@ -34,6 +36,8 @@ constexpr int px(int twips) { return twips / 15; }
 
 // The message shown when the rename could not be made (nothing was changed).
 constexpr long kErrRenombrar = 45;
+// The message shown when the series list has no row for the rectifying series.
+constexpr long kErrSinFilaEnLista = 55;
 
 PantallaPtr pantallaDe(Collection& pantallas, const std::string& nombre) {
     auto p = std::dynamic_pointer_cast<clsPantalla>(pantallas.Item(nombre).toObject());
@@ -299,56 +303,26 @@ bool F_SERIES::booActualizarSerie() {
     if (pasos.fallo()) return false;
 
     if (si) {
-        // Both databases or neither: the write database's rows in one transaction, the local
-        // list's row only after they succeeded, and the transaction kept open until then.
+        // Both databases or neither: one transaction over the write database with the local
+        // one attached, so that one commit (or none) reaches both files.
         std::string motivo;
+        ResultadoRenombrar resultado = ResultadoRenombrar::SinFilaEnLista;
         bool hecho = trampa::callado([&] {
-            db::Database& escritura = abierta(objBDEscritura);
-            db::Database& local = abierta(objBDLocal);
-            std::string cas, eus;
-            {
-                db::Recordset rs = local.openRecordset(
-                    "SELECT TXT_CAS, TXT_EUS FROM LISTA_SERIES WHERE CODIGO = '02'");
-                if (!rs.eof()) {
-                    cas = rs.field(0).text;
-                    eus = rs.field(1).text;
-                }
-            }
-            escritura.beginTrans();
             try {
-                escritura.execute("UPDATE RECTIFICADAS SET SERIE = ? WHERE NIF_DEC = ?",
-                                  db::positional({serie, nif}));
-                escritura.execute(
-                    "UPDATE RECTIFICADAS SET SERIE_ANT = ?, DESC_RECTIFICACION = CASE "
-                    "WHEN INSTR(DESC_RECTIFICACION, '/') > 0 THEN ? || SUBSTR("
-                    "DESC_RECTIFICACION, INSTR(DESC_RECTIFICACION, '/')) "
-                    "ELSE DESC_RECTIFICACION END "
-                    "WHERE NIF_DEC = ? AND N_FACTURA_RTF IS NOT NULL",
-                    db::positional({serie, serie, nif}));
-                local.execute(
-                    "UPDATE LISTA_SERIES SET TXT_CAS = ?, TXT_EUS = ? "
-                    "WHERE CODIGO = '02'",
-                    db::positional({serie, serie}));
+                resultado = RenombrarSerieRectificadas(abierta(objBDEscritura),
+                                                       abierta(objBDLocal).path(), serie, nif);
             } catch (const std::exception& e) {
                 motivo = e.what();
-                trampa::callado([&] { escritura.rollback(); });
-                throw;
-            }
-            try {
-                escritura.commitTrans();
-            } catch (const std::exception& e) {
-                motivo = e.what();
-                // The local row goes back to what it was.
-                trampa::callado([&] {
-                    local.execute(
-                        "UPDATE LISTA_SERIES SET TXT_CAS = ?, TXT_EUS = ? "
-                        "WHERE CODIGO = '02'",
-                        db::positional({cas, eus}));
-                });
-                trampa::callado([&] { escritura.rollback(); });
                 throw;
             }
         });
+        if (hecho && resultado == ResultadoRenombrar::SinFilaEnLista) {
+            trampa::callado([&] {
+                ui::MsgBox(strObtenerMensaje("ERR", kErrSinFilaEnLista, strIdioma),
+                           ui::OKOnly | ui::Exclamation, titulo);
+            });
+            return false;
+        }
         if (!hecho) {
             trampa::callado([&] {
                 std::string texto = strObtenerMensaje("ERR", kErrRenombrar, strIdioma);

@@ -3,6 +3,7 @@
 
 #include "app/core/MDI.h"
 #include "app/core/clsDeclarante.h"
+#include "app/core/diseno_escritura.h"
 #include "app/core/trampa.h"
 #include "general/general.h"
 #include "messages/textos_motor.h"
@@ -92,6 +93,8 @@ bool booInicializarObjetos() {
         objGestorMensajes = registry::createAs<clsGestorMensajes>(clsGestorMensajes::ClassId);
         return objGestorMensajes->booInicializar(rutaLocal, "CON", "CON").toBool();
     });
+    // A file of an earlier version gets what it lacks, or start-up ends here untouched.
+    paso([&] { return booPonerAlDiaBaseEscritura(strBaseDatosEscritura, strIdiomaAplicacion); });
     paso([&] {
         if (!objGestorPantallas)
             throw VbError(vberr::ObjectRequired, vbErrorText(vberr::ObjectRequired));

@@ -616,6 +616,46 @@ TEST_F(DbTest, MkdbBuildsOrLeavesNoFile) {
     EXPECT_EQ(rs.field(0).text, "a");
 }
 
+// A rebuild that replaces a database keeps the rows the user changed in the kept tables,
+// for the keys the new file has; everything else comes from the new scripts. A rebuild that
+// fails leaves the old file as it was.
+TEST_F(DbTest, MkdbKeepsTheUsersRowsWhenItReplacesADatabase) {
+    std::string tool = binFolder() + "/kestro_mkdb";
+    std::string quiet = " >/dev/null 2>&1";
+    std::string schema = write("00_schema.sql",
+                               "CREATE TABLE LISTA (CODIGO TEXT COLLATE NOCASE PRIMARY KEY, "
+                               "TXT_CAS TEXT, TXT_EUS TEXT);\n"
+                               "CREATE TABLE OTRA (X TEXT);\n");
+    std::string v1 = write("10_v1.sql",
+                           "INSERT INTO LISTA VALUES ('01', 'REC', 'REC'), ('02', 'RECT', 'RECT'),"
+                           " ('09', 'VIEJA', 'VIEJA');\nINSERT INTO OTRA VALUES ('v1');\n");
+    std::string v2 = write("11_v2.sql",
+                           "INSERT INTO LISTA VALUES ('01', 'REC2', 'REC2'), ('02', 'RECT', "
+                           "'RECT'), ('03', 'ANT', 'ANT');\nINSERT INTO OTRA VALUES ('v2');\n");
+    std::string out = path("local.db");
+    std::string keep = tool + " --keep LISTA '" + out + "' '" + schema + "' ";
+    ASSERT_EQ(run(keep + "'" + v1 + "'" + quiet), 0) << "a first build has nothing to keep";
+    Database::open(out)->execute(
+        "UPDATE LISTA SET TXT_CAS = 'NUEVA', TXT_EUS = 'BERRIA' "
+        "WHERE CODIGO = '02'");
+    ASSERT_EQ(run(keep + "'" + v2 + "'" + quiet), 0);
+    auto dump = [&] {
+        DatabasePtr d = Database::open(out, false, true);
+        std::string s;
+        for (auto rs = d->openRecordset("SELECT CODIGO, TXT_CAS, TXT_EUS FROM LISTA ORDER BY 1");
+             !rs.eof(); rs.moveNext())
+            s += rs.field(0).text + "=" + rs.field(1).text + "/" + rs.field(2).text + ";";
+        for (auto rs = d->openRecordset("SELECT X FROM OTRA"); !rs.eof(); rs.moveNext())
+            s += rs.field(0).text + ";";
+        return s;
+    };
+    // The old file's rows stand for the keys both have; "09" is gone, "03" is new.
+    EXPECT_EQ(dump(), "01=REC/REC;02=NUEVA/BERRIA;03=ANT/ANT;v2;");
+    std::string bad = write("20_bad.sql", "INSERT INTO NADA VALUES (1);\n");
+    EXPECT_NE(run(keep + "'" + v2 + "' '" + bad + "'" + quiet), 0);
+    EXPECT_EQ(dump(), "01=REC/REC;02=NUEVA/BERRIA;03=ANT/ANT;v2;");
+}
+
 TEST_F(DbTest, NewdbDemoMakesADatabaseAndSettingsThatPointAtIt) {
     std::string folder = binFolder();
     std::string tool = folder + "/kestro_newdb";

@@ -145,6 +145,48 @@ TEST_F(Borrado, ADeleteThatMatchesNoRowSaysSoAndDoesNotReload) {
     EXPECT_TRUE(libro_->isVisible());
 }
 
+// A deletion the database refuses half way (a trigger that keeps the statement's earlier
+// changes, a lock) is undone whole and told in the user's language; the grid stays.
+TEST_F(Borrado, ARefusedDeleteIsUndoneWholeAndTold) {
+    struct Caso {
+        const char* nombre;
+        const char* idioma;
+        const char* texto;
+    } casos[] = {
+        {"a trigger in Spanish", "C", "La base de datos no ha admitido el borrado"},
+        {"a trigger in Basque", "E", "Datu-baseak ez du ezabaketa onartu"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        limpiar();
+        for (int n = 1; n <= 5; ++n) emitida({n, "A", n, 1});
+        // Numbers 2 and 3 go before number 4 is refused.
+        escritura_->execute(
+            "CREATE TRIGGER no_4 BEFORE DELETE ON EMITIDAS "
+            "WHEN OLD.N_INICIO = 4 BEGIN SELECT RAISE(FAIL, 'numero 4'); END");
+        const std::string antes = volcado();
+        libro_ = libro(c.idioma);
+        libro_->show();
+        QApplication::processEvents();
+        seleccionarCodigo(2);
+        ContadorRecargas recargas;
+        cajas_->answer(ui::Yes);
+        libro_->Cmd[3]->click();
+        EXPECT_EQ(volcado(), antes);
+        ASSERT_EQ(cajas_->shown().size(), 2u) << ::testing::PrintToString(cajas_->texts());
+        EXPECT_EQ(cajas_->texts()[1].rfind(c.texto, 0), 0u) << cajas_->texts()[1];
+        EXPECT_NE(cajas_->texts()[1].find("numero 4"), std::string::npos);
+        EXPECT_EQ(recargas.veces, 0);
+        // Nothing is left open: a later change commits.
+        escritura_->execute("DROP TRIGGER no_4");
+        cajas_->clear();
+        cajas_->answer(ui::Yes);
+        libro_->Cmd[3]->click();
+        EXPECT_EQ(codigos("EMITIDAS"), (Codigos{1}));
+        libro_.reset();
+    }
+}
+
 // The actions over a view of a book's grid: the received book's table, and rows that the
 // issued book's could not read.
 class BorradoSinVentana : public EntornoLibros {

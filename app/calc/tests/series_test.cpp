@@ -222,6 +222,30 @@ TEST_F(Renombrar, AFailingStatementChangesNothingAndTellsTheUser) {
     }
 }
 
+// Without the list's row for the series the rename would change the rectifications only:
+// nothing is written, and the user is told in the window's language.
+TEST_F(Renombrar, WithoutTheListRowNothingIsWrittenAndTheUserIsTold) {
+    local_->execute("DELETE FROM LISTA_SERIES WHERE CODIGO = '02'");
+    const std::string antes = estado();
+    for (const char* idioma : {"C", "E"}) {
+        cajas_->clear();
+        auto w = series("RECTIFICADAS", idioma);
+        w->show();
+        w->Txt[0]->Text("NEW");
+        cajas_->answer(ui::Yes);
+        w->Cmd_Click(2);
+        EXPECT_EQ(estado(), antes) << idioma;
+        ASSERT_EQ(cajas_->shown().size(), 2u) << ::testing::PrintToString(cajas_->texts());
+        EXPECT_EQ(cajas_->texts()[1], mensaje("ERR", 55, idioma));
+        EXPECT_EQ(cajas_->titles()[1], w->windowTitle().toStdString());
+        EXPECT_NE(cajas_->texts()[1], mensaje("PAN", 11, idioma));
+        EXPECT_FALSE(w->booAceptar);
+        EXPECT_EQ(w->Txt[0]->Text(), "NEW");
+        w->Cmd_Click(0);
+    }
+    EXPECT_EQ(mensaje("ERR", 55, "E").rfind("Ez da seriea aldatu", 0), 0u);
+}
+
 // A reload of the list that fails keeps the list the program had.
 TEST_F(Renombrar, AFailedReloadKeepsTheOldList) {
     local_->execute("ALTER TABLE LISTA_SERIES RENAME TO LISTA_SERIES_FUERA");

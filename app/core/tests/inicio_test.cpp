@@ -7,10 +7,14 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "app/core/MDI.h"
 #include "app/core/VELNO_MAIN.h"
+#include "app/core/registro.h"
 #include "app/core/tests/app_fixture.h"
 
 namespace {
@@ -29,12 +33,12 @@ TEST_F(Inicio, ConfiguracionesYBasesRotas) {
         {"idioma vacío", "12345678Z", "", false, {}, {}},
         {"sin base de escritura", "12345678Z", "C", true, {}, {}},
         {"falta la tabla de una lista", "12345678Z", "C", false, {"DROP TABLE LISTA_SERIES;"}, {}},
-        {"falta un campo del diseño",
+        {"falta un campo del diseño que no se puede añadir",
          "12345678Z",
          "C",
          false,
          {},
-         {"ALTER TABLE LISTA_NIF DROP COLUMN NOMBRE_EUS;"}},
+         {"DROP TABLE LISTA_NIF; CREATE TABLE LISTA_NIF (NOMBRE_CAS TEXT, NOMBRE_EUS TEXT);"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -89,6 +93,80 @@ TEST_F(Inicio, BaseDeEscrituraDeSoloLecturaFallaAlArrancarEnElIdiomaDelUsuario) 
         EXPECT_TRUE(globalesVacios());
         // Once the program has ended, the engine's own texts stand again.
         EXPECT_EQ(db::errorText(db::ErrReadOnly), "attempt to write a readonly database");
+    }
+}
+
+// A write database of an earlier version: what it lacks is added at start-up, after a
+// dated copy beside it, and the user is told where the copy is; what cannot be added ends
+// start-up with one message in the user's language, the file untouched.
+TEST_F(Inicio, BaseDeEscrituraDeUnaVersionAnterior) {
+    const std::string anterior =
+        "DELETE FROM MSYS_CONSULTAS WHERE NOMBRE LIKE 'TOTALES%' OR NOMBRE LIKE 'SERIES%';"
+        "ALTER TABLE EMITIDAS DROP COLUMN MARCA_RECT; DROP INDEX EMITIDAS_NUMERO;"
+        "INSERT INTO EMITIDAS (CODIGO, NIF_DEC, EJERCICIO, SERIE, N_INICIO) VALUES "
+        "(1, '12345678Z', 2003, 'A', 1), (2, '12345678Z', 2003, 'A', 2);";
+    auto ficheros = [&] {
+        std::vector<std::string> v;
+        for (const auto& e : std::filesystem::directory_iterator(carpeta_))
+            v.push_back(e.path().filename().string());
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    auto contenido = [](const std::string& ruta) {
+        std::ifstream in(ruta, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    struct Caso {
+        const char* idioma;
+        const char* puestaAlDia;
+        const char* rechazo;
+        const char* filas;
+    };
+    const Caso casos[] = {
+        {"C", "La base de datos de escritura era de una versión anterior",
+         "La base de datos de escritura es de una versión anterior",
+         "EMITIDAS_NUMERO: índice único que no se puede crear"},
+        {"E", "Idazketako datu-basea programaren aurreko bertsio batekoa zen",
+         "Idazketako datu-basea programaren aurreko bertsio batekoa da",
+         "EMITIDAS_NUMERO: ezin da indize bakarra sortu"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        TearDown();
+        SetUp();
+        crearBases({}, {anterior});
+        escritura_.reset();
+        ajustes("12345678Z", c.idioma, rutaEscritura_);
+        ASSERT_TRUE(iniciar()) << ::testing::PrintToString(cajas_->texts());
+        ASSERT_EQ(cajas_->shown().size(), 1u);
+        EXPECT_EQ(cajas_->shown()[0].text.rfind(c.puestaAlDia, 0), 0u) << cajas_->texts()[0];
+        EXPECT_EQ(cajas_->shown()[0].style, ui::OKOnly | ui::Information);
+        auto v = ficheros();
+        std::string copia;
+        for (const auto& f : v)
+            if (f.rfind("Libros-", 0) == 0) copia = carpeta_ + "/" + f;
+        ASSERT_FALSE(copia.empty()) << ::testing::PrintToString(v);
+        EXPECT_NE(cajas_->shown()[0].text.find(copia), std::string::npos);
+        EXPECT_TRUE(objBDEscritura->Dtb->hasQuery("SERIES_RECTIFICADAS"));
+        reiniciarGlobales();
+
+        // The same older file with one invoice number twice: refused, left as it was.
+        TearDown();
+        SetUp();
+        crearBases({}, {anterior + "UPDATE EMITIDAS SET N_INICIO = 1;"});
+        escritura_.reset();
+        const std::string antes = contenido(rutaEscritura_);
+        ajustes("12345678Z", c.idioma, rutaEscritura_);
+        EXPECT_EQ(Main(), 1);
+        ASSERT_EQ(cajas_->shown().size(), 2u) << ::testing::PrintToString(cajas_->texts());
+        const std::string& texto = cajas_->shown()[0].text;
+        EXPECT_EQ(texto.rfind(c.rechazo, 0), 0u) << texto;
+        EXPECT_NE(texto.find(c.filas), std::string::npos) << texto;
+        EXPECT_EQ(cajas_->shown()[1].text, kTextoFalloInicio);
+        EXPECT_EQ(contenido(rutaEscritura_), antes);
+        EXPECT_EQ(ficheros(),
+                  (std::vector<std::string>{"Libros.mdb", "ZORP_BDL.MDB", "kestro.ini"}));
+        EXPECT_TRUE(globalesVacios());
     }
 }
 
