@@ -113,7 +113,9 @@ TEST_F(Funciones, PeriodoYEjercicioDiaPrimero) {
     // Every form the date check accepts, read by its rules (short years by its century).
     EXPECT_EQ(lngObtenerEjercicio("15.11.2003"), 2003);
     EXPECT_EQ(lngObtenerEjercicio("1/5/3"), 2003);
-    EXPECT_EQ(lngObtenerEjercicio("01/05/04"), 1904);
+    EXPECT_EQ(lngObtenerEjercicio("01/05/04"), 2004);
+    EXPECT_EQ(lngObtenerEjercicio("01/05/50"), 2050);
+    EXPECT_EQ(lngObtenerEjercicio("01/05/51"), 1951);
     EXPECT_EQ(lngObtenerEjercicio("151103"), 2003);
     EXPECT_TRUE(cajas_->shown().empty());
     EXPECT_EQ(lngObtenerEjercicio("no es fecha"), 0);
