@@ -393,6 +393,9 @@ bool F_EMI_NUEVA::booInicializarControles(bool p_booPrimeraDeSerie) {
                 gp.HabilitarControl(kEmi, prop, *this, p);
         });
     }
+    // An observation is typed only for a line with a base, whichever way the boxes were
+    // enabled (a new invoice, the next one after a save, a copy).
+    if (!booSoloLectura_) paso([&] { HabilDeshabilObservaciones(); });
     // A read-only invoice offers no way to change its customer either.
     paso([&] { cmdL_->setEnabled(!booSoloLectura_); });
     paso([&] {

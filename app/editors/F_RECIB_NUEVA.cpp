@@ -396,6 +396,9 @@ bool F_RECIB_NUEVA::booInicializarControles() {
                 gp.HabilitarControl(kRec, prop, *this, p);
         });
     }
+    // An observation is typed only for a line with a base, whichever way the boxes were
+    // enabled (a new invoice, the next one after a save, a copy).
+    if (!booSoloLectura_) paso([&] { HabilDeshabilObservaciones(); });
     // The "..." button and the tabs stay usable in every mode.
     paso([&] { situacionPorIdioma(27, 37); });
     paso([&] { botonesPorModo(); });

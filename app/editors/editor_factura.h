@@ -7,7 +7,9 @@
 // marks and the observations tab.
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "platform/currency.h"
 
 class ctlTextBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -116,9 +119,11 @@ protected:
     QPushButton* botonNif(QWidget* padre, int x, int y);
     // The tab control with its "Importes" and "Observaciones" pages, named `nombre`_0 and _1.
     QTabWidget* pestanasFactura(const char* nombre, QRect sitio);
-    // Key preview: the window sees every key before its controls do. Called once the
-    // controls are built.
+    // Key preview: the window sees every key before its controls do; a page of a tab control
+    // opens on its first box. Called once the controls are built.
     void verTeclas();
+    // Focus to the first box of the page, in entry order, that can take it.
+    void enfocarPrimeraCaja(QWidget* p_Pagina);
 
     // ---- hooks
     // Prepares the invoice of the current mode and shows it (new, modification, copy).
@@ -201,6 +206,10 @@ private:
                        const ReglaConCampo& p_Regla);
     reglas::LectorImporte lector() const;
 
+    void entregarTeclasRetenidas();
+
+    // Keys that arrived while a box was being left, in their order.
+    std::deque<std::unique_ptr<QKeyEvent>> teclasRetenidas_;
     bool booSaliendo_ = false;
     bool booCargando_ = false;
     bool booMostrada_ = false;

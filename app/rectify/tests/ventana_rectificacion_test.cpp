@@ -115,10 +115,21 @@ TEST_F(VentanaRectificacion, EachKindAndStateEnablesItsGroups) {
     const Grupo nvAnt = {"BASE_IMP_NV_ANT", "CUOTA_NV_ANT", "BASE_RE_NV_ANT", "CUOTA_RE_NV_ANT"};
     const Grupo basesNue = {"BASE_IMP_4_NUE",        "BASE_IMP_7_NUE",  "BASE_IMP_16_NUE",
                             "BASE_IMP_SIN_TIPO_NUE", "BASE_RE_05_NUE",  "BASE_RE_1_NUE",
-                            "BASE_RE_4_NUE",         "BASE_RE_175_NUE", "DESC_DET_4_NUE",
-                            "DESC_DET_7_NUE",        "DESC_DET_16_NUE", "DESC_DET_SIN_TIPO_NUE"};
+                            "BASE_RE_4_NUE",         "BASE_RE_175_NUE"};
+    // The observations of the new lines go with the new bases, and only where the line
+    // has a base.
+    // The N.V. observation goes with its own group.
+    struct Observacion {
+        const char *caja, *base;
+        int grupo;
+    };
+    const Observacion observaciones[] = {{"DESC_DET_4_NUE", "BASE_IMP_4_NUE", 4},
+                                         {"DESC_DET_7_NUE", "BASE_IMP_7_NUE", 4},
+                                         {"DESC_DET_16_NUE", "BASE_IMP_16_NUE", 4},
+                                         {"DESC_DET_SIN_TIPO_NUE", "BASE_IMP_SIN_TIPO_NUE", 4},
+                                         {"DESC_DET_TIPO_NV_NUE", "BASE_IMP_NV_NUE", 6}};
     const Grupo nvNue = {"BASE_IMP_NV_NUE", "CUOTA_NV_NUE", "BASE_RE_NV_NUE", "CUOTA_RE_NV_NUE"};
-    const Grupo obsNV = {"DESC_DET_TIPO_NV_NUE"};
+    const Grupo obsNV = {};
     struct Caso {
         const char* nombre;
         int tipo;
@@ -166,6 +177,10 @@ TEST_F(VentanaRectificacion, EachKindAndStateEnablesItsGroups) {
             for (const char* p : *grupos[g]) {
                 EXPECT_EQ(caja(*w, p)->Enabled(), c.e[g]) << p;
             }
+        }
+        for (const Observacion& o : observaciones) {
+            const bool conBase = !importe(o.base).isZero();
+            EXPECT_EQ(caja(*w, o.caja)->Enabled(), c.e[o.grupo] && conBase) << o.caja;
         }
         for (const char* p : {"SERIE", "N_RECTIFICACION"}) EXPECT_FALSE(caja(*w, p)->Enabled());
         EXPECT_EQ(w->cmdL()->isEnabled(), c.e[0]);
