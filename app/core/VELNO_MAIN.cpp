@@ -4,6 +4,7 @@
 #include "app/core/MDI.h"
 #include "app/core/clsDeclarante.h"
 #include "app/core/trampa.h"
+#include "app/core/traduccion_qt.h"
 #include "general/general.h"
 #include "messages/textos_motor.h"
 #include "platform/error.h"
@@ -91,6 +92,11 @@ bool booInicializarObjetos() {
     paso([&] {
         objGestorMensajes = registry::createAs<clsGestorMensajes>(clsGestorMensajes::ClassId);
         return objGestorMensajes->booInicializar(rutaLocal, "CON", "CON").toBool();
+    });
+    // Qt's own texts (the text boxes' menu, its dialogs) in the user's language too.
+    paso([&] {
+        instalarTraduccionQt(strIdiomaAplicacion);
+        return true;
     });
     paso([&] {
         if (!objGestorPantallas)

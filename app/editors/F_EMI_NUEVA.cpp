@@ -186,6 +186,7 @@ void F_EMI_NUEVA::CargaFacturaEmitida() {
         else
             booObtenerDatosEmitida();
     });
+    if (!facturaLeida()) return;
     trampa::paso(titulo, [&] { booInicializarControles(primera); });
     trampa::paso(titulo, [&] { MemAPantalla(); });
 }

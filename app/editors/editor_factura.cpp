@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
@@ -330,8 +331,8 @@ void EditorFactura::txt_LostFocus(int p_intIndex) {
     booEnSalidaCaja_ = false;
     // The leave runs inside the focus change: the keys held go on once it has ended.
     if (!teclasRetenidas_.empty())
-        QMetaObject::invokeMethod(this, [this] { entregarTeclasRetenidas(); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { entregarTeclasRetenidas(); }, Qt::QueuedConnection);
 }
 
 void EditorFactura::entregarTeclasRetenidas() {
@@ -381,6 +382,16 @@ bool EditorFactura::booGuardar() {
         if (!codigoYNumerosCompletos()) return false;
         return escribir();
     });
+}
+
+bool EditorFactura::facturaLeida() {
+    if (Datos && Datos->Exists(strTipo_)) return true;
+    ui::MsgBox(strObtenerMensaje("ERR", 46, strIdioma), ui::Information, caption());
+    booAceptar = false;
+    for (QPushButton* b : cmd_)
+        if (b && b != cmd_[0]) b->setVisible(false);
+    QTimer::singleShot(0, this, [this] { cerrar(); });
+    return false;
 }
 
 bool EditorFactura::codigoYNumerosCompletos() {

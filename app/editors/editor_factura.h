@@ -178,6 +178,10 @@ protected:
     void EnfocarCampoInicial();
     void PantallaAMemoria();
     void MemAPantalla();
+    // After the invoice of the window's mode was asked for: false when Datos has none (it
+    // was deleted elsewhere, it could not be read). The user is told once ("ERR" 46), the
+    // save buttons go and the window closes once its modal loop runs, with nothing saved.
+    bool facturaLeida();
     // Never saved without a record code, numbers or period: "ERR" 30, or "ERR" 3 on the date.
     bool codigoYNumerosCompletos();
     Collection& factura() const;

@@ -10,4 +10,8 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('BD', 3343, 'El fichero no es una base de datos o está dañado.',
      'Fitxategia ez da datu-base bat edo hondatuta dago.'),
     ('BD', 3043, 'Error de lectura o escritura en el disco.',
-     'Errorea diskoan irakurtzean edo idaztean.');
+     'Errorea diskoan irakurtzean edo idaztean.'),
+    ('BD', 3024, 'No se encuentra el fichero de la base de datos. Compruebe la ruta del fichero de configuración.',
+     'Ez da datu-basearen fitxategia aurkitzen. Egiaztatu konfigurazio-fitxategiko bidea.'),
+    ('BD', 3044, 'La ruta de la base de datos no es válida. Compruebe la ruta del fichero de configuración.',
+     'Datu-basearen bidea ez da baliozkoa. Egiaztatu konfigurazio-fitxategiko bidea.');

@@ -113,8 +113,8 @@ TEST_F(VentanaRectificacion, EachKindAndStateEnablesItsGroups) {
                             "BASE_IMP_SIN_TIPO_ANT", "BASE_RE_05_ANT", "BASE_RE_1_ANT",
                             "BASE_RE_4_ANT",         "BASE_RE_175_ANT"};
     const Grupo nvAnt = {"BASE_IMP_NV_ANT", "CUOTA_NV_ANT", "BASE_RE_NV_ANT", "CUOTA_RE_NV_ANT"};
-    const Grupo basesNue = {"BASE_IMP_4_NUE",        "BASE_IMP_7_NUE",  "BASE_IMP_16_NUE",
-                            "BASE_IMP_SIN_TIPO_NUE", "BASE_RE_05_NUE",  "BASE_RE_1_NUE",
+    const Grupo basesNue = {"BASE_IMP_4_NUE",        "BASE_IMP_7_NUE", "BASE_IMP_16_NUE",
+                            "BASE_IMP_SIN_TIPO_NUE", "BASE_RE_05_NUE", "BASE_RE_1_NUE",
                             "BASE_RE_4_NUE",         "BASE_RE_175_NUE"};
     // The observations of the new lines go with the new bases, and only where the line
     // has a base.
