@@ -46,11 +46,16 @@ std::unique_ptr<QTranslator>& instalado() {
 
 }  // namespace
 
+void quitarTraduccionQt() {
+    auto& actual = instalado();
+    if (actual && QCoreApplication::instance()) QCoreApplication::removeTranslator(actual.get());
+    actual.reset();
+}
+
 void instalarTraduccionQt(const std::string& p_strIdioma) {
     if (!QCoreApplication::instance()) return;
+    quitarTraduccionQt();
     auto& actual = instalado();
-    if (actual) QCoreApplication::removeTranslator(actual.get());
-    actual.reset();
     if (text::ucase(p_strIdioma) == "C") {
         auto t = std::make_unique<QTranslator>();
         if (t->load(QLocale(QLocale::Spanish, QLocale::Spain), "qtbase", "_",

@@ -8,3 +8,5 @@
 // Installs the translation of the language code ("C" Spanish, any other code Basque) once
 // the message catalogue is loaded; a later call replaces the earlier one.
 void instalarTraduccionQt(const std::string& p_strIdioma);
+// Back to Qt's own English texts.
+void quitarTraduccionQt();

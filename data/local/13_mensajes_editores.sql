@@ -4,5 +4,5 @@
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('ERR', 46, 'No se han podido leer los datos de la factura: puede que se haya borrado desde otro puesto o que haya un error de lectura. La ventana se cerrará sin guardar nada; vuelva a abrir la factura desde el libro.',
      'Ezin izan dira fakturaren datuak irakurri: baliteke beste postu batetik ezabatu izana edo irakurketa-errore bat egotea. Leihoa ezer gorde gabe itxiko da; ireki berriro faktura liburutik.'),
-    ('PAN', 30, '&Deshacer|&Rehacer|Cor&tar|&Copiar|&Pegar|Eliminar|Seleccionar todo',
+    ('PAN', 30, '&Deshacer|&Rehacer|Cor&tar|&Copiar|&Pegar|Borrar|Seleccionar todo',
      '&Desegin|&Berregin|&Ebaki|&Kopiatu|&Itsatsi|Ezabatu|Hautatu dena');
