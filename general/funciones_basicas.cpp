@@ -170,21 +170,22 @@ double dblMin(double p_dblNumero1, double p_dblNumero2) {
     return p_dblNumero1 > p_dblNumero2 ? p_dblNumero2 : p_dblNumero1;
 }
 
-// An exact half always goes up, towards positive infinity. The product is compared in the
-// extended precision of the processor, so a value stored just below a half rounds down
-// (2.675 gives 2.67); a product beyond the range of a double is an overflow.
+// An exact half always goes up, towards positive infinity. Every step is a double: the
+// product is rounded to a double before it is compared, so -15 to tens is -1.5 exactly and
+// gives -10, while a value whose product stays just below a half rounds down (1.005 gives
+// 1); a product beyond the range of a double is an overflow.
 Variant dblRound(double p_dblNumero, int16_t p_intDecimales) {
     if (!std::isfinite(p_dblNumero)) return Variant();
     if (std::floor(p_dblNumero) == p_dblNumero && p_intDecimales >= 0) return Variant(p_dblNumero);
     // The power of ten is a double: out of its range (10^310, 10^-400) there is no result.
-    double factorDoble = std::pow(10.0, p_intDecimales);
-    if (factorDoble == 0 || !std::isfinite(factorDoble)) return Variant();
-    long double factor = factorDoble;
-    long double s = static_cast<long double>(p_dblNumero) * factor;
-    if (std::fabs(s) > DBL_MAX) return Variant();
-    long double w = std::floor(s);
-    if (s - w >= 0.5L) w += 1;
-    double result = static_cast<double>(w / factor);
+    const double factor = std::pow(10.0, p_intDecimales);
+    if (factor == 0 || !std::isfinite(factor)) return Variant();
+    // volatile keeps the product a double even where the compiler could hold it wider.
+    volatile double s = p_dblNumero * factor;
+    if (!std::isfinite(s)) return Variant();
+    double w = std::floor(s);
+    if (s - w >= 0.5) w += 1;
+    double result = w / factor;
     if (!std::isfinite(result)) return Variant();
     return Variant(result);
 }

@@ -5,6 +5,7 @@
 #include "general/numeric_detail.h"
 #include "general/trap.h"
 #include "general/validacion.h"
+#include "platform/date.h"
 #include "platform/text.h"
 
 using namespace general_detail;
@@ -157,25 +158,11 @@ size_t clsValFecha::AnalizarParte(Field part, bool first, size_t pos) {
 
 void clsValFecha::Asignar_Siglo_Ano() {
     trapped("Asignar_Siglo_Ano", [&] {
-        int y = intAno_;
-        switch (intNum_Digitos_Ano_) {
-        case 1:
-            intAno_con_siglo_ = static_cast<int16_t>(2000 + y);
-            strAno_con_Siglo_ = "200" + strAno_;
-            break;
-        case 2:
-            intAno_con_siglo_ = static_cast<int16_t>((y <= 3 ? 2000 : 1900) + y);
-            strAno_con_Siglo_ = (y <= 3 ? "20" : "19") + strAno_;
-            break;
-        case 3:
-            intAno_con_siglo_ = static_cast<int16_t>((y <= 499 ? 2000 : 1000) + y);
-            strAno_con_Siglo_ = (y <= 499 ? "2" : "1") + strAno_;
-            break;
-        default:
-            intAno_con_siglo_ = static_cast<int16_t>(y);
-            strAno_con_Siglo_ = strAno_;
-            break;
-        }
+        // One reading of a short year for the validator and every other reader of dates.
+        intAno_con_siglo_ =
+            static_cast<int16_t>(Date::yearWithCentury(intAno_, intNum_Digitos_Ano_));
+        std::string siglo = std::to_string(intAno_con_siglo_);
+        strAno_con_Siglo_ = intNum_Digitos_Ano_ >= 4 ? strAno_ : siglo;
     });
 }
 

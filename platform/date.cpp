@@ -159,14 +159,18 @@ std::optional<Date> Date::readDayFirst(const std::string& t) {
     if (!part(2, true, false, day) || !part(2, false, false, month)) return std::nullopt;
     size_t yearDigits = part(4, false, true, year);
     if (!yearDigits || pos != t.size()) return std::nullopt;
-    switch (yearDigits) {
-    case 1: year += 2000; break;
-    case 2: year += year <= 3 ? 2000 : 1900; break;
-    case 3: year += year <= 499 ? 2000 : 1000; break;
-    default: break;
-    }
+    year = yearWithCentury(year, int(yearDigits));
     if (year < 1500 || year > 2500) return std::nullopt;
     return tryYMD(year, month, day);
+}
+
+int Date::yearWithCentury(int year, int digits) {
+    switch (digits) {
+    case 1: return 2000 + year;
+    case 2: return (year <= 50 ? 2000 : 1900) + year;
+    case 3: return (year <= 499 ? 2000 : 1000) + year;
+    default: return year;
+    }
 }
 
 int32_t Date::days() const { return static_cast<int32_t>(std::trunc(serial_)); }

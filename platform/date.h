@@ -23,10 +23,14 @@ public:
     static std::optional<Date> parse(const std::string& text);
     // A date as the user types it, read by the date validator's rules: day, month, year;
     // one separator of "/", "-", "." after the day and the same after the month, or none
-    // (two-digit day and month); a year of 1 to 4 digits, its century by the validator
-    // (1 digit 200y, 2 digits 00-03 20yy and 04-99 19yy, 3 digits 000-499 2yyy and else 1yyy),
-    // years 1500 to 2500, on the calendar. nullopt for any other text (blanks included).
+    // (two-digit day and month); a year of 1 to 4 digits with its century by
+    // yearWithCentury, years 1500 to 2500, on the calendar. nullopt for any other text
+    // (blanks included).
     static std::optional<Date> readDayFirst(const std::string& text);
+    // The one reading of a typed year of `digits` digits, for every reader of dates: 1 digit
+    // 200y; 2 digits 00-50 20yy and 51-99 19yy; 3 digits 000-499 2yyy and else 1yyy; four
+    // digits as typed.
+    static int yearWithCentury(int year, int digits);
 
     double serial() const { return serial_; }
     int32_t days() const;  // whole-day part

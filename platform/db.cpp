@@ -19,6 +19,8 @@ namespace {
 int busyTimeoutMs = 2000;
 std::function<std::string(long)> failureTexts;
 
+// The failure's own text, then what it names (a path) in brackets: a text that ends its
+// sentence takes nothing more than the bracket.
 [[noreturn]] void raise(long number, const std::string& detail = {}) {
     std::string text = errorText(number);
     if (!detail.empty()) text = text.empty() ? detail : text + " (" + detail + ")";
@@ -514,12 +516,11 @@ std::shared_ptr<Database> Database::open(const std::string& path, bool exclusive
     // A file without write permission is read-only for every user, as the desktop's
     // read-only mark is (the engine would open it and fail at the first save).
     if (!readOnly && ((info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
-        throw DbError(ErrReadOnly, errorText(ErrReadOnly) + ": " + path);
+        raise(ErrReadOnly, path);
     int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     auto conn = connect(path, flags);
     sqlite3* c = conn.get();
-    if (!readOnly && sqlite3_db_readonly(c, "main") == 1)
-        throw DbError(ErrReadOnly, errorText(ErrReadOnly) + ": " + path);
+    if (!readOnly && sqlite3_db_readonly(c, "main") == 1) raise(ErrReadOnly, path);
     if (exclusive) runSimple(c, "PRAGMA locking_mode=EXCLUSIVE");
     // A journal of its own beside the file, deleted at commit with the folder synced after.
     if (!readOnly) runSimple(c, "PRAGMA journal_mode=DELETE");

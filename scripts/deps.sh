@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the program need.
 set -e
 PKGS="build-essential cmake pkg-config libsqlite3-dev libgtest-dev libgmock-dev \
-qt6-base-dev qt6-base-dev-tools fonts-liberation xvfb xauth poppler-utils"
+qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation xvfb xauth poppler-utils"
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO=sudo
 missing=""

@@ -5,6 +5,7 @@
 #include "app/core/clsDeclarante.h"
 #include "app/core/diseno_escritura.h"
 #include "app/core/trampa.h"
+#include "app/core/traduccion_qt.h"
 #include "general/general.h"
 #include "messages/textos_motor.h"
 #include "platform/error.h"
@@ -92,6 +93,11 @@ bool booInicializarObjetos() {
     paso([&] {
         objGestorMensajes = registry::createAs<clsGestorMensajes>(clsGestorMensajes::ClassId);
         return objGestorMensajes->booInicializar(rutaLocal, "CON", "CON").toBool();
+    });
+    // Qt's own texts (the text boxes' menu, its dialogs) in the user's language too.
+    paso([&] {
+        instalarTraduccionQt(strIdiomaAplicacion);
+        return true;
     });
     // A file of an earlier version gets what it lacks, or start-up ends here untouched.
     paso([&] { return booPonerAlDiaBaseEscritura(strBaseDatosEscritura, strIdiomaAplicacion); });

@@ -186,6 +186,7 @@ void F_EMI_NUEVA::CargaFacturaEmitida() {
         else
             booObtenerDatosEmitida();
     });
+    if (!facturaLeida()) return;
     trampa::paso(titulo, [&] { booInicializarControles(primera); });
     trampa::paso(titulo, [&] { MemAPantalla(); });
 }
@@ -393,6 +394,9 @@ bool F_EMI_NUEVA::booInicializarControles(bool p_booPrimeraDeSerie) {
                 gp.HabilitarControl(kEmi, prop, *this, p);
         });
     }
+    // An observation is typed only for a line with a base, whichever way the boxes were
+    // enabled (a new invoice, the next one after a save, a copy).
+    if (!booSoloLectura_) paso([&] { HabilDeshabilObservaciones(); });
     // A read-only invoice offers no way to change its customer either.
     paso([&] { cmdL_->setEnabled(!booSoloLectura_); });
     paso([&] {

@@ -201,7 +201,7 @@ void F_RECIB_NUEVA::ConstruirControles() {
     nod->setGeometry(4, 198, 748, 212);
     etiqueta(nod, "lbl_14", "Base Imponible_", 50, 18, 100);
     etiqueta(nod, "lbl_15", "Tipo_", 154, 18, 46);
-    etiqueta(nod, "lbl_16", "Cuota_", 204, 18, 84);
+    etiqueta(nod, "lbl_16", "Cuota_", 204, 18, 76);
     etiqueta(nod, "lbl_17", "Base R.E._", 334, 18, 100);
     etiqueta(nod, "lbl_18", "Tipo_", 438, 18, 46);
     etiqueta(nod, "lbl_19", "Cuota R.E._", 488, 18, 84);
@@ -216,7 +216,8 @@ void F_RECIB_NUEVA::ConstruirControles() {
         etiqueta(nod, "lblTipoN_" + std::to_string(f), tipos[f], 6, y(f), 42);
         caja(nod, nodBase[f], 50, y(f), 100);
         if (f < 3) {
-            dato(nod, nodCuota[f], 204, y(f), 84);
+            // The quota ends well before the surcharge rate's label beside it.
+            dato(nod, nodCuota[f], 204, y(f), 76);
             etiqueta(nod, "lblTipoRE_" + std::to_string(f), tiposRE[f], 292, y(f), 40);
             caja(nod, nodBaseRE[f], 334, y(f), 100);
             dato(nod, nodCuotaRE[f], 488, y(f), 84);
@@ -224,7 +225,7 @@ void F_RECIB_NUEVA::ConstruirControles() {
         dato(nod, nodTotal[f], 576, y(f), 100);
     }
     dato(nod, 16, 154, y(4), 46);
-    caja(nod, 21, 204, y(4), 84);
+    caja(nod, 21, 204, y(4), 76);
     etiqueta(nod, "lblTipoRE_3", "N.V.", 292, y(4), 40);
     caja(nod, 20, 334, y(4), 100);
     dato(nod, 21, 438, y(4), 46);
@@ -235,7 +236,7 @@ void F_RECIB_NUEVA::ConstruirControles() {
     dato(nod, 30, 576, y(5), 100);
     etiqueta(nod, "lbl_21", "Total_", 6, y(6) + 4, 42);
     dato(nod, 31, 50, y(6) + 4, 100);
-    dato(nod, 32, 204, y(6) + 4, 84);
+    dato(nod, 32, 204, y(6) + 4, 76);
     dato(nod, 33, 488, y(6) + 4, 84);
     dato(nod, 34, 576, y(6) + 4, 100);
 
@@ -286,6 +287,7 @@ void F_RECIB_NUEVA::CargaFacturaRecibida() {
         else
             booObtenerDatosRecibida();
     });
+    if (!facturaLeida()) return;
     trampa::paso(titulo, [&] { booInicializarControles(); });
     trampa::paso(titulo, [&] { MemAPantalla(); });
 }
@@ -396,6 +398,9 @@ bool F_RECIB_NUEVA::booInicializarControles() {
                 gp.HabilitarControl(kRec, prop, *this, p);
         });
     }
+    // An observation is typed only for a line with a base, whichever way the boxes were
+    // enabled (a new invoice, the next one after a save, a copy).
+    if (!booSoloLectura_) paso([&] { HabilDeshabilObservaciones(); });
     // The "..." button and the tabs stay usable in every mode.
     paso([&] { situacionPorIdioma(27, 37); });
     paso([&] { botonesPorModo(); });

@@ -1,13 +1,17 @@
 // The window mechanics the invoice editors share.
 #include "app/editors/editor_factura.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
@@ -144,6 +148,8 @@ QPushButton* EditorFactura::botonNif(QWidget* padre, int x, int y) {
     auto b = new QPushButton("...", padre);
     b->setObjectName("cmdL");
     b->setGeometry(x, y, 26, 22);
+    // A mouse button: the entry order goes from the NIF straight to the name.
+    b->setFocusPolicy(Qt::ClickFocus);
     connect(b, &QPushButton::clicked, this, [this] { cmdL_Click(); });
     return b;
 }
@@ -152,6 +158,9 @@ QTabWidget* EditorFactura::pestanasFactura(const char* nombre, QRect sitio) {
     auto tab = new QTabWidget(this);
     tab->setObjectName(nombre);
     tab->setGeometry(sitio);
+    // The entry order never stops on the tab bar: keys typed there would go nowhere.
+    tab->setFocusPolicy(Qt::NoFocus);
+    tab->tabBar()->setFocusPolicy(Qt::NoFocus);
     auto importes = new QWidget();
     importes->setObjectName(QString("%1_0").arg(nombre));
     auto observ = new QWidget();
@@ -163,6 +172,24 @@ QTabWidget* EditorFactura::pestanasFactura(const char* nombre, QRect sitio) {
 
 void EditorFactura::verTeclas() {
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    // Connected after the editor's own handler of the tab, which enables the page's boxes.
+    for (QTabWidget* tab : findChildren<QTabWidget*>()) {
+        connect(tab, &QTabWidget::currentChanged, this, [this, tab](int i) {
+            if (booCargado_ && intPreparando_ == 0 && !booDescargada_)
+                enfocarPrimeraCaja(tab->widget(i));
+        });
+    }
+}
+
+void EditorFactura::enfocarPrimeraCaja(QWidget* p_Pagina) {
+    if (!p_Pagina) return;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!qobject_cast<QLineEdit*>(w) || !p_Pagina->isAncestorOf(w)) continue;
+        if (!w->isEnabled() || !w->isVisibleTo(p_Pagina) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
 }
 
 // ---- load, activation, keys ----------------------------------------------------------
@@ -237,6 +264,13 @@ bool EditorFactura::eventFilter(QObject* watched, QEvent* event) {
         default: break;
         }
     }
+    // A key that arrives while a box is being left (pending events run meanwhile) waits
+    // until the focus has settled, and then goes to the box that holds it.
+    if (booEnSalidaCaja_
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        teclasRetenidas_.emplace_back(static_cast<QKeyEvent*>(event)->clone());
+        return true;
+    }
     // Form_KeyPress: Enter acts as Tab.
     if (teclas::enterComoTab(watched, event)) return true;
     return QWidget::eventFilter(watched, event);
@@ -295,6 +329,20 @@ void EditorFactura::txt_LostFocus(int p_intIndex) {
     paso([&] { MemAPantalla(); });
     booDatosCambiados_ = false;
     booEnSalidaCaja_ = false;
+    // The leave runs inside the focus change: the keys held go on once it has ended.
+    if (!teclasRetenidas_.empty())
+        QMetaObject::invokeMethod(
+            this, [this] { entregarTeclasRetenidas(); }, Qt::QueuedConnection);
+}
+
+void EditorFactura::entregarTeclasRetenidas() {
+    while (!teclasRetenidas_.empty() && !booEnSalidaCaja_ && !booDescargada_) {
+        std::unique_ptr<QKeyEvent> tecla = std::move(teclasRetenidas_.front());
+        teclasRetenidas_.pop_front();
+        QWidget* foco = QApplication::focusWidget();
+        if (!foco || foco->window() != this) continue;
+        QApplication::sendEvent(foco, tecla.get());
+    }
 }
 
 void EditorFactura::cmdL_Click() {
@@ -334,6 +382,16 @@ bool EditorFactura::booGuardar() {
         if (!codigoYNumerosCompletos()) return false;
         return escribir();
     });
+}
+
+bool EditorFactura::facturaLeida() {
+    if (Datos && Datos->Exists(strTipo_)) return true;
+    ui::MsgBox(strObtenerMensaje("ERR", 46, strIdioma), ui::Information, caption());
+    booAceptar = false;
+    for (QPushButton* b : cmd_)
+        if (b && b != cmd_[0]) b->setVisible(false);
+    QTimer::singleShot(0, this, [this] { cerrar(); });
+    return false;
 }
 
 bool EditorFactura::codigoYNumerosCompletos() {

@@ -7,7 +7,9 @@
 // marks and the observations tab.
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "platform/currency.h"
 
 class ctlTextBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -116,9 +119,11 @@ protected:
     QPushButton* botonNif(QWidget* padre, int x, int y);
     // The tab control with its "Importes" and "Observaciones" pages, named `nombre`_0 and _1.
     QTabWidget* pestanasFactura(const char* nombre, QRect sitio);
-    // Key preview: the window sees every key before its controls do. Called once the
-    // controls are built.
+    // Key preview: the window sees every key before its controls do; a page of a tab control
+    // opens on its first box. Called once the controls are built.
     void verTeclas();
+    // Focus to the first box of the page, in entry order, that can take it.
+    void enfocarPrimeraCaja(QWidget* p_Pagina);
 
     // ---- hooks
     // Prepares the invoice of the current mode and shows it (new, modification, copy).
@@ -173,6 +178,10 @@ protected:
     void EnfocarCampoInicial();
     void PantallaAMemoria();
     void MemAPantalla();
+    // After the invoice of the window's mode was asked for: false when Datos has none (it
+    // was deleted elsewhere, it could not be read). The user is told once ("ERR" 46), the
+    // save buttons go and the window closes once its modal loop runs, with nothing saved.
+    bool facturaLeida();
     // Never saved without a record code, numbers or period: "ERR" 30, or "ERR" 3 on the date.
     bool codigoYNumerosCompletos();
     Collection& factura() const;
@@ -201,6 +210,10 @@ private:
                        const ReglaConCampo& p_Regla);
     reglas::LectorImporte lector() const;
 
+    void entregarTeclasRetenidas();
+
+    // Keys that arrived while a box was being left, in their order.
+    std::deque<std::unique_ptr<QKeyEvent>> teclasRetenidas_;
     bool booSaliendo_ = false;
     bool booCargando_ = false;
     bool booMostrada_ = false;

@@ -302,6 +302,15 @@ bool F_RECT_NUEVA::booInicializarControlesPantalla() {
             if (propiedad == "NIF") cmdL_->setEnabled(habilitada);
         });
     }
+    // Of the observations the set-up enables, those of a line without a base stay locked.
+    paso([&] {
+        for (const auto& [propiedad, conBase] : rectificacion_.ObservacionesHabilitadas()) {
+            for (const auto& [p, habilitada] : estado.propiedades) {
+                if (p == propiedad && habilitada && !conBase)
+                    gp.DeshabilitarControl(kRtf, propiedad, *this, strNombrePantalla_);
+            }
+        }
+    });
     paso([&] { Cmd(1)->setVisible(estado.booGuardarVisible); });
     return paso.bien();
 }

@@ -17,4 +17,10 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('BD', 3043, 'Se ha producido un error al leer o escribir en el disco. ' ||
      'Compruebe el disco y vuelva a intentarlo.',
      'Errore bat gertatu da diskoan irakurtzean edo idaztean. ' ||
-     'Egiaztatu diskoa eta saiatu berriro.');
+     'Egiaztatu diskoa eta saiatu berriro.'),
+    ('BD', 3024, 'No se encuentra el fichero de la base de datos. ' ||
+     'Compruebe la ruta del fichero de configuración.',
+     'Ez da datu-basearen fitxategia aurkitzen. Egiaztatu konfigurazio-fitxategiko bidea.'),
+    ('BD', 3044, 'La ruta de la base de datos no es válida. ' ||
+     'Compruebe la ruta del fichero de configuración.',
+     'Datu-basearen bidea ez da baliozkoa. Egiaztatu konfigurazio-fitxategiko bidea.');

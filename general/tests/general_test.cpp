@@ -81,8 +81,31 @@ TEST(General, Rounding) {
         double expected;
     };
     const RoundCase cases[] = {
-        {2.5, 0, 3}, {-2.5, 0, -2},    {-2.6, 0, -3},    {1234.5, -2, 1200}, {1250, -2, 1300},
-        {7, 2, 7},   {2.675, 2, 2.67}, {0.125, 2, 0.13}, {-0.125, 2, -0.12}, {1.4999, 0, 1},
+        {2.5, 0, 3},
+        {-2.5, 0, -2},
+        {-2.6, 0, -3},
+        {1234.5, -2, 1200},
+        {1250, -2, 1300},
+        {7, 2, 7},
+        {1.005, 2, 1},
+        {0.125, 2, 0.13},
+        {-0.125, 2, -0.12},
+        {1.4999, 0, 1},
+        // To tens: the product is a double, so an exact half stays a half and goes up.
+        {-15, -1, -10},
+        {-25, -1, -20},
+        {15, -1, 20},
+        {25, -1, 30},
+        {-35, -1, -30},
+        {-14.9, -1, -10},
+        {-150, -2, -100},
+        {0.5, 0, 1},
+        {-0.5, 0, 0},
+        {-1.005, 2, -1},
+        // Stored just below a half, the product stays below it as a double: down. 2.675 is
+        // stored below 2.675 too, but its product is 267.5 exactly as a double: up.
+        {1.015, 2, 1.01},
+        {2.675, 2, 2.68},
     };
     for (const RoundCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.n) + " " + std::to_string(c.k));

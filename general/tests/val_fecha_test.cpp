@@ -44,9 +44,14 @@ const DateCase dayFirst[] = {
     {"32/01/2003", true, false, 10, 32, 1, 2003},
     {"12/13/2003", true, false, 11, 12, 13, 2003},
     // Short years.
+    // Two digits: 00-50 this century, 51-99 the last one.
     {"12/05/99", true, true, 0, 12, 5, 1999},
+    {"12/05/51", true, true, 0, 12, 5, 1951},
+    {"12/05/50", true, true, 0, 12, 5, 2050},
     {"12/05/03", true, true, 0, 12, 5, 2003},
-    {"12/05/04", true, true, 0, 12, 5, 1904},
+    {"12/05/04", true, true, 0, 12, 5, 2004},
+    {"05/03/08", true, true, 0, 5, 3, 2008},
+    {"12/05/00", true, true, 0, 12, 5, 2000},
     {"12/05/3", true, true, 0, 12, 5, 2003},
     {"12/05/499", true, true, 0, 12, 5, 2499},
     {"12/05/500", true, true, 0, 12, 5, 1500},
@@ -236,7 +241,7 @@ TEST(ValFechaReaders, TheDayFirstReadingAcceptsWhatTheValidatorAccepts) {
         "1511200",    "31/12/499",   "1/1/500",    "29/02/2004", "29/02/2003", "31/04/2003",
         "15/11.2003", "15/11/",      "15/11",      "/11/2003",   "15112003",   "15/112003",
         "1511/2003",  "1.1.1",       "01/05/50",   "01/05/03",   "01/05/99",   "1/1/1499",
-        "1/1/2501",   "12/05/2003 ",
+        "1/1/2501",   "12/05/2003 ", "01/05/51",   "5/3/08",
     };
     for (const char* t : fixed) EXPECT_TRUE(same(t)) << t;
     // Texts made of digits and separators, from a fixed seed so that a failure repeats.

@@ -94,12 +94,19 @@ TEST_F(Funciones, UltimoDiaDelPeriodo) {
         int mes;
         const char *res, *simp, *esperado;
     } casos[] = {
-        {5, "S", "", "30-06-2004"},  {5, "", "S", "31-12-2004"}, {5, "", "", "31-05-2004"},
-        {5, "S", "S", "30-06-2004"}, {2, "", "", "29-02-2004"},  {11, "s ", "", "31-12-2004"},
+        {5, "S", "", "30-06-2004"},
+        {5, "", "S", "31-12-2004"},
+        {5, "", "", "31-05-2004"},
+        {5, "S", "S", "30-06-2004"},
+        {2, "", "", "29-02-2004"},
+        {11, "s ", "", "31-12-2004"},
+        // A quarter's last day, today pinned to the 15th of its last month.
+        {3, "S", "", "31-03-2004"},
+        {12, "S", "", "31-12-2004"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.esperado);
-        fechaHoy = [m = c.mes] { return Date::fromYMD(2010, m, 10); };
+        fechaHoy = [m = c.mes] { return Date::fromYMD(2010, m, 15); };
         situacion(c.res, c.simp);
         EXPECT_EQ(strUltimoDiaMesPeriodo(datos_), c.esperado);
     }
@@ -115,7 +122,9 @@ TEST_F(Funciones, PeriodoYEjercicioDiaPrimero) {
     // Every form the date check accepts, read by its rules (short years by its century).
     EXPECT_EQ(lngObtenerEjercicio("15.11.2003"), 2003);
     EXPECT_EQ(lngObtenerEjercicio("1/5/3"), 2003);
-    EXPECT_EQ(lngObtenerEjercicio("01/05/04"), 1904);
+    EXPECT_EQ(lngObtenerEjercicio("01/05/04"), 2004);
+    EXPECT_EQ(lngObtenerEjercicio("01/05/50"), 2050);
+    EXPECT_EQ(lngObtenerEjercicio("01/05/51"), 1951);
     EXPECT_EQ(lngObtenerEjercicio("151103"), 2003);
     EXPECT_TRUE(cajas_->shown().empty());
     EXPECT_EQ(lngObtenerEjercicio("no es fecha"), 0);

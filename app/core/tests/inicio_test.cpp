@@ -170,6 +170,56 @@ TEST_F(Inicio, BaseDeEscrituraDeUnaVersionAnterior) {
     }
 }
 
+// A write database that is missing, a path that names a folder, a file that cannot be
+// written: the box says it in the user's language, with the path after the text in brackets
+// (never "...ella.: /path").
+TEST_F(Inicio, BaseDeEscrituraQueNoSeAbreSeNombraConSuRutaEnElIdiomaDelUsuario) {
+    enum Fallo { NoExiste, EsCarpeta, SoloLectura };
+    struct Caso {
+        Fallo fallo;
+        const char* idioma;
+        const char* texto;  // "" where another text of the catalogue says it
+    };
+    const Caso casos[] = {
+        {NoExiste, "C",
+         "No se encuentra el fichero de la base de datos. Compruebe la ruta del fichero de "
+         "configuración."},
+        {NoExiste, "E",
+         "Ez da datu-basearen fitxategia aurkitzen. Egiaztatu konfigurazio-fitxategiko bidea."},
+        {EsCarpeta, "C",
+         "La ruta de la base de datos no es válida. Compruebe la ruta del fichero de "
+         "configuración."},
+        {EsCarpeta, "E",
+         "Datu-basearen bidea ez da baliozkoa. Egiaztatu konfigurazio-fitxategiko bidea."},
+        {SoloLectura, "C", ""},
+        {SoloLectura, "E", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + " " + std::to_string(c.fallo));
+        TearDown();
+        SetUp();
+        crearBases();
+        escritura_.reset();
+        std::string ruta = rutaEscritura_;
+        if (c.fallo == NoExiste) {
+            std::filesystem::remove(ruta);
+        } else if (c.fallo == EsCarpeta) {
+            ruta = std::filesystem::path(ruta).parent_path().string();
+        } else {
+            std::filesystem::permissions(ruta, std::filesystem::perms::owner_read);
+        }
+        ajustes("12345678Z", c.idioma, ruta);
+        cajas_->answer(ui::Cancel);
+        EXPECT_EQ(Main(), 1);
+        ASSERT_EQ(cajas_->shown().size(), 2u) << ::testing::PrintToString(cajas_->texts());
+        const std::string& t = cajas_->shown()[0].text;
+        if (*c.texto) EXPECT_EQ(t.rfind(c.texto, 0), 0u) << t;
+        EXPECT_NE(t.find(" (" + ruta + ")"), std::string::npos) << t;
+        EXPECT_EQ(t.find(".:"), std::string::npos) << t;
+        EXPECT_EQ(t.find("Could not"), std::string::npos) << t;
+    }
+}
+
 TEST_F(Inicio, RutaDeEscrituraConBarrasInvertidasYSuMayuscula) {
     crearBases();
     std::string ruta = rutaEscritura_;

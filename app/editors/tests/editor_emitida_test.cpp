@@ -7,7 +7,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
+#include "app/core/traduccion_qt.h"
 #include "app/editors/tests/editor_fixture.h"
 
 namespace {
@@ -550,4 +553,207 @@ TEST_F(EditorEmitida, NothingActsOnTheWindowBeforeItsInvoiceIsOnScreen) {
     EXPECT_EQ(caja(*e, "FECHA")->Text(), "15-03-2003");
     EXPECT_EQ(caja(*e, "BASE_IMP_4")->Text(), "100,00");
     EXPECT_TRUE(e->isVisible());
+}
+
+// ---- the keyboard, the observations by base, two-digit years, an invoice gone -----------
+
+namespace {
+
+// Keys as a fast typist sends them: each to the box that holds the focus when it arrives,
+// with no pause between them.
+void teclear(const char* s) { QTest::keyClicks(QApplication::focusWidget(), s); }
+void tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+
+}  // namespace
+
+TEST_F(EditorEmitida, AWholeInvoiceTypedWithoutPauseKeepsEveryKey) {
+    auto e = abrir(true, false);
+    QApplication::setActiveWindow(e.get());
+    ASSERT_EQ(propiedadConFoco(*e), "SERIE");
+    tecla(Qt::Key_Tab);  // the series as proposed
+    tecla(Qt::Key_Tab);  // the first number as proposed
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(propiedadConFoco(*e), "FECHA");
+    teclear("15/04/03");
+    tecla(Qt::Key_Tab);
+    teclear("87654321X");
+    tecla(Qt::Key_Tab);  // past the "..." button
+    EXPECT_EQ(propiedadConFoco(*e), "NOMBRE");
+    teclear("CLIENTE NUEVO");
+    tecla(Qt::Key_Return);  // Enter as Tab: on to the first base, never the tab bar
+    EXPECT_EQ(propiedadConFoco(*e), "BASE_IMP_4");
+    teclear("100");
+    tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Tab);
+    teclear("200");
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return);
+    teclear("300");
+    tecla(Qt::Key_Tab);
+    QTest::mouseClick(e->Cmd(1), Qt::LeftButton);
+    ASSERT_EQ(cuenta(), 1) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(campo(1, "FECHA"), "15/04/2003");
+    EXPECT_EQ(campo(1, "NIF"), "87654321X");
+    EXPECT_EQ(campo(1, "NOMBRE"), "CLIENTE NUEVO");
+    EXPECT_EQ(campo(1, "BASE_IMP_4"), "100");
+    EXPECT_EQ(campo(1, "BASE_IMP_7"), "200");
+    EXPECT_EQ(campo(1, "BASE_IMP_16"), "300");
+    EXPECT_EQ(campo(1, "TOTAL"), "666");
+}
+
+TEST_F(EditorEmitida, ATabOpensOnItsFirstBox) {
+    auto e = abrir(true, false);
+    QApplication::setActiveWindow(e.get());
+    escribir(*e, "BASE_IMP_7", "10");
+    caja(*e, "NIF")->Enfocar();
+    QTabBar* barra = e->tabEmitida()->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(1).center());
+    EXPECT_EQ(propiedadConFoco(*e), "DESC_DET_7");  // the first line with a base
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(0).center());
+    EXPECT_EQ(propiedadConFoco(*e), "BASE_IMP_4");
+}
+
+// A key the window receives while it is still working on the box just left (pending events
+// run meanwhile) reaches the box that has the focus next, and counts as typed there.
+TEST_F(EditorEmitida, AKeyArrivingWhileABoxIsLeftReachesTheNextBox) {
+    auto e = abrir(true, false);
+    QApplication::setActiveWindow(e.get());
+    caja(*e, "BASE_IMP_4")->Enfocar();
+    teclear("100");
+    bool enviada = false;
+    QObject::connect(caja(*e, "BASE_IMP_4"), &ctlTextBox::Change, e.get(), [&] {
+        if (enviada) return;
+        enviada = true;
+        QTest::keyClick(QApplication::focusWidget(), '7');
+    });
+    tecla(Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(enviada);
+    EXPECT_EQ(propiedadConFoco(*e), "BASE_RE_05");
+    EXPECT_EQ(caja(*e, "BASE_RE_05")->Text(), "7");
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(valor("BASE_RE_05").toCurrency(), *Currency::parse("7"));
+    EXPECT_EQ(caja(*e, "BASE_IMP_4")->Text(), "100,00");
+}
+
+// Whichever way the observation boxes are enabled, only lines with a base take one.
+TEST_F(EditorEmitida, ObservationsOfLinesWithoutABaseStayLockedOnEveryRoad) {
+    enum Camino { Guardar, GuardarYCopia, Modificar, Copiar };
+    struct Caso {
+        const char* nombre;
+        Camino camino;
+        bool conBase4;  // the invoice shown afterwards has a 4 % base
+    };
+    const Caso casos[] = {{"Guardar", Guardar, false},
+                          {"Guardar y Hacer Copia", GuardarYCopia, true},
+                          {"modify", Modificar, true},
+                          {"copy", Copiar, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escritura_->execute("DELETE FROM EMITIDAS");
+        guardar({1, "A", 1, 1});
+        std::unique_ptr<F_EMI_NUEVA> e;
+        if (c.camino == Modificar || c.camino == Copiar) {
+            e = abrir(c.camino == Copiar, c.camino == Copiar, 1);
+        } else {
+            e = abrir(true, false);
+            rellenar(*e);
+            e->Cmd_Click(c.camino == Guardar ? 1 : 2);
+            ASSERT_EQ(cuenta(), 2);
+        }
+        for (const char* obs : {"DESC_DET_7", "DESC_DET_16", "DESC_DET_SIN_TIPO"})
+            EXPECT_FALSE(caja(*e, obs)->Enabled()) << obs;
+        EXPECT_EQ(caja(*e, "DESC_DET_4")->Enabled(), c.conBase4);
+        EXPECT_TRUE(cajas_->shown().empty()) << cajas_->texts()[0];
+    }
+}
+
+// A two-digit year reads 00-50 as 2000-2050 and 51-99 as 1951-1999 wherever it is typed.
+TEST_F(EditorEmitida, TwoDigitYearsReadAsMeant) {
+    struct Caso {
+        int ejercicio;
+        const char* escrita;
+        const char* guardada;  // "" when the date is refused (not of the year)
+    };
+    const Caso casos[] = {{2004, "5/3/04", "05/03/2004"},
+                          {2003, "15/4/03", "15/04/2003"},
+                          {2050, "1/12/50", "01/12/2050"},
+                          {1999, "31/12/99", "31/12/1999"},
+                          {2004, "5/3/1904", ""},
+                          {1951, "1/1/51", "01/01/1951"},
+                          {2010, "5/3/08", ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.escrita);
+        escritura_->execute("DELETE FROM EMITIDAS");
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "EJERCICIO",
+                                       Variant(int32_t(c.ejercicio)),
+                                       *datos_->Item("SELECCION_FACTURAS").toCollection());
+        auto e = abrir(true, false);
+        escribir(*e, "FECHA", c.escrita);
+        escribir(*e, "BASE_IMP_4", "10");
+        cajas_->clear();
+        e->Cmd_Click(1);
+        if (*c.guardada) {
+            EXPECT_EQ(campo(1, "FECHA"), c.guardada);
+            EXPECT_TRUE(cajas_->shown().empty()) << cajas_->texts()[0];
+        } else {
+            EXPECT_EQ(cuenta(), 0);
+            EXPECT_EQ(cajas_->texts(), std::vector<std::string>{strObtenerMensaje("ERR", 3, "C")});
+        }
+    }
+}
+
+// The invoice asked for is gone (deleted by another copy of the program after the book was
+// read): one message in the user's language, the window closes, nothing is saved.
+TEST_F(EditorEmitida, AnInvoiceThatCannotBeReadClosesTheEditorWithOneMessage) {
+    guardar({1, "A", 1, 1});
+    for (const char* idioma : {"C", "E"}) {
+        for (bool copia : {false, true}) {
+            SCOPED_TRACE(std::string(idioma) + (copia ? " copy" : " modify"));
+            cajas_->clear();
+            auto e = std::make_unique<F_EMI_NUEVA>();
+            e->Datos = datos_;
+            e->colFacturaSeleccionada = fila(9);
+            e->strIdioma = idioma;
+            e->booALTA = copia;
+            e->booMODIFICACION = !copia;
+            e->booCOPIA = copia;
+            e->show();
+            QApplication::processEvents();
+            EXPECT_EQ(cajas_->texts(),
+                      std::vector<std::string>{strObtenerMensaje("ERR", 46, idioma)});
+            EXPECT_FALSE(e->isVisible());
+            EXPECT_FALSE(e->booAceptar);
+            EXPECT_EQ(cuenta(), 1);
+        }
+    }
+    EXPECT_NE(strObtenerMensaje("ERR", 46, "C"), strObtenerMensaje("ERR", 46, "E"));
+}
+
+// The text boxes' context menu in the window's language: Qt's own Spanish translation, the
+// catalogue's texts for Basque.
+TEST_F(EditorEmitida, TheTextBoxMenuIsInTheUsersLanguage) {
+    struct Caso {
+        const char* idioma;
+        std::vector<std::string> entradas;
+    };
+    const Caso casos[] = {
+        {"C", {"Deshacer", "Rehacer", "Cortar", "Copiar", "Pegar", "Borrar", "Seleccionar todo"}},
+        {"E", {"Desegin", "Berregin", "Ebaki", "Kopiatu", "Itsatsi", "Ezabatu", "Hautatu dena"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        instalarTraduccionQt(c.idioma);
+        QLineEdit caja;
+        std::unique_ptr<QMenu> menu(caja.createStandardContextMenu());
+        std::vector<std::string> vistas;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) continue;
+            QString t = a->text().section('\t', 0, 0).remove('&');
+            vistas.push_back(t.toStdString());
+        }
+        vistas.resize(std::min(vistas.size(), c.entradas.size()));
+        EXPECT_EQ(vistas, c.entradas);
+    }
+    quitarTraduccionQt();
 }

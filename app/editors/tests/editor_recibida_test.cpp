@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -420,4 +421,140 @@ TEST_F(EditorRecibida, DatesAreReadDayFirst) {
     e->Cmd_Click(1);
     EXPECT_EQ(cuenta("PERIODO = 12 AND FECHA = '2003-12-01'"), 1)
         << ::testing::PrintToString(cajas_->texts());
+}
+
+// ---- the keyboard, the observations by base, two-digit years, an invoice gone -----------
+
+namespace {
+
+void teclear(const char* s) { QTest::keyClicks(QApplication::focusWidget(), s); }
+void tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+
+}  // namespace
+
+TEST_F(EditorRecibida, AWholeInvoiceTypedWithoutPauseKeepsEveryKey) {
+    auto e = abrir(true, false);
+    QApplication::setActiveWindow(e.get());
+    ASSERT_EQ(propiedadConFoco(*e), "FECHA");
+    teclear("15/04/03");
+    tecla(Qt::Key_Tab);
+    teclear("87654321X");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(propiedadConFoco(*e), "NOMBRE");
+    teclear("PROVEEDOR NUEVO");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(propiedadConFoco(*e), "DED_BASE_IMP_4");
+    teclear("100");
+    tecla(Qt::Key_Tab);
+    teclear("200");
+    for (int i = 0; i < 5; ++i) tecla(Qt::Key_Tab);
+    EXPECT_EQ(propiedadConFoco(*e), "NO_DED_BASE_IMP_4");
+    teclear("50");
+    tecla(Qt::Key_Tab);
+    QTest::mouseClick(e->Cmd(1), Qt::LeftButton);
+    ASSERT_EQ(cuenta(), 1) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(campo(1, "FECHA"), "15/04/2003");
+    EXPECT_EQ(campo(1, "NOMBRE"), "PROVEEDOR NUEVO");
+    EXPECT_EQ(campo(1, "DED_BASE_IMP_4"), "100");
+    EXPECT_EQ(campo(1, "DED_BASE_IMP_7"), "200");
+    EXPECT_EQ(campo(1, "NO_DED_BASE_IMP_4"), "50");
+    EXPECT_EQ(campo(1, "NO_DED_CUOTA_4"), "2");
+}
+
+TEST_F(EditorRecibida, ObservationsOfLinesWithoutABaseStayLockedOnEveryRoad) {
+    enum Camino { Guardar, GuardarYCopia, Modificar, Copiar };
+    struct Caso {
+        const char* nombre;
+        Camino camino;
+        bool conBase4;
+    };
+    const Caso casos[] = {{"Guardar", Guardar, false},
+                          {"Guardar y Hacer Copia", GuardarYCopia, true},
+                          {"modify", Modificar, true},
+                          {"copy", Copiar, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escritura_->execute("DELETE FROM RECIBIDAS");
+        guardar(Recibida{1, 1, 1});
+        std::unique_ptr<F_RECIB_NUEVA> e;
+        if (c.camino == Modificar || c.camino == Copiar) {
+            e = abrir(c.camino == Copiar, c.camino == Copiar, 1);
+        } else {
+            e = abrir(true, false);
+            rellenar(*e);
+            e->Cmd_Click(c.camino == Guardar ? 1 : 2);
+            ASSERT_EQ(cuenta(), 2) << ::testing::PrintToString(cajas_->texts());
+        }
+        for (const char* obs : {"DED_DESC_DET_7", "DED_DESC_DET_16", "DED_DESC_DET_SIN_TIPO",
+                                "DED_DESC_DET_NV", "NO_DED_DESC_DET_4", "NO_DED_DESC_DET_NV"})
+            EXPECT_FALSE(caja(*e, obs)->Enabled()) << obs;
+        EXPECT_EQ(caja(*e, "DED_DESC_DET_4")->Enabled(), c.conBase4);
+    }
+}
+
+TEST_F(EditorRecibida, TwoDigitYearsReadAsMeant) {
+    struct Caso {
+        int ejercicio;
+        const char* escrita;
+        const char* guardada;  // "" when the date is refused (not of the year)
+    };
+    const Caso casos[] = {{2004, "5/3/04", "05/03/2004"},
+                          {2050, "1/12/50", "01/12/2050"},
+                          {1951, "1/1/51", "01/01/1951"},
+                          {2004, "5/3/1904", ""},
+                          {2010, "5/3/08", ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.escrita);
+        escritura_->execute("DELETE FROM RECIBIDAS");
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "EJERCICIO",
+                                       Variant(int32_t(c.ejercicio)),
+                                       *datos_->Item("SELECCION_FACTURAS").toCollection());
+        auto e = abrir(true, false);
+        escribir(*e, "FECHA", c.escrita);
+        escribir(*e, "DED_BASE_IMP_4", "10");
+        cajas_->clear();
+        e->Cmd_Click(1);
+        if (*c.guardada) {
+            EXPECT_EQ(campo(1, "FECHA"), c.guardada);
+            EXPECT_TRUE(cajas_->shown().empty()) << cajas_->texts()[0];
+        } else {
+            EXPECT_EQ(cuenta(), 0);
+            EXPECT_EQ(cajas_->texts(), std::vector<std::string>{strObtenerMensaje("ERR", 3, "C")});
+        }
+    }
+}
+
+TEST_F(EditorRecibida, AnInvoiceThatCannotBeReadClosesTheEditorWithOneMessage) {
+    guardar(Recibida{1, 1, 1});
+    for (const char* idioma : {"C", "E"}) {
+        for (bool copia : {false, true}) {
+            SCOPED_TRACE(std::string(idioma) + (copia ? " copy" : " modify"));
+            cajas_->clear();
+            auto e = abrir(copia, copia, 9, idioma);
+            EXPECT_EQ(cajas_->texts(),
+                      std::vector<std::string>{strObtenerMensaje("ERR", 46, idioma)});
+            EXPECT_FALSE(e->isVisible());
+            EXPECT_FALSE(e->booAceptar);
+            EXPECT_EQ(cuenta(), 1);
+        }
+    }
+}
+
+// Each value stands apart from the label beside it: no value's right edge reaches the next
+// label's text.
+TEST_F(EditorRecibida, ValuesStandApartFromTheLabelsBesideThem) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        auto e = abrir(true, false, 0, idioma);
+        for (int f = 0; f < 3; ++f) {
+            QLabel* tipo = e->findChild<QLabel*>(QString("lblTipoRE_%1").arg(f));
+            ASSERT_TRUE(tipo);
+            const int texto = tipo->x() + tipo->contentsRect().x();
+            for (QLabel* d : e->findChildren<QLabel*>(QRegularExpression("^lblDat_"))) {
+                if (d->parentWidget() != tipo->parentWidget() || d->y() != tipo->y()) continue;
+                if (d->x() >= tipo->x()) continue;
+                EXPECT_GE(texto - (d->x() + d->width()), 8) << d->objectName().toStdString();
+            }
+        }
+    }
 }

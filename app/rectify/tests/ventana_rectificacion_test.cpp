@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
@@ -113,12 +114,23 @@ TEST_F(VentanaRectificacion, EachKindAndStateEnablesItsGroups) {
                             "BASE_IMP_SIN_TIPO_ANT", "BASE_RE_05_ANT", "BASE_RE_1_ANT",
                             "BASE_RE_4_ANT",         "BASE_RE_175_ANT"};
     const Grupo nvAnt = {"BASE_IMP_NV_ANT", "CUOTA_NV_ANT", "BASE_RE_NV_ANT", "CUOTA_RE_NV_ANT"};
-    const Grupo basesNue = {"BASE_IMP_4_NUE",        "BASE_IMP_7_NUE",  "BASE_IMP_16_NUE",
-                            "BASE_IMP_SIN_TIPO_NUE", "BASE_RE_05_NUE",  "BASE_RE_1_NUE",
-                            "BASE_RE_4_NUE",         "BASE_RE_175_NUE", "DESC_DET_4_NUE",
-                            "DESC_DET_7_NUE",        "DESC_DET_16_NUE", "DESC_DET_SIN_TIPO_NUE"};
+    const Grupo basesNue = {"BASE_IMP_4_NUE",        "BASE_IMP_7_NUE", "BASE_IMP_16_NUE",
+                            "BASE_IMP_SIN_TIPO_NUE", "BASE_RE_05_NUE", "BASE_RE_1_NUE",
+                            "BASE_RE_4_NUE",         "BASE_RE_175_NUE"};
+    // The observations of the new lines go with the new bases, and only where the line
+    // has a base.
+    // The N.V. observation goes with its own group.
+    struct Observacion {
+        const char *caja, *base;
+        int grupo;
+    };
+    const Observacion observaciones[] = {{"DESC_DET_4_NUE", "BASE_IMP_4_NUE", 4},
+                                         {"DESC_DET_7_NUE", "BASE_IMP_7_NUE", 4},
+                                         {"DESC_DET_16_NUE", "BASE_IMP_16_NUE", 4},
+                                         {"DESC_DET_SIN_TIPO_NUE", "BASE_IMP_SIN_TIPO_NUE", 4},
+                                         {"DESC_DET_TIPO_NV_NUE", "BASE_IMP_NV_NUE", 6}};
     const Grupo nvNue = {"BASE_IMP_NV_NUE", "CUOTA_NV_NUE", "BASE_RE_NV_NUE", "CUOTA_RE_NV_NUE"};
-    const Grupo obsNV = {"DESC_DET_TIPO_NV_NUE"};
+    const Grupo obsNV = {};
     struct Caso {
         const char* nombre;
         int tipo;
@@ -166,6 +178,10 @@ TEST_F(VentanaRectificacion, EachKindAndStateEnablesItsGroups) {
             for (const char* p : *grupos[g]) {
                 EXPECT_EQ(caja(*w, p)->Enabled(), c.e[g]) << p;
             }
+        }
+        for (const Observacion& o : observaciones) {
+            const bool conBase = !importe(o.base).isZero();
+            EXPECT_EQ(caja(*w, o.caja)->Enabled(), c.e[o.grupo] && conBase) << o.caja;
         }
         for (const char* p : {"SERIE", "N_RECTIFICACION"}) EXPECT_FALSE(caja(*w, p)->Enabled());
         EXPECT_EQ(w->cmdL()->isEnabled(), c.e[0]);
@@ -346,3 +362,53 @@ TEST_F(VentanaRectificacion, BasqueShowsItsTextsAndItsTaxSituationLabel) {
 }
 
 }  // namespace
+
+// A whole rectification typed with keys sent without pause, each to the box that holds the
+// focus when it arrives: the entry order never stops on the tab bar and no key is lost.
+TEST_F(VentanaRectificacion, AWholeRectificationTypedWithoutPauseKeepsEveryKey) {
+    guardarEmitida(5, "A", 7, 7, "100");
+    auto w = abrir(1, true, 5, 7);
+    QApplication::setActiveWindow(w.get());
+    auto teclear = [](const char* s) { QTest::keyClicks(QApplication::focusWidget(), s); };
+    auto tecla = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    ASSERT_EQ(propiedadConFoco(*w), "FECHA");
+    teclear("30/04/03");
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(propiedadConFoco(*w), "NIF");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(propiedadConFoco(*w), "NOMBRE");
+    teclear("CLIENTE OTRO");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(propiedadConFoco(*w), "BASE_IMP_4_NUE");
+    teclear("50");
+    tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(propiedadConFoco(*w), "BASE_IMP_7_NUE");
+    teclear("20");
+    tecla(Qt::Key_Tab);
+    QTest::mouseClick(w->Cmd(1), Qt::LeftButton);
+    ASSERT_TRUE(w->booAceptar) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(columna("RECTIFICADAS", 1, "FECHA"), "30/04/2003");
+    EXPECT_EQ(columna("RECTIFICADAS", 1, "NOMBRE"), "CLIENTE OTRO");
+    EXPECT_EQ(columna("RECTIFICADAS", 1, "BASE_IMP_4_NUE"), "50");
+    EXPECT_EQ(columna("RECTIFICADAS", 1, "BASE_IMP_7_NUE"), "20");
+    EXPECT_EQ(columna("RECTIFICADAS", 1, "BASE_IMP_16_NUE"), "100");
+}
+
+// A quarterly declarant's new kind-1 rectification is dated the last day of today's quarter.
+TEST_F(VentanaRectificacion, QuarterlyDeclarantDatesANewRectificationAtTheQuartersEnd) {
+    guardarEmitida(5, "A", 7, 7, "100");
+    objGestorObjetos->AsignarValor("DECLARANTE", "SIT_TRIB_RES", Variant("S"),
+                                   *datos_->Item("DECLARANTE").toCollection());
+    struct Caso {
+        int mes;
+        const char* fecha;
+    };
+    for (const Caso& c : {Caso{3, "31-03-2003"}, Caso{12, "31-12-2003"}}) {
+        SCOPED_TRACE(c.fecha);
+        fechaHoy = [m = c.mes] { return Date::fromYMD(2003, m, 15); };
+        auto w = abrir(1, true, 5, 7);
+        EXPECT_EQ(enPantalla(*w, "FECHA"), c.fecha);
+        EXPECT_EQ(texto("FECHA"), c.fecha);
+    }
+}
