@@ -15,6 +15,7 @@
 #include "app/listings/BFG_IMP.h"
 #include "app/core/trampa.h"
 #include "app/listings/LineaListado.h"
+#include "app/listings/listado_en_disco.h"
 #include "app/listings/listado_comun.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
@@ -77,6 +78,14 @@ bool clsImpresorDetalles::imprimir(bool p_booNegrita, const std::string& p_strTe
 }
 
 bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
+    return imprimirLineas(&p_colListado, nullptr);
+}
+
+bool clsImpresorDetalles::booImprimirListadoDetalles(ListadoEnDisco& p_Listado) {
+    return imprimirLineas(nullptr, &p_Listado);
+}
+
+bool clsImpresorDetalles::imprimirLineas(Collection* p_colListado, ListadoEnDisco* p_Listado) {
     static const char* const titulo = "booImprimirListadoDetalles";
     bool fallo = false;
     int32_t lineas = 0;
@@ -124,13 +133,13 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
     };
 
     std::string texto;
-    for (const Variant& linea : p_colListado) {
+    // A spooled line comes as itself; an item of a collection is one of the two kinds.
+    auto imprimirLinea = [&](const LineaListado* compacta, const Variant* linea) {
         try {
-            const LineaListado* compacta = nullptr;
             CollectionPtr coleccion;
-            if (linea.isObject())
-                compacta = dynamic_cast<const LineaListado*>(linea.get<ObjectPtr>()->get());
-            if (!compacta) coleccion = linea.toCollection();
+            if (!compacta && linea->isObject())
+                compacta = dynamic_cast<const LineaListado*>(linea->get<ObjectPtr>()->get());
+            if (!compacta) coleccion = linea->toCollection();
 
             std::string celdaClave;
             try {
@@ -163,6 +172,16 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
             }
             if (!imprimir(false, texto, kTamanoLinea)) fallo = true;
             ++lineas;
+        } catch (const std::exception& e) {
+            trampa::mostrar(e, titulo);
+            fallo = true;
+        }
+    };
+    if (p_colListado)
+        for (const Variant& linea : *p_colListado) imprimirLinea(nullptr, &linea);
+    if (p_Listado) {
+        try {
+            p_Listado->recorrer([&](const LineaListado& l) { imprimirLinea(&l, nullptr); });
         } catch (const std::exception& e) {
             trampa::mostrar(e, titulo);
             fallo = true;
