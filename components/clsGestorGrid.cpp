@@ -137,7 +137,8 @@ public:
         const char* f = filas[size_t(i.row())];
         switch (col.tipo) {
         case Tipo::Importe:
-            return qs(importeEnGrid(Currency::fromRaw(leer<int64_t>(f, col.hueco)), col.decimales));
+            return qs(
+                importeEnGrid(Currency::fromRaw(leer<int64_t>(f, col.hueco)), col.decimales));
         case Tipo::Entero: return QString::number(leer<int32_t>(f, col.hueco));
         case Tipo::Logico: return f[col.hueco] ? QStringLiteral("X") : QString();
         case Tipo::Texto: {
@@ -179,9 +180,9 @@ public:
     void guardar() {
         const size_t n = nueva.size();
         if (bloques.empty() || libre < n) {
-            // Blocks grow with the grid, so a few rows take little and many rows few blocks.
-            const size_t tam = std::max(n, std::min<size_t>(size_t(4096) << bloques.size(),
-                                                            size_t(1) << 20));
+            // Blocks grow with the grid up to 1 MiB (4 KiB << 8), so a few rows take little
+            // and many rows few blocks.
+            const size_t tam = std::max(n, size_t(4096) << std::min<size_t>(bloques.size(), 8));
             bloques.emplace_back(new char[tam]);
             usado = 0;
             libre = tam;

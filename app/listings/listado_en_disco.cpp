@@ -47,7 +47,8 @@ void ListadoEnDisco::anadir(const LineaListadoPtr& p_Linea) {
         || (!celdas.empty()
             && std::fwrite(celdas.data(), sizeof(uint32_t), celdas.size(), fichero_)
                    != celdas.size())
-        || (!texto.empty() && std::fwrite(texto.data(), 1, texto.size(), fichero_) != texto.size()))
+        || (!texto.empty()
+            && std::fwrite(texto.data(), 1, texto.size(), fichero_) != texto.size()))
         fallar();
     ++lineas_;
 }
@@ -61,8 +62,8 @@ bool ListadoEnDisco::leer(LineaListado& p_Linea) {
     std::vector<uint32_t>& celdas = p_Linea.celdasGuardadas();
     celdas.resize(cabecera[1]);
     texto_.resize(cabecera[0]);
-    if ((cabecera[1] && std::fread(celdas.data(), sizeof(uint32_t), cabecera[1], fichero_)
-                            != cabecera[1])
+    if ((cabecera[1]
+         && std::fread(celdas.data(), sizeof(uint32_t), cabecera[1], fichero_) != cabecera[1])
         || (cabecera[0] && std::fread(texto_.data(), 1, cabecera[0], fichero_) != cabecera[0])) {
         errno = std::ferror(fichero_) ? errno : EIO;
         fallar();

@@ -1,5 +1,5 @@
-// Loading 100,000 (or KESTRO_BENCH_FACTURAS) issued invoices of one declarant and year into the grid, against the bare
-// SQLite read of the same rows and columns in the same order.
+// Loading 100,000 (or KESTRO_BENCH_FACTURAS) issued invoices of one declarant and year into
+// the grid, against the bare SQLite read of the same rows and columns in the same order.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

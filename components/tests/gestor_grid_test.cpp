@@ -221,7 +221,7 @@ TEST_F(GestorGrid, EachRowKeepsItsOwnCellsWhateverTheirLengths) {
     // name, a name with "ñ", and numbers the engine kept as a real or a text.
     struct Caso {
         int codigo;
-        const char* nombre;  // nullptr: NULL
+        const char* nombre;   // nullptr: NULL
         const char* periodo;  // SQL text of the stored value
         int64_t total;
         const char* celdaNombre;
@@ -254,14 +254,13 @@ TEST_F(GestorGrid, EachRowKeepsItsOwnCellsWhateverTheirLengths) {
     auto columna = [&](const char* p) {
         return int(std::find(props.begin(), props.end(), p) - props.begin());
     };
-    const int cNombre = columna("NOMBRE"), cPeriodo = columna("PERIODO"), cTotal = columna("TOTAL"),
-              cFecha = columna("FECHA");
+    const int cNombre = columna("NOMBRE"), cPeriodo = columna("PERIODO"),
+              cTotal = columna("TOTAL"), cFecha = columna("FECHA");
     for (int i = 0; i < 5; ++i) {
         const Caso& c = casos[i];
         EXPECT_EQ(m->data(m->index(i, cNombre)).toString(), QString::fromUtf8(c.celdaNombre))
             << c.codigo;
-        EXPECT_EQ(m->data(m->index(i, cPeriodo)).toString(), QString(c.celdaPeriodo))
-            << c.codigo;
+        EXPECT_EQ(m->data(m->index(i, cPeriodo)).toString(), QString(c.celdaPeriodo)) << c.codigo;
         EXPECT_EQ(m->data(m->index(i, cTotal)).toString(), QString(c.celdaTotal)) << c.codigo;
         EXPECT_EQ(m->data(m->index(i, cFecha)).toString(), QString("28-02-2003")) << c.codigo;
         // The row's instance holds the same values, typed.

@@ -354,8 +354,9 @@ TEST_F(DbTest, ValuesReadInTheStandardTextForm) {
 }
 
 TEST_F(DbTest, CellsKeepTheEngineValueUntilTextIsAsked) {
-    db_->execute("INSERT INTO T (ID, NOMBRE, IMPORTE, FECHA, CANTIDAD) VALUES "
-                 "(1, 'uno', 123450000, '2003-05-17', 2.5), (2, NULL, -2500, NULL, NULL)");
+    db_->execute(
+        "INSERT INTO T (ID, NOMBRE, IMPORTE, FECHA, CANTIDAD) VALUES "
+        "(1, 'uno', 123450000, '2003-05-17', 2.5), (2, NULL, -2500, NULL, NULL)");
     db::Recordset rs =
         db_->openRecordset("SELECT NOMBRE, IMPORTE, FECHA, CANTIDAD FROM T ORDER BY ID");
     using S = db::Cell::Storage;

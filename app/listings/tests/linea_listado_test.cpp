@@ -98,10 +98,11 @@ TEST(ListadoEnDisco, LinesComeBackInOrderWithTheirOwnCellsAndATrimKeepsTheFirstO
     using Filas = std::vector<std::vector<std::string>>;
     // A long line, then shorter ones, a blank one and one that lacks a cell: the line that
     // is read back into is reused and must hold only the cells of the line read.
-    const Filas lineas = {{"B12345678", "Nombre muy largo de un cliente de la empresa", "1.234,50"},
-                          {"", "", ""},
-                          {"X", "ñ", "-0,25"},
-                          {"Y", "<falta>", "7,00"}};
+    const Filas lineas = {
+        {"B12345678", "Nombre muy largo de un cliente de la empresa", "1.234,50"},
+        {"", "", ""},
+        {"X", "ñ", "-0,25"},
+        {"Y", "<falta>", "7,00"}};
     ListadoEnDisco s;
     EXPECT_EQ(s.lineas(), 0);
     EXPECT_TRUE(spool::leidas(s, *diseno).empty());
