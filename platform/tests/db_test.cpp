@@ -383,6 +383,20 @@ TEST_F(DbTest, CellsKeepTheEngineValueUntilTextIsAsked) {
     EXPECT_EQ(errorOf([&] { rs.cell(4); }), db::ErrItemNotFound);
     rs.moveNext();
     EXPECT_EQ(errorOf([&] { rs.cell(0); }), db::ErrNoCurrentRecord);
+
+    // Every amount reads as the amount's own database text, to the ends of its range.
+    const int64_t raws[] = {1,        -1,        9,      10,        10000,     -10000,
+                            12345678, -12345678, 100010, INT64_MAX, INT64_MIN, INT64_MAX - 9999};
+    db_->execute("DELETE FROM T");
+    for (size_t i = 0; i < std::size(raws); ++i)
+        db_->execute("INSERT INTO T (ID, IMPORTE) VALUES (?, ?)",
+                     positional({int32_t(i + 1), Currency::fromRaw(raws[i])}));
+    db::Recordset importes = db_->openRecordset("SELECT IMPORTE FROM T ORDER BY ID");
+    for (int64_t raw : raws) {
+        ASSERT_FALSE(importes.eof());
+        EXPECT_EQ(importes.cell(0).text(), Currency::fromRaw(raw).toDbText()) << raw;
+        importes.moveNext();
+    }
 }
 
 TEST_F(DbTest, CurrencyFunctionReadsLikeAStoredAmount) {
