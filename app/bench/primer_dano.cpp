@@ -5,6 +5,7 @@
 // other clients drawing, such as Xvfb).
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,10 +40,21 @@ int main(int argc, char** argv) {
         execvp(argv[1], argv + 1);
         _exit(127);
     }
-    for (;;) {
-        XEvent e;
-        XNextEvent(d, &e);
-        if (e.type == evento + XDamageNotify) break;
+    // Waits for the damage, or for the program's end without drawing (then no time).
+    const int fd = ConnectionNumber(d);
+    for (bool visto = false; !visto;) {
+        while (!visto && XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            visto = e.type == evento + XDamageNotify;
+        }
+        if (visto) break;
+        if (waitpid(hijo, nullptr, WNOHANG) == hijo) {
+            std::fprintf(stderr, "primer_dano: the program ended without drawing\n");
+            return 1;
+        }
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, 20);
     }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
