@@ -10,6 +10,9 @@
 #include <QTableView>
 
 #include <charconv>
+#include <climits>
+#include <cstring>
+#include <optional>
 #include <exception>
 
 #include "components/gestor_pantallas.h"
@@ -99,7 +102,10 @@ int margenTitulo(const QHeaderView& h) {
 
 }  // namespace
 
-// The rows as typed values; texts for the view are made only for the cells shown.
+// The rows, each one record of its cells in blocks of bytes: a fixed slot per column (a whole
+// number, an amount's ten-thousandths, a flag, or where the column's text ends), then the
+// texts one after another. Texts for the view are made only for the cells it paints. Rows
+// read but not yet handed to the view wait after the shown ones.
 class ModeloGestorGrid : public QAbstractTableModel {
 public:
     struct Col {
@@ -108,29 +114,38 @@ public:
         bool fecha = false;
         QString titulo;
         Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter;
-        int ancho = 0;  // as defined, pixels
+        int ancho = 0;       // as defined, pixels
+        uint32_t hueco = 0;  // where its slot starts in a row
+        int previo = -1;     // the text column before it, whose end is where its text starts
     };
-    using Fila = std::vector<Variant>;
 
     explicit ModeloGestorGrid(QObject* padre) : QAbstractTableModel(padre) {}
 
     int rowCount(const QModelIndex& p = QModelIndex()) const override {
-        return p.isValid() ? 0 : int(filas.size());
+        return p.isValid() ? 0 : int(visibles);
     }
     int columnCount(const QModelIndex& p = QModelIndex()) const override {
         return p.isValid() ? 0 : int(cols.size());
     }
     QVariant data(const QModelIndex& i, int role) const override {
-        if (!i.isValid() || size_t(i.row()) >= filas.size() || size_t(i.column()) >= cols.size())
+        if (!i.isValid() || size_t(i.row()) >= visibles || size_t(i.column()) >= cols.size())
             return {};
-        const Col& c = cols[size_t(i.column())];
-        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(c.alineacion);
+        const size_t c = size_t(i.column());
+        const Col& col = cols[c];
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(col.alineacion);
         if (role != Qt::DisplayRole) return {};
-        const Variant& v = filas[size_t(i.row())][size_t(i.column())];
-        if (const Currency* cur = v.get<Currency>()) return qs(importeEnGrid(*cur, c.decimales));
-        if (const int32_t* l = v.get<int32_t>()) return QString::number(*l);
-        if (const bool* b = v.get<bool>()) return *b ? QStringLiteral("X") : QString();
-        if (const std::string* s = v.get<std::string>()) return qs(*s);
+        const char* f = filas[size_t(i.row())];
+        switch (col.tipo) {
+        case Tipo::Importe:
+            return qs(
+                importeEnGrid(Currency::fromRaw(leer<int64_t>(f, col.hueco)), col.decimales));
+        case Tipo::Entero: return QString::number(leer<int32_t>(f, col.hueco));
+        case Tipo::Logico: return f[col.hueco] ? QStringLiteral("X") : QString();
+        case Tipo::Texto: {
+            const std::string_view t = texto(f, c);
+            return QString::fromUtf8(t.data(), qsizetype(t.size()));
+        }
+        }
         return {};
     }
     QVariant headerData(int seccion, Qt::Orientation o, int role) const override {
@@ -140,25 +155,102 @@ public:
         return QAbstractTableModel::headerData(seccion, o, role);
     }
 
+    // Places the slots of the columns; called once the columns are known.
+    void disponer() {
+        uint32_t h = 0;
+        int previo = -1;
+        for (size_t i = 0; i < cols.size(); ++i) {
+            Col& c = cols[i];
+            c.hueco = h;
+            c.previo = previo;
+            if (c.tipo == Tipo::Texto) previo = int(i);
+            h += c.tipo == Tipo::Importe ? 8 : c.tipo == Tipo::Logico ? 1 : 4;
+        }
+        fijo = h;
+        nueva.assign(fijo, '\0');
+    }
+
+    // The row being read: fill the slots and append the texts in column order, then guardar.
+    void empezarFila() { nueva.resize(fijo); }
+    template <class T> void poner(size_t c, T v) {
+        std::memcpy(&nueva[cols[c].hueco], &v, sizeof v);
+    }
+    std::string& textos() { return nueva; }  // append a text column's text here, then cerrar
+    void cerrarTexto(size_t c) { poner<uint32_t>(c, uint32_t(nueva.size() - fijo)); }
+    void guardar() {
+        const size_t n = nueva.size();
+        if (bloques.empty() || libre < n) {
+            // Blocks grow with the grid up to 1 MiB (4 KiB << 8), so a few rows take little
+            // and many rows few blocks.
+            const size_t tam = std::max(n, size_t(4096) << std::min<size_t>(bloques.size(), 8));
+            bloques.emplace_back(new char[tam]);
+            usado = 0;
+            libre = tam;
+        }
+        char* destino = bloques.back().get() + usado;
+        std::memcpy(destino, nueva.data(), n);
+        usado += n;
+        libre -= n;
+        filas.push_back(destino);
+    }
+
+    size_t pendientes() const { return filas.size() - visibles; }
+    size_t numFilas() const { return visibles; }
+
+    // The cell as the row's instance holds it.
+    Variant celda(size_t fila, size_t c) const {
+        const char* f = filas[fila];
+        const Col& col = cols[c];
+        switch (col.tipo) {
+        case Tipo::Importe: return Variant(Currency::fromRaw(leer<int64_t>(f, col.hueco)));
+        case Tipo::Entero: return Variant(leer<int32_t>(f, col.hueco));
+        case Tipo::Logico: return Variant(f[col.hueco] != 0);
+        case Tipo::Texto: return Variant(std::string(texto(f, c)));
+        }
+        return {};
+    }
+
     void vaciar() {
         beginResetModel();
         filas.clear();
+        filas.shrink_to_fit();
+        bloques.clear();
+        usado = libre = 0;
+        visibles = 0;
         endResetModel();
     }
-    void anadir(std::vector<Fila>& lote) {
-        if (lote.empty()) return;
-        int desde = int(filas.size());
-        beginInsertRows(QModelIndex(), desde, desde + int(lote.size()) - 1);
-        for (auto& f : lote) filas.push_back(std::move(f));
+    // The rows read since the last call go to the view.
+    void anadir() {
+        if (filas.size() == visibles) return;
+        beginInsertRows(QModelIndex(), int(visibles), int(filas.size()) - 1);
+        visibles = filas.size();
         endInsertRows();
-        lote.clear();
     }
     void titulosCambiados() {
         if (!cols.empty()) emit headerDataChanged(Qt::Horizontal, 0, int(cols.size()) - 1);
     }
 
     std::vector<Col> cols;
-    std::vector<Fila> filas;
+
+private:
+    template <class T> static T leer(const char* f, uint32_t hueco) {
+        T v;
+        std::memcpy(&v, f + hueco, sizeof v);
+        return v;
+    }
+    // A text column's text: from the end of the text column before it to its own end.
+    std::string_view texto(const char* f, size_t c) const {
+        const int p = cols[c].previo;
+        const uint32_t desde = p < 0 ? 0 : leer<uint32_t>(f, cols[size_t(p)].hueco);
+        return std::string_view(f + fijo + desde, leer<uint32_t>(f, cols[c].hueco) - desde);
+    }
+
+    uint32_t fijo = 0;  // bytes of the slots, where a row's texts begin
+    std::string nueva;  // the row being read, reused for every row
+    std::vector<std::unique_ptr<char[]>> bloques;
+    size_t usado = 0, libre = 0;  // in the last block
+    std::vector<const char*> filas;
+    size_t visibles = 0;
 };
 
 clsGestorGrid::clsGestorGrid() = default;
@@ -235,6 +327,7 @@ void clsGestorGrid::booVincularGrid(const std::shared_ptr<clsGestorPantallas>&,
             c.decimales = c.tipo == Tipo::Importe && dec <= 0 ? 2 : std::min(dec, 4);
             modelo_->cols.push_back(c);
         }
+        modelo_->disponer();
         plantilla_ = Collection::create();
         gestor_->booCrearObjeto(strObjeto_, *plantilla_);
 
@@ -342,7 +435,6 @@ std::string clsGestorGrid::columnaDe(const std::string& campo) const {
 }
 
 Variant clsGestorGrid::booCargarGrid(Collection& p_Orden, bool) {
-    std::vector<ModeloGestorGrid::Fila> lote;
     // The pump runs between batches: a reload started meanwhile takes the grid over, and row
     // instances built meanwhile are of a part of the rows only.
     const long carga = ++lngCarga_;
@@ -378,7 +470,8 @@ Variant clsGestorGrid::booCargarGrid(Collection& p_Orden, bool) {
         strUltimaSentencia_ = sql;
 
         db::Recordset rs = bd_->Dtb->openRecordset(sql, params);
-        const auto& cols = modelo_->cols;
+        ModeloGestorGrid& m = *modelo_;
+        const auto& cols = m.cols;
         const size_t n = cols.size();
         QElapsedTimer reloj;
         reloj.start();
@@ -386,64 +479,92 @@ Variant clsGestorGrid::booCargarGrid(Collection& p_Orden, bool) {
         lngLotes_ = 0;
         auto entregar = [&] {
             const long antes = lngNumFilas();
-            modelo_->anadir(lote);
+            m.anadir();
             if (primero) ensancharColumnas(antes, lngNumFilas());
             ++lngLotes_;
             if (QCoreApplication::instance()) QCoreApplication::processEvents();
             reloj.restart();
         };
+        std::string texto;  // a field's text where its native value will not do, reused
         while (!rs.eof()) {
-            ModeloGestorGrid::Fila fila;
-            fila.reserve(n);
+            // A row reaches the grid whole or not at all.
+            m.empezarFila();
             for (size_t c = 0; c < n; ++c) {
-                db::FieldValue f = rs.field(int(c));
+                const db::Cell celda = rs.cell(int(c));
+                const bool entero = celda.storage() == db::Cell::Storage::Integer;
+                auto comoTexto = [&]() -> const std::string& {
+                    texto.clear();
+                    celda.appendText(texto);
+                    return texto;
+                };
                 switch (cols[c].tipo) {
                 case Tipo::Entero: {
                     int32_t v = 0;
-                    if (!f.text.empty()) {
-                        auto r = std::from_chars(f.text.data(), f.text.data() + f.text.size(), v);
-                        if (r.ec != std::errc()) v = Variant(f.text).toLong();
+                    const long long e = celda.integer();
+                    if (entero && !celda.isAmount() && e >= INT32_MIN && e <= INT32_MAX) {
+                        v = int32_t(e);
+                    } else if (const std::string& t = comoTexto(); !t.empty()) {
+                        auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+                        if (r.ec != std::errc()) v = Variant(t).toLong();
                     }
-                    fila.emplace_back(v);
+                    m.poner(c, v);
                     break;
                 }
                 case Tipo::Importe: {
-                    auto v = f.text.empty() ? std::optional<Currency>(Currency())
-                                            : Currency::parse(f.text);
+                    std::optional<Currency> v;
+                    if (entero && celda.isAmount())
+                        v = Currency::fromRaw(celda.integer());
+                    else if (const std::string& t = comoTexto(); t.empty())
+                        v = Currency();
+                    else
+                        v = Currency::parse(t);
                     if (!v) vbRaise(vberr::TypeMismatch);
-                    fila.emplace_back(*v);
+                    m.poner(c, v->raw());
                     break;
                 }
-                case Tipo::Logico:
-                    fila.emplace_back(!f.text.empty() && f.text != "0" && f.text != "False");
+                case Tipo::Logico: {
+                    bool v;
+                    if (entero) {
+                        v = celda.integer() != 0;
+                    } else {
+                        const std::string& t = comoTexto();
+                        v = !t.empty() && t != "0" && t != "False";
+                    }
+                    m.poner(c, char(v));
                     break;
-                case Tipo::Texto:
+                }
+                case Tipo::Texto: {
+                    std::string& t = m.textos();
+                    const size_t desde = t.size();
+                    celda.appendText(t);
                     if (cols[c].fecha)
-                        for (auto& ch : f.text)
-                            if (ch == '/') ch = '-';
-                    fila.emplace_back(std::move(f.text));
+                        for (size_t k = desde; k < t.size(); ++k)
+                            if (t[k] == '/') t[k] = '-';
+                    m.cerrarTexto(c);
                     break;
+                }
                 }
             }
-            lote.push_back(std::move(fila));
+            m.guardar();
             rs.moveNext();
-            if (primero ? lote.size() >= kPrimerLote
-                        : (lote.size() % 256 == 0 && reloj.elapsed() >= kMsEntreLotes)) {
+            const size_t lote = m.pendientes();
+            if (primero ? lote >= kPrimerLote
+                        : (lote % 256 == 0 && reloj.elapsed() >= kMsEntreLotes)) {
                 entregar();
                 primero = false;
                 if (carga != lngCarga_) return Variant(false);
             }
         }
         const long antes = lngNumFilas();
-        modelo_->anadir(lote);
+        m.anadir();
         if (primero) ensancharColumnas(antes, lngNumFilas());  // a load of one batch
         seleccionarEnVista();
         return Variant(true);
     } catch (const VbError& e) {
-        if (modelo_) modelo_->anadir(lote);
+        if (modelo_) modelo_->anadir();
         ui::MsgBox(e.description(), ui::OKOnly | ui::Information, "booCargarGrid");
     } catch (const std::exception& e) {
-        if (modelo_) modelo_->anadir(lote);
+        if (modelo_) modelo_->anadir();
         ui::MsgBox(e.what(), ui::OKOnly | ui::Information, "booCargarGrid");
     }
     seleccionarEnVista();
@@ -459,7 +580,7 @@ void clsGestorGrid::seleccionarEnVista() {
         size_t col = it == propiedades_.end() ? 0 : size_t(it - propiedades_.begin());
         const Variant& buscado = varCodigoPendiente_;
         for (long i = 0; i < filas; ++i) {
-            const Variant& v = modelo_->filas[size_t(i)][col];
+            const Variant v = modelo_->celda(size_t(i), col);
             bool igual = false;
             try {
                 igual = v.isNumeric() && buscado.isNumeric() && !buscado.isEmpty()
@@ -483,14 +604,14 @@ void clsGestorGrid::seleccionarEnVista() {
     }
 }
 
-long clsGestorGrid::lngNumFilas() const { return modelo_ ? long(modelo_->filas.size()) : 0; }
+long clsGestorGrid::lngNumFilas() const { return modelo_ ? long(modelo_->numFilas()) : 0; }
 
 CollectionPtr clsGestorGrid::objFila(long p_lngFila) {
     if (!modelo_ || !plantilla_ || p_lngFila < 1 || p_lngFila > lngNumFilas()) return nullptr;
     auto inst = std::make_shared<Collection>(*plantilla_);
-    const auto& fila = modelo_->filas[size_t(p_lngFila - 1)];
-    long n = std::min<long>(inst->Count(), long(fila.size()));
-    for (long i = 1; i <= n; ++i) inst->Item(i) = fila[size_t(i - 1)];
+    long n = std::min<long>(inst->Count(), long(modelo_->cols.size()));
+    for (long i = 1; i <= n; ++i)
+        inst->Item(i) = modelo_->celda(size_t(p_lngFila - 1), size_t(i - 1));
     return inst;
 }
 

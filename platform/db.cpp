@@ -194,19 +194,6 @@ bool readWhole(const std::string& s, long long& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-// "YYYY-MM-DD[rest]" to "DD/MM/YYYY[rest]"; anything else unchanged.
-std::string dateText(const std::string& iso) {
-    auto digits = [&](size_t from, size_t n) {
-        for (size_t i = from; i < from + n; ++i)
-            if (i >= iso.size() || iso[i] < '0' || iso[i] > '9') return false;
-        return true;
-    };
-    if (iso.size() < 10 || !digits(0, 4) || iso[4] != '-' || !digits(5, 2) || iso[7] != '-'
-        || !digits(8, 2))
-        return iso;
-    return iso.substr(8, 2) + "/" + iso.substr(5, 2) + "/" + iso.substr(0, 4) + iso.substr(10);
-}
-
 enum class ColumnKind { Plain, Amount, Day };
 
 ColumnKind kindOf(const char* decl) {
@@ -217,35 +204,49 @@ ColumnKind kindOf(const char* decl) {
     return ColumnKind::Plain;
 }
 
-FieldValue columnValue(sqlite3_stmt* st, int i, ColumnKind kind) {
-    FieldValue f;
-    int type = sqlite3_column_type(st, i);
-    if (type == SQLITE_NULL) return f;
-    f.isNull = false;
-    switch (type) {
-    case SQLITE_INTEGER: {
-        sqlite3_int64 v = sqlite3_column_int64(st, i);
-        f.text = kind == ColumnKind::Amount ? Currency::fromRaw(v).toDbText() : std::to_string(v);
-        break;
+// Ten-thousandths as an amount's database text, as Currency::toDbText gives it.
+void appendAmount(long long raw, std::string& out) {
+    const bool negative = raw < 0;
+    const uint64_t mag = negative ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+    char buf[32];
+    char* end = std::to_chars(buf, buf + sizeof buf, mag / Currency::Scale).ptr;
+    uint64_t frac = mag % Currency::Scale;
+    if (frac != 0) {
+        char digits[4];
+        for (int k = 3; k >= 0; --k, frac /= 10) digits[k] = static_cast<char>('0' + frac % 10);
+        int n = 4;
+        while (digits[n - 1] == '0') --n;
+        *end++ = '.';
+        for (int k = 0; k < n; ++k) *end++ = digits[k];
     }
-    case SQLITE_FLOAT: {
-        double v = sqlite3_column_double(st, i);
-        // An amount column counts ten-thousandths even when the engine kept a real.
-        if (kind == ColumnKind::Amount && std::fabs(v) < 9.2e18)
-            f.text = Currency::fromRaw(std::llround(v)).toDbText();
-        else
-            f.text = realText(v);
-        break;
+    if (negative) out += '-';
+    out.append(buf, end);
+}
+
+// "YYYY-MM-DD[rest]" appended as "DD/MM/YYYY[rest]"; anything else as it is.
+void appendDate(std::string_view iso, std::string& out) {
+    auto digits = [&](size_t from, size_t n) {
+        for (size_t i = from; i < from + n; ++i)
+            if (iso[i] < '0' || iso[i] > '9') return false;
+        return true;
+    };
+    if (iso.size() < 10 || !digits(0, 4) || iso[4] != '-' || !digits(5, 2) || iso[7] != '-'
+        || !digits(8, 2)) {
+        out += iso;
+        return;
     }
-    default: {
-        const unsigned char* t = sqlite3_column_text(st, i);
-        int n = sqlite3_column_bytes(st, i);
-        f.text.assign(reinterpret_cast<const char*>(t), static_cast<size_t>(n));
-        if (kind == ColumnKind::Day) f.text = dateText(f.text);
-        break;
-    }
-    }
-    return f;
+    out += iso.substr(8, 2);
+    out += '/';
+    out += iso.substr(5, 2);
+    out += '/';
+    out += iso.substr(0, 4);
+    out += iso.substr(10);
+}
+
+std::string dateText(std::string_view iso) {
+    std::string out;
+    appendDate(iso, out);
+    return out;
 }
 
 // CURRENCY(x): a count of ten-thousandths (a sum, a difference) as the text of an amount.
@@ -297,7 +298,8 @@ std::shared_ptr<sqlite3> connect(const std::string& path, int flags) {
     // choose another file or none; "./" before it keeps it the plain name of the file.
     std::string name = path.rfind("file:", 0) == 0 ? "./" + path : path;
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    // Each connection is used by one thread only: no engine mutex around every call.
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     std::shared_ptr<sqlite3> conn(raw, [](sqlite3* c) { sqlite3_close_v2(c); });
     if (rc != SQLITE_OK) {
         // The callers have checked that the file exists: here it cannot be opened.
@@ -371,6 +373,41 @@ Params positional(const std::vector<Variant>& values) {
     return p;
 }
 
+// ---- Cell ----
+
+void Cell::appendText(std::string& out) const {
+    switch (storage_) {
+    case Storage::Null: break;
+    case Storage::Integer:
+        if (amount_) {
+            appendAmount(integer_, out);
+        } else {
+            char buf[24];
+            out.append(buf, std::to_chars(buf, buf + sizeof buf, integer_).ptr);
+        }
+        break;
+    case Storage::Real:
+        // An amount column counts ten-thousandths even when the engine kept a real.
+        if (amount_ && std::fabs(real_) < 9.2e18)
+            appendAmount(std::llround(real_), out);
+        else
+            out += realText(real_);
+        break;
+    case Storage::Text:
+        if (date_)
+            appendDate(text_, out);
+        else
+            out += text_;
+        break;
+    }
+}
+
+std::string Cell::text() const {
+    std::string s;
+    appendText(s);
+    return s;
+}
+
 // ---- Recordset ----
 
 struct Recordset::Impl {
@@ -433,10 +470,41 @@ int Recordset::fieldIndex(const std::string& name) const {
     return -1;
 }
 
-FieldValue Recordset::field(int index0) const {
+Cell Recordset::cell(int index0) const {
     if (index0 < 0 || index0 >= fieldCount()) raise(ErrItemNotFound);
     if (impl_->atEnd) raise(ErrNoCurrentRecord);
-    return columnValue(impl_->stmt, index0, impl_->kinds[static_cast<size_t>(index0)]);
+    sqlite3_stmt* st = impl_->stmt;
+    const ColumnKind kind = impl_->kinds[static_cast<size_t>(index0)];
+    Cell c;
+    c.amount_ = kind == ColumnKind::Amount;
+    c.date_ = kind == ColumnKind::Day;
+    switch (sqlite3_column_type(st, index0)) {
+    case SQLITE_NULL: break;
+    case SQLITE_INTEGER:
+        c.storage_ = Cell::Storage::Integer;
+        c.integer_ = sqlite3_column_int64(st, index0);
+        break;
+    case SQLITE_FLOAT:
+        c.storage_ = Cell::Storage::Real;
+        c.real_ = sqlite3_column_double(st, index0);
+        break;
+    default: {
+        c.storage_ = Cell::Storage::Text;
+        const unsigned char* t = sqlite3_column_text(st, index0);
+        const int n = sqlite3_column_bytes(st, index0);
+        if (t) c.text_ = std::string_view(reinterpret_cast<const char*>(t), size_t(n));
+        break;
+    }
+    }
+    return c;
+}
+
+FieldValue Recordset::field(int index0) const {
+    const Cell c = cell(index0);
+    FieldValue f;
+    f.isNull = c.isNull();
+    c.appendText(f.text);
+    return f;
 }
 
 FieldValue Recordset::field(const std::string& name) const {

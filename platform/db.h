@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/error.h"
@@ -74,6 +75,34 @@ struct FieldValue {
     std::string text;  // the standard text form; "" when null
 };
 
+// One column of the current row as the engine keeps it, read once with its type; its text
+// is made only when asked. A text view points into the engine and holds until the record set
+// moves or closes.
+class Cell {
+public:
+    enum class Storage { Null, Integer, Real, Text };
+    Storage storage() const { return storage_; }
+    bool isNull() const { return storage_ == Storage::Null; }
+    bool isAmount() const { return amount_; }  // a column declared CURRENCY
+    bool isDate() const { return date_; }      // a column declared DATE
+    long long integer() const { return integer_; }
+    double real() const { return real_; }
+    std::string_view textView() const { return text_; }
+    // The standard text form, as FieldValue gives it ("" when null): amounts "1234.5",
+    // dates "DD/MM/YYYY". Appended, so a caller can reuse one buffer for every row.
+    void appendText(std::string& out) const;
+    std::string text() const;
+
+private:
+    friend class Recordset;
+    Storage storage_ = Storage::Null;
+    bool amount_ = false;
+    bool date_ = false;
+    long long integer_ = 0;
+    double real_ = 0;
+    std::string_view text_;
+};
+
 // Forward-only, read-only snapshot of a statement's rows.
 class Recordset {
 public:
@@ -90,6 +119,7 @@ public:
     int fieldIndex(const std::string& name) const;    // without case; -1 when absent
     FieldValue field(int index0) const;               // error 3265 when out of range
     FieldValue field(const std::string& name) const;  // error 3265 when absent
+    Cell cell(int index0) const;                      // the same errors as field
     void close();
 
 private:

@@ -85,6 +85,8 @@ public:
 
     // Typed access without conversion (nullptr when the variant holds another type).
     template <class T> const T* get() const { return std::get_if<T>(&v_); }
+    // The same for changing the value in place (a reused row overwrites its texts).
+    template <class T> T* get() { return std::get_if<T>(&v_); }
 
     // Equality of type and value (strings compared exactly).
     bool operator==(const Variant& o) const;

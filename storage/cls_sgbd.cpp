@@ -16,10 +16,28 @@ void avisar(const std::string& texto, const std::string& titulo) {
     ui::MsgBox(texto, kCajaInfo, titulo);
 }
 
-// Blanks removed, without a copy when there are none (most values).
-std::string recortado(std::string&& s) {
-    if (s.empty() || (s.front() != ' ' && s.back() != ' ')) return std::move(s);
-    return text::trim(s);
+// A field's text with its blanks removed, made once from the engine's own value: a text
+// straight from its view, a number through the caller's reused buffer.
+std::string textoRecortado(const db::Cell& c, std::string& buffer) {
+    std::string_view v;
+    if (c.storage() == db::Cell::Storage::Text && !c.isDate()) {
+        v = c.textView();
+    } else {
+        buffer.clear();
+        c.appendText(buffer);
+        v = buffer;
+    }
+    return text::trim(v);
+}
+
+// The text of a field into a row's value, reusing the value's own text when it has one.
+void ponerTexto(Variant& destino, const db::Cell& c) {
+    if (std::string* s = destino.get<std::string>()) {
+        s->clear();
+        c.appendText(*s);
+    } else {
+        destino = Variant(c.text());
+    }
 }
 
 }  // namespace
@@ -154,8 +172,7 @@ bool clsSGBD::leerFila(const db::Recordset& p_Rs, const std::vector<std::string>
         for (; i < p_Nombres.size(); ++i) {
             if (p_Posiciones[i] < 0)
                 throw db::DbError(db::ErrItemNotFound, db::errorText(db::ErrItemNotFound));
-            db::FieldValue f = p_Rs.field(p_Posiciones[i]);
-            Variant valor(recortado(std::move(f.text)));
+            Variant valor(textoRecortado(p_Rs.cell(p_Posiciones[i]), strCelda_));
             if (p_booSobreescribir)
                 p_Valores.Item(static_cast<long>(i + 1)) = std::move(valor);
             else if (p_booIndexar)
@@ -282,10 +299,8 @@ Variant clsSGBD::booObtenerDatosQuery(db::Database* p_Dtb, const std::string& p_
             for (int c = 0; c < rs.fieldCount(); ++c) nombres.push_back(rs.fieldName(c));
             while (!rs.eof()) {
                 auto fila = Collection::create();
-                for (int c = 0; c < static_cast<int>(nombres.size()); ++c) {
-                    db::FieldValue f = rs.field(c);
-                    fila->Add(Variant(f.isNull ? std::string() : std::move(f.text)), nombres[c]);
-                }
+                for (int c = 0; c < static_cast<int>(nombres.size()); ++c)
+                    fila->Add(Variant(rs.cell(c).text()), nombres[c]);
                 filas.push_back(std::move(fila));
                 rs.moveNext();
             }
@@ -328,11 +343,8 @@ bool clsSGBD::booRecorrerQuery(db::Database* p_Dtb, const std::string& p_strNomb
         bool fin = false;
         if (!motor([&] {
                 fin = rs->eof();
-                for (int c = 0; !fin && c < rs->fieldCount(); ++c) {
-                    db::FieldValue f = rs->field(c);
-                    fila.Item(static_cast<long>(c + 1)) =
-                        Variant(f.isNull ? std::string() : std::move(f.text));
-                }
+                for (int c = 0; !fin && c < rs->fieldCount(); ++c)
+                    ponerTexto(fila.Item(static_cast<long>(c + 1)), rs->cell(c));
             }))
             return false;
         if (fin || !p_Fila(fila)) return true;

@@ -70,6 +70,7 @@ private:
 
     std::string strTextoError;
     long lngNumeroError = 0;
+    std::string strCelda_;  // the text of one number or date field, reused
 };
 
 // Number and description of the exception being handled (inside a catch block).

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Time to the first painted window: the program on the demo files against a bare Qt window
-# with one label, measured alike (app/bench/primer_pintado.h), as pairs in one run; prints
+# with one label, measured alike, as pairs in one run; prints
 # each pair and the medians. Usage: compare_inicio.sh BUILD_DIR [PAIRS=9] (display from
 # DISPLAY, or offscreen when none is set).
 set -e
@@ -10,7 +10,13 @@ PAIRS=${2:-9}
 DEMO=$(mktemp -d)
 trap 'rm -rf "$DEMO"' EXIT
 "$BIN/kestro_newdb" --demo "$DEMO" >/dev/null
-run() { KESTRO_T0=$(date +%s%N) "$@" 2>/dev/null; }
+# On a display the launch is timed by an X client to the first drawing the server receives
+# (app/bench/primer_dano.cpp); offscreen, by the program's own first paint.
+if [ -n "$DISPLAY" ] && [ -x "$BIN/primer_dano" ]; then
+    run() { "$BIN/primer_dano" "$@" 2>/dev/null; }
+else
+    run() { KESTRO_T0=$(date +%s%N) "$@" 2>/dev/null; }
+fi
 # One unmeasured run of each, so that both start from warm file caches.
 run "$BIN/KESTRO" "$DEMO/KESTRO.INI" >/dev/null
 run "$BIN/ventana_desnuda" >/dev/null

@@ -44,9 +44,14 @@ std::string plegar(const std::string& s) { return text::ucase(text::trim(s)); }
 using lecturas::instancia;
 
 // The print button's picture: the desktop's printer icon, or a printer drawn here where the
-// desktop has none (the style's fallback pictures say "save", not "print").
+// desktop has none (the style's fallback pictures say "save", not "print"). Without an icon
+// theme of its own the desktop has only "hicolor", which holds programs' icons and none of
+// the standard action icons: looking there (some milliseconds of start-up) is spared.
 QIcon iconoImprimir() {
-    QIcon tema = QIcon::fromTheme("document-print");
+    const QString nombreTema = QIcon::themeName();
+    QIcon tema;
+    if (!nombreTema.isEmpty() && nombreTema != QLatin1String("hicolor"))
+        tema = QIcon::fromTheme("document-print");
     if (!tema.isNull()) return tema;
     QPixmap dibujo(32, 32);
     dibujo.fill(Qt::transparent);

@@ -32,7 +32,6 @@ std::unique_ptr<VentanaSeleccion> crearVentanaSeleccion(QWidget* padre) {
 MDI::MDI() : strNombre_("MDI") {
     setObjectName("MDI");
     setWindowTitle("I.V.A. - Ejercicio: 2002 - 2003");
-    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     area_ = new QMdiArea(this);
     area_->setObjectName("areaMDI");
     area_->setBackground(palette().brush(QPalette::Dark));
@@ -49,6 +48,19 @@ MDI::MDI() : strNombre_("MDI") {
 }
 
 MDI::~MDI() = default;
+
+void MDI::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // The icon is looked up in the desktop's icon themes, which the first paint does not
+    // need: it is set once that paint has reached the screen.
+    if (!booIcono_) {
+        booIcono_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] { setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView)); },
+            Qt::QueuedConnection);
+    }
+}
 
 void MDI::Mostrar() {
     // Without a window manager "maximised" keeps the designed size: fill the screen first.

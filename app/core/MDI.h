@@ -10,6 +10,7 @@
 
 class QMdiArea;
 class QCloseEvent;
+class QPaintEvent;
 
 // What the main window needs of its selection window.
 class VentanaSeleccion {
@@ -45,10 +46,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Form_Load();
     std::string strNombre_;
     QMdiArea* area_;
     std::unique_ptr<VentanaSeleccion> seleccion_;
+    bool booIcono_ = false;
 };

@@ -10,6 +10,7 @@
 #include "app/listings/clsLstDetallesEmitidas.h"
 #include "app/listings/clsLstDetallesRecibidas.h"
 #include "app/listings/clsLstDetallesRectificadas.h"
+#include "app/listings/listado_en_disco.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/qt/ui_helpers.h"
@@ -36,7 +37,8 @@ bool imprimirDetalle(clsConstructorDetalles&& detalles, const char* p_strPantall
     Resultado resultado = Resultado::Impreso;
     try {
         ui::WaitCursor reloj;
-        Collection listado;
+        // Spooled: the memory of the listing stays the same however large the year is.
+        ListadoEnDisco listado;
         detalles.Datos = p_Datos;
         detalles.strIdioma = p_strIdioma;
         if (!detalles.booObtenerListadoDetalles(listado)) {

@@ -40,6 +40,13 @@ public:
     // The cell of the column with that counter; false when the line lacks it.
     bool celda(int32_t p_lngContador, std::string_view& p_strTexto) const;
 
+    const std::shared_ptr<const DisenoLinea>& diseno() const { return diseno_; }
+    // The cells as the line keeps them, written out and read back by a spooled listing.
+    const std::string& textoGuardado() const { return texto_; }
+    std::string& textoGuardado() { return texto_; }
+    const std::vector<uint32_t>& celdasGuardadas() const { return celdas_; }
+    std::vector<uint32_t>& celdasGuardadas() { return celdas_; }
+
 private:
     void ponerEn(std::string_view p_strTexto, int p_intPosicion);
     bool enPosicion(int p_intPosicion, std::string_view& p_strTexto) const;

@@ -37,6 +37,11 @@ clsConstructorDetalles::clsConstructorDetalles(const DefinicionDetalle& p_Defini
     : clsImpresorDetalles(p_Definicion.impresion), def_(p_Definicion) {}
 
 bool clsConstructorDetalles::booObtenerListadoDetalles(Collection& p_colListado) {
+    LineasEnColeccion lineas(p_colListado);
+    return booObtenerListadoDetalles(lineas);
+}
+
+bool clsConstructorDetalles::booObtenerListadoDetalles(DestinoLineas& p_colListado) {
     trampa::Pasos paso("booObtenerListadoDetalles");
     bool fallo = false;
     std::string nif;
@@ -67,7 +72,7 @@ bool clsConstructorDetalles::booObtenerListadoDetalles(Collection& p_colListado)
 }
 
 bool clsConstructorDetalles::booProcesarFacturas(Collection& p_colParametros,
-                                                 Collection& p_colListado,
+                                                 DestinoLineas& p_colListado,
                                                  bool& p_booConsultaFallida) {
     static const char* const titulo = "booProcesarFacturas";
     const std::string& objeto = def_.impresion.strObjetoLinea;
@@ -86,7 +91,7 @@ bool clsConstructorDetalles::booProcesarFacturas(Collection& p_colParametros,
 
     // The rows are listed as the query gives them, so a large year's rows are never all
     // held; should the query fail part-way, the lines of its rows are taken back.
-    const long antes = p_colListado.Count();
+    const long antes = p_colListado.lineas();
     auto fila = [&](Collection& p_Fila) {
         if (!trampa::paso(titulo, [&] {
                 if (!booInsertarFilasListado(p_Fila, p_colListado)) fallo = true;
@@ -97,13 +102,13 @@ bool clsConstructorDetalles::booProcesarFacturas(Collection& p_colParametros,
     const bool leida = listado::recorrerConsulta(def_.strConsulta, p_colParametros, fila);
     if (!leida) {
         p_booConsultaFallida = true;
-        while (p_colListado.Count() > antes) p_colListado.Remove(p_colListado.Count());
+        trampa::paso(titulo, [&] { p_colListado.recortar(antes); });
     }
     return !fallo;
 }
 
 bool clsConstructorDetalles::booInsertarFilasListado(Collection& p_Fila,
-                                                     Collection& p_colListado) {
+                                                     DestinoLineas& p_colListado) {
     trampa::Pasos paso("booInsertarFilasListado");
     bool fallo = false;
     // Not reset between the parts: the invoice's first line carries its identifying cells,
@@ -118,7 +123,7 @@ bool clsConstructorDetalles::booInsertarFilasListado(Collection& p_Fila,
                 if (!booObtenerLineaDetalle(parte, tramo, p_Fila, primeraLinea, presente, *linea))
                     fallo = true;
                 if (!fallo && paso.bien() && presente) {
-                    p_colListado.Add(Variant(linea));
+                    p_colListado.anadir(linea);
                     primeraLinea = false;
                 }
             });
@@ -126,7 +131,7 @@ bool clsConstructorDetalles::booInsertarFilasListado(Collection& p_Fila,
         paso([&] {
             auto blanco = std::make_shared<LineaListado>(diseno_);
             if (!booInsertarLineaBlanco(*blanco)) fallo = true;
-            p_colListado.Add(Variant(blanco));
+            p_colListado.anadir(blanco);
         });
     }
     return !fallo && paso.bien();

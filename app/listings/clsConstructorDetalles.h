@@ -9,6 +9,7 @@
 
 #include "app/listings/LineaListado.h"
 #include "app/listings/clsImpresorDetalles.h"
+#include "app/listings/listado_en_disco.h"
 #include "platform/collection.h"
 
 // An identifying cell: filled from the row's field on the invoice's first line only.
@@ -58,13 +59,15 @@ public:
     // no step failed, also for a year without invoices; False after any failure, a failed
     // run of the stored query included (its rows are then not listed at all).
     bool booObtenerListadoDetalles(Collection& p_colListado);
+    // The same into a spool (the print command's way, whatever the year's size).
+    bool booObtenerListadoDetalles(DestinoLineas& p_Listado);
 
 private:
     // Lists the query's rows as they are read, while no row has failed; a query that fails
     // sets p_booConsultaFallida and leaves none of its rows listed.
-    bool booProcesarFacturas(Collection& p_colParametros, Collection& p_colListado,
+    bool booProcesarFacturas(Collection& p_colParametros, DestinoLineas& p_colListado,
                              bool& p_booConsultaFallida);
-    bool booInsertarFilasListado(Collection& p_Fila, Collection& p_colListado);
+    bool booInsertarFilasListado(Collection& p_Fila, DestinoLineas& p_colListado);
     bool booObtenerLineaDetalle(const ParteDetalle& p_Parte, int16_t p_intTramo,
                                 Collection& p_Fila, bool p_booPrimeraLinea,
                                 bool& p_booLineaPresente, LineaListado& p_Linea);

@@ -15,6 +15,7 @@
 #include "app/listings/BFG_IMP.h"
 #include "app/core/trampa.h"
 #include "app/listings/LineaListado.h"
+#include "app/listings/listado_en_disco.h"
 #include "app/listings/listado_comun.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
@@ -66,6 +67,14 @@ bool clsImpresorDetalles::imprimir(bool p_booNegrita, const std::string& p_strTe
 }
 
 bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
+    return imprimirLineas(&p_colListado, nullptr);
+}
+
+bool clsImpresorDetalles::booImprimirListadoDetalles(ListadoEnDisco& p_Listado) {
+    return imprimirLineas(nullptr, &p_Listado);
+}
+
+bool clsImpresorDetalles::imprimirLineas(Collection* p_colListado, ListadoEnDisco* p_Listado) {
     static const char* const titulo = "booImprimirListadoDetalles";
     bool fallo = false;
     int32_t lineas = 0;
@@ -107,26 +116,6 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
         return std::string(t);
     };
 
-    // Where each invoice's lines begin (a failure to read is told in the loop below), so that
-    // an invoice that would not fit on the page moves whole to the next one.
-    std::vector<char> conClave;
-    for (const Variant& linea : p_colListado) {
-        bool clave = false;
-        trampa::callado([&] {
-            const LineaListado* compacta = nullptr;
-            CollectionPtr coleccion;
-            if (linea.isObject())
-                compacta = dynamic_cast<const LineaListado*>(linea.get<ObjectPtr>()->get());
-            if (!compacta) coleccion = linea.toCollection();
-            clave = !text::trim(celda(coleccion.get(), compacta, columnaClave)).empty();
-        });
-        conClave.push_back(clave);
-    }
-    auto largoBloque = [&](size_t i) {
-        size_t j = i + 1;
-        while (j < conClave.size() && !conClave[j]) ++j;
-        return static_cast<long>(j - i);
-    };
     auto nuevaPagina = [&] {
         if (!prn::printer().newPage()) {
             booFalloImpresora_ = true;
@@ -136,16 +125,36 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
         lineas = 0;
     };
 
+    // The lines of one invoice wait until the next invoice begins, so that an invoice that
+    // would not fit on the page moves whole to the next one; an invoice longer than a page
+    // breaks before the line that does not fit.
+    std::vector<std::string> bloque;
+    bool bloqueConClave = false;
+    auto imprimirBloque = [&] {
+        for (size_t k = 0; k < bloque.size(); ++k) {
+            if (lineas > 0) {
+                if (k == 0 && bloqueConClave) {
+                    if (lineas > libro_.lngLimiteLineas
+                        || !listado::caben(static_cast<long>(bloque.size())))
+                        nuevaPagina();
+                } else if (!listado::caben(1)) {
+                    nuevaPagina();
+                }
+            }
+            if (!imprimir(false, bloque[k], kTamanoLinea)) fallo = true;
+            ++lineas;
+        }
+        bloque.clear();
+    };
+
     std::string texto;
-    size_t indice = 0;
-    for (const Variant& linea : p_colListado) {
-        const size_t i = indice++;
+    // A spooled line comes as itself; an item of a collection is one of the two kinds.
+    auto imprimirLinea = [&](const LineaListado* compacta, const Variant* linea) {
         try {
-            const LineaListado* compacta = nullptr;
             CollectionPtr coleccion;
-            if (linea.isObject())
-                compacta = dynamic_cast<const LineaListado*>(linea.get<ObjectPtr>()->get());
-            if (!compacta) coleccion = linea.toCollection();
+            if (!compacta && linea->isObject())
+                compacta = dynamic_cast<const LineaListado*>(linea->get<ObjectPtr>()->get());
+            if (!compacta) coleccion = linea->toCollection();
 
             std::string celdaClave;
             try {
@@ -154,14 +163,9 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
                 trampa::mostrar(e, titulo);
                 fallo = true;
             }
-            // A new page before an invoice once past the limit or when it would not fit; an
-            // invoice longer than a page breaks before the line that does not fit.
             if (!text::trim(celdaClave).empty()) {
-                if (lineas > 0
-                    && (lineas > libro_.lngLimiteLineas || !listado::caben(largoBloque(i))))
-                    nuevaPagina();
-            } else if (lineas > 0 && !listado::caben(1)) {
-                nuevaPagina();
+                imprimirBloque();
+                bloqueConClave = true;
             }
 
             texto.assign(1, ' ');
@@ -176,13 +180,25 @@ bool clsImpresorDetalles::booImprimirListadoDetalles(Collection& p_colListado) {
                 }
                 texto += ' ';
             }
-            if (!imprimir(false, texto, kTamanoLinea)) fallo = true;
-            ++lineas;
+            bloque.push_back(texto);
+            // Lines before the first invoice are not held.
+            if (!bloqueConClave) imprimirBloque();
+        } catch (const std::exception& e) {
+            trampa::mostrar(e, titulo);
+            fallo = true;
+        }
+    };
+    if (p_colListado)
+        for (const Variant& linea : *p_colListado) imprimirLinea(nullptr, &linea);
+    if (p_Listado) {
+        try {
+            p_Listado->recorrer([&](const LineaListado& l) { imprimirLinea(&l, nullptr); });
         } catch (const std::exception& e) {
             trampa::mostrar(e, titulo);
             fallo = true;
         }
     }
+    imprimirBloque();
     return !fallo;
 }
 

@@ -19,6 +19,8 @@ struct LibroDetalle {
     std::string strSeparadorNIF;  // blanks between the declarant's NIF and name
 };
 
+class ListadoEnDisco;
+
 class clsImpresorDetalles {
 public:
     explicit clsImpresorDetalles(LibroDetalle p_Libro);
@@ -34,6 +36,8 @@ public:
     // the caller sets the orientation before and ends the document after. False when any
     // step failed; printing goes on to the last line in any case.
     bool booImprimirListadoDetalles(Collection& p_colListado);
+    // The same from a spooled listing.
+    bool booImprimirListadoDetalles(ListadoEnDisco& p_Listado);
 
     // A line or a new page did not reach the printer during this object's printing.
     bool booFalloImpresora() const { return booFalloImpresora_; }
@@ -41,6 +45,8 @@ public:
     const LibroDetalle& libro() const { return libro_; }
 
 private:
+    // One of the two: the lines of a collection, or of a spool.
+    bool imprimirLineas(Collection* p_colListado, ListadoEnDisco* p_Listado);
     bool booGenerarNuevaPagina();
     bool booImprimirCabeceraGeneral();
     bool booImprimirCabeceraDetalles();

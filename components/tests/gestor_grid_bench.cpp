@@ -1,10 +1,11 @@
-// Loading 100,000 issued invoices of one declarant and year into the grid, against the bare
-// SQLite read of the same rows and columns in the same order.
+// Loading 100,000 (or KESTRO_BENCH_FACTURAS) issued invoices of one declarant and year into
+// the grid, against the bare SQLite read of the same rows and columns in the same order.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTableView>
 #include <malloc.h>
+#include <cstdlib>
 #include <sqlite3.h>
 
 #include "components/clsGestorGrid.h"
@@ -14,7 +15,11 @@
 
 namespace {
 
-constexpr int kFilas = 100000;
+// 100,000 invoices unless KESTRO_BENCH_FACTURAS gives another count.
+const int kFilas = [] {
+    const char* n = std::getenv("KESTRO_BENCH_FACTURAS");
+    return n && std::atoi(n) > 0 ? std::atoi(n) : 100000;
+}();
 
 struct Entorno {
     prueba::CarpetaTemporal carpeta;

@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QFontMetrics>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -213,6 +214,92 @@ TEST_F(GestorGrid, RowInstancesAndCellsAreTyped) {
     EXPECT_EQ(m->data(m->index(0, 18)).toString(), QString("123.456,79"));
     EXPECT_EQ(m->data(m->index(0, 17)).toString(), QString("0,00"));
     EXPECT_EQ(m->data(m->index(0, 4)).toString(), QString("12"));
+}
+
+TEST_F(GestorGrid, EachRowKeepsItsOwnCellsWhateverTheirLengths) {
+    // Rows are kept packed one after another: texts of every length side by side, a null
+    // name, a name with "ñ", and numbers the engine kept as a real or a text.
+    struct Caso {
+        int codigo;
+        const char* nombre;   // nullptr: NULL
+        const char* periodo;  // SQL text of the stored value
+        int64_t total;
+        const char* celdaNombre;
+        const char* celdaPeriodo;
+        const char* celdaTotal;
+    };
+    const Caso casos[] = {
+        {1, "", "1", 0, "", "1", "0,00"},
+        {2, nullptr, "2", -2500, "", "2", "-0,25"},
+        {3, "Peña y Cía., distribuidores de material de oficina", "3", 1234567890,
+         "Peña y Cía., distribuidores de material de oficina", "3", "123.456,79"},
+        {4, "x", "4.5", 10000, "x", "4", "1,00"},
+        {5, "Otro", "'7'", 5, "Otro", "7", "0,00"},
+    };
+    for (const Caso& c : casos)
+        escritura_->execute(
+            std::string("INSERT INTO EMITIDAS (CODIGO, NIF_DEC, EJERCICIO, PERIODO, SERIE, "
+                        "N_INICIO, N_FIN, FECHA, NIF, NOMBRE, TOTAL) VALUES (?, 'X', 2003, ")
+                + c.periodo + ", 'A', ?, ?, '2003-02-28', 'B12345678', ?, ?)",
+            db::positional({int32_t(c.codigo), int32_t(c.codigo), int32_t(c.codigo),
+                            c.nombre ? Variant(c.nombre) : Variant::null(),
+                            Currency::fromRaw(c.total)}));
+    clsGestorGrid g;
+    vincular(g);
+    Collection o = orden({"N_INICIO"});
+    ASSERT_TRUE(g.booCargarGrid(o, true).toBool());
+    ASSERT_EQ(g.lngNumFilas(), 5);
+    auto* m = grid_->model();
+    const auto& props = g.propiedades();
+    auto columna = [&](const char* p) {
+        return int(std::find(props.begin(), props.end(), p) - props.begin());
+    };
+    const int cNombre = columna("NOMBRE"), cPeriodo = columna("PERIODO"),
+              cTotal = columna("TOTAL"), cFecha = columna("FECHA");
+    for (int i = 0; i < 5; ++i) {
+        const Caso& c = casos[i];
+        EXPECT_EQ(m->data(m->index(i, cNombre)).toString(), QString::fromUtf8(c.celdaNombre))
+            << c.codigo;
+        EXPECT_EQ(m->data(m->index(i, cPeriodo)).toString(), QString(c.celdaPeriodo)) << c.codigo;
+        EXPECT_EQ(m->data(m->index(i, cTotal)).toString(), QString(c.celdaTotal)) << c.codigo;
+        EXPECT_EQ(m->data(m->index(i, cFecha)).toString(), QString("28-02-2003")) << c.codigo;
+        // The row's instance holds the same values, typed.
+        CollectionPtr instancia = g.objFila(i + 1);
+        ASSERT_TRUE(instancia);
+        Collection& fila = *instancia;
+        std::string nombre = "?";
+        Currency total;
+        int32_t codigo = 0;
+        gestor_->RecuperarValor("CABECERA_EMITIDAS", "NOMBRE", nombre, fila);
+        gestor_->RecuperarValor("CABECERA_EMITIDAS", "TOTAL", total, fila);
+        gestor_->RecuperarValor("CABECERA_EMITIDAS", "CODIGO", codigo, fila);
+        EXPECT_EQ(nombre, c.celdaNombre);
+        EXPECT_EQ(total, Currency::fromRaw(c.total));
+        EXPECT_EQ(codigo, c.codigo);
+    }
+    EXPECT_TRUE(cajas_.shown().empty());
+}
+
+TEST_F(GestorGrid, ARowThatCannotBeReadIsLeftOutWithTheRowsBeforeItKept) {
+    factura(1, "X", 2003, 1, "A", 1, "2003-01-15", 10000);
+    factura(2, "X", 2003, 1, "A", 2, "2003-01-15", 20000);
+    escritura_->execute("UPDATE EMITIDAS SET TOTAL = 'no es un importe' WHERE CODIGO = 2");
+    factura(3, "X", 2003, 1, "A", 3, "2003-01-15", 30000);
+    clsGestorGrid g;
+    vincular(g);
+    Collection o = orden({"N_INICIO"});
+    EXPECT_FALSE(g.booCargarGrid(o, true).toBool());
+    EXPECT_EQ(cajas_.titles(), std::vector<std::string>{"booCargarGrid"});
+    ASSERT_EQ(g.lngNumFilas(), 1);
+    EXPECT_EQ(codigos(g), std::vector<int32_t>{1});
+    // The next load starts from a clean row.
+    escritura_->execute("UPDATE EMITIDAS SET TOTAL = 20000 WHERE CODIGO = 2");
+    ASSERT_TRUE(g.booCargarGrid(o, true).toBool());
+    EXPECT_EQ(codigos(g), (std::vector<int32_t>{1, 2, 3}));
+    auto* m = grid_->model();
+    const auto& props = g.propiedades();
+    const int cTotal = int(std::find(props.begin(), props.end(), "TOTAL") - props.begin());
+    EXPECT_EQ(m->data(m->index(1, cTotal)).toString(), QString("2,00"));
 }
 
 TEST_F(GestorGrid, ColumnsTakeWidthsAlignmentsAndHeadingsByLanguage) {

@@ -342,6 +342,60 @@ TEST_F(DbTest, ValuesReadInTheStandardTextForm) {
         db::FieldValue f = rs.field(c.column);
         EXPECT_EQ(f.text, c.text) << c.column << " case " << id;
         EXPECT_EQ(f.isNull, c.isNull) << c.column << " case " << id;
+        // The native cell makes the same text, also into a buffer that held another one.
+        db::Cell cell = rs.cell(0);
+        EXPECT_EQ(cell.isNull(), c.isNull) << c.column << " case " << id;
+        EXPECT_EQ(cell.text(), c.text) << c.column << " case " << id;
+        std::string reused = "texto anterior";
+        reused.clear();
+        cell.appendText(reused);
+        EXPECT_EQ(reused, c.text) << c.column << " case " << id;
+    }
+}
+
+TEST_F(DbTest, CellsKeepTheEngineValueUntilTextIsAsked) {
+    db_->execute(
+        "INSERT INTO T (ID, NOMBRE, IMPORTE, FECHA, CANTIDAD) VALUES "
+        "(1, 'uno', 123450000, '2003-05-17', 2.5), (2, NULL, -2500, NULL, NULL)");
+    db::Recordset rs =
+        db_->openRecordset("SELECT NOMBRE, IMPORTE, FECHA, CANTIDAD FROM T ORDER BY ID");
+    using S = db::Cell::Storage;
+    EXPECT_EQ(rs.cell(0).storage(), S::Text);
+    EXPECT_EQ(rs.cell(0).textView(), "uno");
+    EXPECT_EQ(rs.cell(1).storage(), S::Integer);
+    EXPECT_TRUE(rs.cell(1).isAmount());
+    EXPECT_EQ(rs.cell(1).integer(), 123450000);
+    EXPECT_EQ(rs.cell(1).text(), "12345");
+    EXPECT_TRUE(rs.cell(2).isDate());
+    EXPECT_EQ(rs.cell(2).textView(), "2003-05-17");
+    EXPECT_EQ(rs.cell(2).text(), "17/05/2003");
+    EXPECT_EQ(rs.cell(3).storage(), S::Real);
+    EXPECT_EQ(rs.cell(3).text(), "2.5");
+    // Several texts of one row appended one after another.
+    std::string fila;
+    for (int c = 0; c < 4; ++c) rs.cell(c).appendText(fila += '|');
+    EXPECT_EQ(fila, "|uno|12345|17/05/2003|2.5");
+    rs.moveNext();
+    EXPECT_TRUE(rs.cell(0).isNull());
+    EXPECT_EQ(rs.cell(1).text(), "-0.25");
+    EXPECT_TRUE(rs.cell(2).isNull());
+    EXPECT_EQ(rs.cell(2).text(), "");
+    EXPECT_EQ(errorOf([&] { rs.cell(4); }), db::ErrItemNotFound);
+    rs.moveNext();
+    EXPECT_EQ(errorOf([&] { rs.cell(0); }), db::ErrNoCurrentRecord);
+
+    // Every amount reads as the amount's own database text, to the ends of its range.
+    const int64_t raws[] = {1,        -1,        9,      10,        10000,     -10000,
+                            12345678, -12345678, 100010, INT64_MAX, INT64_MIN, INT64_MAX - 9999};
+    db_->execute("DELETE FROM T");
+    for (size_t i = 0; i < std::size(raws); ++i)
+        db_->execute("INSERT INTO T (ID, IMPORTE) VALUES (?, ?)",
+                     positional({int32_t(i + 1), Currency::fromRaw(raws[i])}));
+    db::Recordset importes = db_->openRecordset("SELECT IMPORTE FROM T ORDER BY ID");
+    for (int64_t raw : raws) {
+        ASSERT_FALSE(importes.eof());
+        EXPECT_EQ(importes.cell(0).text(), Currency::fromRaw(raw).toDbText()) << raw;
+        importes.moveNext();
     }
 }
 

@@ -97,7 +97,26 @@ void BM_EngineLayer(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFilas);
 }
 
+// The engine layer's cells, each turned to text into one reused buffer.
+void BM_EngineCells(benchmark::State& state) {
+    auto d = db::Database::open(baseDePrueba(), false, true);
+    std::string texto;
+    for (auto _ : state) {
+        size_t bytes = 0;
+        auto rs = d->openRecordset(kConsulta);
+        for (; !rs.eof(); rs.moveNext())
+            for (int c = 0; c < 20; ++c) {
+                texto.clear();
+                rs.cell(c).appendText(texto);
+                bytes += texto.size();
+            }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * kFilas);
+}
+
 BENCHMARK(BM_StorageInterface)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineCells)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond);
 

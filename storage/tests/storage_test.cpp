@@ -578,6 +578,33 @@ TEST_F(StoredQueryTest, RowsHandedOneAtATimeStopWhenAskedAndFailuresAreShown) {
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+TEST_F(StoredQueryTest, ARowHandedAgainHoldsOnlyItsOwnTexts) {
+    // One row collection serves every record: a long text, a null after it, a shorter one.
+    bd.Dtb->saveQuery("CLIENTES_LARGOS",
+                      "SELECT ID, CASE ID WHEN 1 THEN NOMBRE || ' con un nombre muy largo' "
+                      "ELSE NOMBRE END AS NOMBRE, IMPORTE FROM CLIENTES ORDER BY ID");
+    Collection p;
+    std::vector<std::vector<std::string>> vistos;
+    const Collection* primera = nullptr;
+    bool misma = true;
+    ASSERT_TRUE(bd.booRecorrerQuery("CLIENTES_LARGOS", p, [&](Collection& fila) {
+        if (!primera) primera = &fila;
+        misma = misma && primera == &fila;
+        std::vector<std::string> textos;
+        for (long i = 1; i <= fila.Count(); ++i) {
+            EXPECT_TRUE(fila.Item(i).isString());
+            textos.push_back(fila.Item(i).toString());
+        }
+        vistos.push_back(textos);
+        return true;
+    }));
+    EXPECT_TRUE(misma);
+    EXPECT_EQ(vistos, (std::vector<std::vector<std::string>>{
+                          {"1", "  Ana   con un nombre muy largo", "12.5"},
+                          {"2", "", ""},
+                          {"3", "Luis", "-0.25"}}));
+}
+
 // ---- code lists -----------------------------------------------------------------------
 
 TEST_F(StorageTest, CodeListIsLoadedInCodeOrderWithNormalisedCodes) {

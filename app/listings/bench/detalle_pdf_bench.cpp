@@ -128,7 +128,11 @@ int listado(const std::string& dir) {
     const bool ok = booImprimirDetalleEmitidas(d, "C");
     const std::chrono::duration<double> t = std::chrono::steady_clock::now() - t0;
     prn::setPrinterService(nullptr);
-    if (!ok || cajas.shown().size() != 1) {
+    // Past 32,767 pages the page counter stays where it is and each later page says so
+    // (the listing's own rule): those boxes are expected, any other is a failure.
+    size_t otras = 0;
+    for (const std::string& t : cajas.titles()) otras += t != "booImprimirCabeceraGeneral";
+    if (!ok || otras != 1) {
         std::cerr << "the listing failed\n";
         return 1;
     }

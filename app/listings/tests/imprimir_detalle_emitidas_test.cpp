@@ -109,6 +109,22 @@ TEST_F(ImprimirDetalleEmitidas, APrinterFailureIsToldInsteadOfWhereTheListingWen
     }
 }
 
+TEST_F(ImprimirDetalleEmitidas, AQueryFailingPartWayPrintsNothingOfTheListing) {
+    // The lines are spooled as the rows are read; the fifth row fails in the engine, so the
+    // four before it must not reach the printer either.
+    facturas(8);
+    escritura_->execute(
+        "UPDATE MSYS_CONSULTAS SET SQL = replace(replace(SQL, 'FROM EMITIDAS', ', CASE WHEN"
+        " N_INICIO > 4 THEN abs(-9223372036854775807 - 1) END AS FALLO FROM EMITIDAS'),"
+        " 'ORDER BY SERIE, N_INICIO, FECHA, CODIGO', '')"
+        " WHERE NOMBRE = 'LISTADO_FACTURAS_EMITIDAS_DETALLES'");
+    EXPECT_FALSE(booImprimirDetalleEmitidas(datos(), "C"));
+    EXPECT_TRUE(impresora_->jobs().empty());
+    EXPECT_EQ(cajas_->titles().front(), "booObtenerDatosQuery");
+    EXPECT_EQ(cajas_->texts().back(),
+              "No se han podido obtener los datos del listado. El listado no se ha impreso.");
+}
+
 TEST_F(ImprimirDetalleEmitidas, AWindowWithoutDatosIsAFailedListingNotACrash) {
     facturas(1);
     EXPECT_FALSE(booImprimirDetalleEmitidas(nullptr, "C"));

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/listings/LineaListado.h"
+#include "app/listings/listado_en_disco.h"
 #include "platform/collection.h"
 #include "platform/error.h"
 
@@ -70,3 +71,68 @@ TEST(LineaListado, ACellNotAddedIsMissingAndAKeyTwiceIsRefused) {
 }
 
 }  // namespace
+
+// ---- the spooled listing ----
+
+namespace spool {
+
+// The cells of every spooled line, by position, as the printer reads them back.
+std::vector<std::vector<std::string>> leidas(ListadoEnDisco& s, const DisenoLinea& d) {
+    std::vector<std::vector<std::string>> r;
+    s.recorrer([&](const LineaListado& l) {
+        std::vector<std::string> celdas;
+        for (size_t c = 0; c < d.columnas(); ++c) {
+            std::string_view t = "<falta>";
+            l.celda(d.contador(c), t);
+            celdas.emplace_back(t);
+        }
+        r.push_back(celdas);
+    });
+    return r;
+}
+
+}  // namespace spool
+
+TEST(ListadoEnDisco, LinesComeBackInOrderWithTheirOwnCellsAndATrimKeepsTheFirstOnes) {
+    auto diseno = std::make_shared<const DisenoLinea>(std::vector<int32_t>{3, 1, 12});
+    using Filas = std::vector<std::vector<std::string>>;
+    // A long line, then shorter ones, a blank one and one that lacks a cell: the line that
+    // is read back into is reused and must hold only the cells of the line read.
+    const Filas lineas = {
+        {"B12345678", "Nombre muy largo de un cliente de la empresa", "1.234,50"},
+        {"", "", ""},
+        {"X", "ñ", "-0,25"},
+        {"Y", "<falta>", "7,00"}};
+    ListadoEnDisco s;
+    EXPECT_EQ(s.lineas(), 0);
+    EXPECT_TRUE(spool::leidas(s, *diseno).empty());
+    for (const auto& celdas : lineas) {
+        auto l = std::make_shared<LineaListado>(diseno);
+        for (size_t c = 0; c < celdas.size(); ++c)
+            if (celdas[c] != "<falta>") l->AddEn(celdas[c], c);
+        s.anadir(l);
+    }
+    EXPECT_EQ(s.lineas(), 4);
+    EXPECT_EQ(spool::leidas(s, *diseno), lineas);
+    // Read twice, the same lines; then lines added after a read follow the old ones.
+    EXPECT_EQ(spool::leidas(s, *diseno), lineas);
+    struct Caso {
+        long recorte;
+        long quedan;
+    } casos[] = {{9, 4}, {4, 4}, {3, 3}, {1, 1}, {0, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.recorte);
+        s.recortar(c.recorte);
+        EXPECT_EQ(s.lineas(), c.quedan);
+        EXPECT_EQ(spool::leidas(s, *diseno), Filas(lineas.begin(), lineas.begin() + c.quedan));
+    }
+    auto otra = std::make_shared<LineaListado>(diseno);
+    otra->AddEn("Z", 0);
+    s.anadir(otra);
+    EXPECT_EQ(spool::leidas(s, *diseno), (Filas{{"Z", "<falta>", "<falta>"}}));
+    // A line of another design is refused.
+    auto ajena = std::make_shared<LineaListado>(
+        std::make_shared<const DisenoLinea>(std::vector<int32_t>{3, 1, 12}));
+    EXPECT_EQ(errorDe([&] { s.anadir(ajena); }), 5);
+    EXPECT_EQ(s.lineas(), 1);
+}
