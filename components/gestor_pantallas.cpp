@@ -1,37 +1,26 @@
-// Screen manager: definitions, bindings of controls by object name, copies and the pick dialog.
+// Screen manager: definitions, bindings of controls by object name and copies between the
+// controls and the object instances. The controls' texts and the pick dialog are beside it.
 #include "components/gestor_pantallas.h"
 
 #include <algorithm>
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialog>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaObject>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTableWidget>
-#include <QTextEdit>
-#include <QVBoxLayout>
-#include <QVariant>
 
 #include "components/generador_sql.h"
+#include "components/gestor_pantallas_comun.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/qt/ui_helpers.h"
 #include "platform/registry.h"
 #include "platform/text.h"
 
-namespace {
+namespace pantallas {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string ss(const QString& s) { return s.toStdString(); }
@@ -40,6 +29,12 @@ std::string fold(const std::string& s) { return text::ucase(text::trim(s)); }
 bool tienePropiedad(const QObject* o, const char* nombre) {
     return o->metaObject()->indexOfProperty(nombre) >= 0;
 }
+
+}  // namespace pantallas
+
+using namespace pantallas;
+
+namespace {
 
 long numero(const std::string& s) {
     std::string t = text::trim(s);
@@ -157,180 +152,6 @@ Variant valorDe(QWidget* w, const Variant& actual, const EnlaceControl& e) {
 }
 
 }  // namespace
-
-namespace controles {
-
-namespace {
-std::vector<std::shared_ptr<AdaptadorControl>>& adaptadores() {
-    static std::vector<std::shared_ptr<AdaptadorControl>> lista;
-    return lista;
-}
-}  // namespace
-
-void registrarAdaptador(std::shared_ptr<AdaptadorControl> a) {
-    if (a) adaptadores().push_back(std::move(a));
-}
-
-const AdaptadorControl* adaptador(const QWidget* w) {
-    auto& l = adaptadores();
-    for (auto it = l.rbegin(); it != l.rend(); ++it) {
-        if ((*it)->acepta(w)) return it->get();
-    }
-    return nullptr;
-}
-
-void enfocar(QWidget* w) {
-    if (!w) return;
-    if (auto a = adaptador(w)) {
-        a->enfocar(w);
-        return;
-    }
-    w->setFocus(Qt::OtherFocusReason);
-}
-
-void habilitar(QWidget* w, bool habilitado) {
-    if (!w) return;
-    if (auto a = adaptador(w)) {
-        a->habilitar(w, habilitado);
-        return;
-    }
-    w->setEnabled(habilitado);
-}
-
-bool esBasque(const std::string& idioma) { return fold(idioma) == "E"; }
-
-std::string strTexto(const QWidget* w) {
-    if (!w) return "";
-    if (auto a = adaptador(w)) return a->texto(w);
-    if (tienePropiedad(w, "Text")) return ss(w->property("Text").toString());
-    if (auto l = qobject_cast<const QLineEdit*>(w)) return ss(l->text());
-    if (auto t = qobject_cast<const QPlainTextEdit*>(w)) return ss(t->toPlainText());
-    if (auto t = qobject_cast<const QTextEdit*>(w)) return ss(t->toPlainText());
-    if (auto c = qobject_cast<const QComboBox*>(w)) return ss(c->currentText());
-    if (auto l = qobject_cast<const QLabel*>(w)) return ss(l->text());
-    if (auto b = qobject_cast<const QAbstractButton*>(w)) {
-        return b->isCheckable() ? (b->isChecked() ? "S" : "N") : ss(b->text());
-    }
-    if (auto l = w->findChild<QLineEdit*>()) return ss(l->text());
-    return "";
-}
-
-void asignarTexto(QWidget* w, const std::string& valor) {
-    if (!w) return;
-    if (auto a = adaptador(w)) {
-        a->asignarTexto(w, valor);
-        return;
-    }
-    if (tienePropiedad(w, "Text")) {
-        w->setProperty("Text", qs(valor));
-        return;
-    }
-    if (auto l = qobject_cast<QLineEdit*>(w)) {
-        l->setText(qs(valor));
-        return;
-    }
-    if (auto t = qobject_cast<QPlainTextEdit*>(w)) {
-        t->setPlainText(qs(valor));
-        return;
-    }
-    if (auto t = qobject_cast<QTextEdit*>(w)) {
-        t->setPlainText(qs(valor));
-        return;
-    }
-    if (auto c = qobject_cast<QComboBox*>(w)) {
-        int i = c->findText(qs(valor));
-        if (i >= 0)
-            c->setCurrentIndex(i);
-        else if (c->isEditable())
-            c->setEditText(qs(valor));
-        return;
-    }
-    if (auto l = qobject_cast<QLabel*>(w)) {
-        l->setText(qs(valor));
-        return;
-    }
-    if (auto b = qobject_cast<QAbstractButton*>(w)) {
-        if (b->isCheckable()) {
-            std::string f = fold(valor);
-            b->setChecked(f == "S" || f == "X" || f == "TRUE");
-        } else {
-            b->setText(qs(valor));
-        }
-        return;
-    }
-    if (auto l = w->findChild<QLineEdit*>()) l->setText(qs(valor));
-}
-
-long lngIndice(const QWidget* w) {
-    if (!w) return -1;
-    QVariant v = w->property("Index");
-    if (v.isValid()) return v.toInt();
-    std::string n = ss(w->objectName());
-    auto p = n.rfind('_');
-    if (p == std::string::npos || p + 1 >= n.size()) return -1;
-    std::string d = n.substr(p + 1);
-    return text::isDigits(d) ? std::stol(d) : -1;
-}
-
-std::string importePantalla(const Currency& importe, int decimales) {
-    Currency r = importe.rounded(decimales);
-    if (r.isZero()) return "";
-    int64_t raw = r.raw();
-    bool negativo = raw < 0;
-    uint64_t a = negativo ? uint64_t(-(raw + 1)) + 1 : uint64_t(raw);
-    uint64_t enteros = a / Currency::Scale;
-    uint64_t fraccion = a % Currency::Scale;
-    std::string d = std::to_string(enteros);
-    std::string agrupado;
-    int n = 0;
-    for (auto it = d.rbegin(); it != d.rend(); ++it) {
-        if (n > 0 && n % 3 == 0) agrupado.insert(agrupado.begin(), '.');
-        agrupado.insert(agrupado.begin(), *it);
-        ++n;
-    }
-    std::string s = (negativo ? "-" : "") + agrupado;
-    if (decimales > 0) {
-        std::string f = text::zeroPad(static_cast<long long>(fraccion), 4);
-        s += "," + f.substr(0, static_cast<size_t>(decimales));
-    }
-    return s;
-}
-
-Currency importeDesdePantalla(const std::string& texto, int decimales) {
-    std::string t = text::trim(texto);
-    if (t.empty()) return Currency();
-    char sep = ',';
-    if (t.find(',') == std::string::npos) {
-        size_t puntos = 0;
-        for (char c : t) puntos += c == '.';
-        if (puntos == 1) sep = '.';
-    }
-    bool negativo = false;
-    std::string enteros, decs;
-    bool enDecimales = false;
-    bool inicio = true;
-    for (char c : t) {
-        if (inicio && (c == '-' || c == '+')) {
-            negativo = c == '-';
-            inicio = false;
-            continue;
-        }
-        inicio = false;
-        if (c == sep && !enDecimales) {
-            enDecimales = true;
-            continue;
-        }
-        if (c < '0' || c > '9') continue;
-        (enDecimales ? decs : enteros) += c;
-    }
-    if (enteros.empty()) enteros = "0";
-    std::string db = (negativo ? "-" : "") + enteros + (decs.empty() ? "" : "." + decs);
-    auto c = Currency::parse(db);
-    if (!c) throw VbError(vberr::Overflow, "Importe demasiado grande");
-    return c->rounded(decimales);
-}
-
-}  // namespace controles
 
 // ---- screen object -------------------------------------------------------------------
 
@@ -575,71 +396,6 @@ void clsGestorPantallas::ObtenerControl(QWidget& p_Ventana, const std::string& p
                                         const std::string& p_strObjeto,
                                         const std::string& p_strPropiedad, QWidget*& p_Control) {
     p_Control = control(p_strObjeto, p_strPropiedad, p_Ventana, p_strNombre);
-}
-
-bool clsGestorPantallas::booSeleccionarDeLista(Collection& p_Lista, const std::string& p_strIdioma,
-                                               std::string& p_strCodigo,
-                                               std::string& p_strDescripcion,
-                                               const std::string& p_strTitulo, long p_lngSeleccion,
-                                               long p_lngAncho, bool p_booMostrarCodigo,
-                                               const std::string& p_strTexto1,
-                                               const std::string& p_strTexto2) {
-    bool eus = controles::esBasque(p_strIdioma);
-    QDialog dlg(QApplication::activeWindow());
-    dlg.setObjectName("F_SELECCION_LISTA");
-    dlg.setWindowTitle(qs(p_strTitulo));
-    dlg.setModal(true);
-    auto lay = new QVBoxLayout(&dlg);
-    auto etiqueta = new QLabel(qs(p_strTexto1), &dlg);
-    etiqueta->setObjectName("lblTexto");
-    lay->addWidget(etiqueta);
-    auto tabla = new QTableWidget(int(p_Lista.Count()), 2, &dlg);
-    tabla->setObjectName("grdLista");
-    tabla->setHorizontalHeaderLabels({eus ? "Kodea" : "Código", qs(p_strTexto2)});
-    tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabla->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabla->verticalHeader()->setVisible(false);
-    tabla->horizontalHeader()->setStretchLastSection(true);
-    tabla->setColumnHidden(0, !p_booMostrarCodigo);
-    std::vector<std::pair<std::string, std::string>> items;
-    for (long i = 1; i <= p_Lista.Count(); ++i) {
-        CollectionPtr it = p_Lista.collectionAt(i);
-        std::string cod = it->Item("CODIGO").toString();
-        std::string des = it->Item(eus ? "DES_EUS" : "DES_CAS").toString();
-        items.emplace_back(cod, des);
-        tabla->setItem(int(i - 1), 0, new QTableWidgetItem(qs(cod)));
-        tabla->setItem(int(i - 1), 1, new QTableWidgetItem(qs(des)));
-    }
-    if (!items.empty()) {
-        long sel =
-            p_lngSeleccion >= 1 && p_lngSeleccion <= long(items.size()) ? p_lngSeleccion : 1;
-        tabla->selectRow(int(sel - 1));
-    }
-    lay->addWidget(tabla);
-    auto botones = new QHBoxLayout();
-    auto aceptar = new QPushButton(eus ? "Onartu" : "Aceptar", &dlg);
-    aceptar->setObjectName("cmdAceptar");
-    aceptar->setDefault(true);
-    auto cancelar = new QPushButton(eus ? "Utzi" : "Cancelar", &dlg);
-    cancelar->setObjectName("cmdCancelar");
-    botones->addStretch();
-    botones->addWidget(aceptar);
-    botones->addWidget(cancelar);
-    lay->addLayout(botones);
-    QObject::connect(aceptar, &QPushButton::clicked, &dlg, &QDialog::accept);
-    QObject::connect(cancelar, &QPushButton::clicked, &dlg, &QDialog::reject);
-    QObject::connect(tabla, &QTableWidget::cellDoubleClicked, &dlg, &QDialog::accept);
-    dlg.resize(p_lngAncho > 0 ? int(p_lngAncho) : 480, 360);
-
-    if (dlg.exec() != QDialog::Accepted) return false;
-    int fila = tabla->currentRow();
-    auto sel = tabla->selectionModel()->selectedRows();
-    if (!sel.isEmpty()) fila = sel.first().row();
-    if (fila < 0 || fila >= int(items.size())) return false;
-    p_strCodigo = items[size_t(fila)].first;
-    p_strDescripcion = items[size_t(fila)].second;
-    return true;
 }
 
 void registerComponentes() {

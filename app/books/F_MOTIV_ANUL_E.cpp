@@ -6,15 +6,15 @@
 
 const DefinicionAnulacion& anulacionEmitidas() {
     static const DefinicionAnulacion d{
-        "EMITIDAS",
-        "CABECERA_EMITIDAS",
-        "booObtenerDatosEmitida",
+        .claveFactura = "EMITIDAS",
+        .tipoFila = "CABECERA_EMITIDAS",
+        .tituloCarga = "booObtenerDatosEmitida",
         // An issued invoice marked rectified takes its rectifications along.
-        true,
-        [] { return std::make_unique<clsFacturasEmitidas>(); },
-        "F_MOTIV_ANUL_E",
-        "Anulación de Factura Emitida_",
-        [] { return std::make_unique<F_MOTIV_ANUL_E>(); },
+        .conRectificadas = true,
+        .clase = [] { return std::make_unique<clsFacturasEmitidas>(); },
+        .nombreDialogo = "F_MOTIV_ANUL_E",
+        .tituloDialogo = "Anulación de Factura Emitida_",
+        .dialogo = [] { return std::make_unique<F_MOTIV_ANUL_E>(); },
     };
     return d;
 }

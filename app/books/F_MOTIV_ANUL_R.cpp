@@ -6,15 +6,15 @@
 
 const DefinicionAnulacion& anulacionRecibidas() {
     static const DefinicionAnulacion d{
-        "RECIBIDAS",
-        "CABECERA_RECIBIDAS",
-        "booObtenerDatosRecibida",
+        .claveFactura = "RECIBIDAS",
+        .tipoFila = "CABECERA_RECIBIDAS",
+        .tituloCarga = "booObtenerDatosRecibida",
         // A received invoice has no rectifications.
-        false,
-        [] { return std::make_unique<clsFacturasRecibidas>(); },
-        "F_MOTIV_ANUL_R",
-        "Anulación de Factura Recibida_",
-        [] { return std::make_unique<F_MOTIV_ANUL_R>(); },
+        .conRectificadas = false,
+        .clase = [] { return std::make_unique<clsFacturasRecibidas>(); },
+        .nombreDialogo = "F_MOTIV_ANUL_R",
+        .tituloDialogo = "Anulación de Factura Recibida_",
+        .dialogo = [] { return std::make_unique<F_MOTIV_ANUL_R>(); },
     };
     return d;
 }

@@ -41,13 +41,25 @@ std::string serieDeRecibidas() {
 
 const DefinicionBorrado& borradoEmitidas() {
     static const DefinicionBorrado d{
-        "EMITIDAS", "CABECERA_EMITIDAS", 6, "Borrado de Facturas", "BorrarFactura", false};
+        .tabla = "EMITIDAS",
+        .tipoFila = "CABECERA_EMITIDAS",
+        .pregunta = 6,
+        .tituloPregunta = "Borrado de Facturas",
+        .tituloError = "BorrarFactura",
+        .serieDeRecibidas = false,
+    };
     return d;
 }
 
 const DefinicionBorrado& borradoRecibidas() {
-    static const DefinicionBorrado d{"RECIBIDAS", "CABECERA_RECIBIDAS", 9,
-                                     nullptr,     "BorrarFacturas",     true};
+    static const DefinicionBorrado d{
+        .tabla = "RECIBIDAS",
+        .tipoFila = "CABECERA_RECIBIDAS",
+        .pregunta = 9,
+        .tituloPregunta = nullptr,
+        .tituloError = "BorrarFacturas",
+        .serieDeRecibidas = true,
+    };
     return d;
 }
 

@@ -36,7 +36,7 @@ struct DefinicionLibro {
         const char* operador;
         const char* instancia;
         const char* propiedad;
-        bool vacioSinLimite;
+        bool vacioSinLimite = false;
     };
     // Columns desde..hasta (from 1), width in twips and the grid's alignment code.
     struct Columnas {

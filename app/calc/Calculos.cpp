@@ -209,17 +209,18 @@ Currency curPorcentaje(Currency p_curBase, Currency p_curCuota) try {
 
 void CalculosEmitida(Collection& Datos) {
     Calculo c(Datos, "EMITIDAS", "CalculosEmitida");
-    c.parte({"", false, true, false});
+    c.parte({.prefijo = "", .N = false, .S = true, .NS = false});
 }
 
 void CalculosRecibida(Collection& Datos) {
     Calculo c(Datos, "RECIBIDAS", "CalculosRecibida");
-    c.parte({"DED_", true, false, false});
-    c.parte({"NO_DED_", true, true, true});
+    c.parte({.prefijo = "DED_", .N = true, .S = false, .NS = false});
+    c.parte({.prefijo = "NO_DED_", .N = true, .S = true, .NS = true});
 }
 
 void CalcularPartesConSufijo(Collection& Datos, const char* p_strObjeto, const char* p_strTitulo,
                              std::initializer_list<const char*> p_Sufijos) {
     Calculo c(Datos, p_strObjeto, p_strTitulo);
-    for (const char* s : p_Sufijos) c.parte({"", true, true, true, s});
+    for (const char* s : p_Sufijos)
+        c.parte({.prefijo = "", .N = true, .S = true, .NS = true, .sufijo = s});
 }

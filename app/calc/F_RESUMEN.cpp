@@ -60,14 +60,16 @@ F_RESUMEN::F_RESUMEN(QWidget* padre)
         lbl[i] = etiqueta(dec, QString("lbl_%1").arg(i), titulos[i], sitios[i]);
     for (int i = 0; i < 36; ++i) lblDat[i] = nullptr;
     const struct {
-        int i;
+        int dato;
         QRect sitio;
-    } datosDec[] = {{0, {100, 8, 90, 18}},   {1, {195, 8, 280, 18}},  {2, {150, 34, 145, 18}},
-                    {3, {150, 34, 145, 18}}, {4, {360, 34, 105, 18}}, {5, {545, 34, 110, 18}},
-                    {34, {545, 8, 60, 18}}};
+    } datosDec[] = {
+        {.dato = 0, .sitio = {100, 8, 90, 18}},   {.dato = 1, .sitio = {195, 8, 280, 18}},
+        {.dato = 2, .sitio = {150, 34, 145, 18}}, {.dato = 3, .sitio = {150, 34, 145, 18}},
+        {.dato = 4, .sitio = {360, 34, 105, 18}}, {.dato = 5, .sitio = {545, 34, 110, 18}},
+        {.dato = 34, .sitio = {545, 8, 60, 18}}};
     for (const auto& d : datosDec) {
-        lblDat[d.i] = etiqueta(dec, QString("lblDat_%1").arg(d.i), "#", d.sitio);
-        lblDat[d.i]->setStyleSheet("color: blue;");
+        lblDat[d.dato] = etiqueta(dec, QString("lblDat_%1").arg(d.dato), "#", d.sitio);
+        lblDat[d.dato]->setStyleSheet("color: blue;");
     }
 
     // Totals panel: headings, six rate rows and the totals row set apart below them.
@@ -107,29 +109,43 @@ F_RESUMEN::F_RESUMEN(QWidget* padre)
             }
     // Fixed rate captions: row, column.
     const struct {
-        int f, c;
+        int renglon, columna;
         const char* texto;
-    } tipos[10] = {{0, 1, "4%"}, {1, 1, "7%"},    {2, 1, "16%"}, {0, 4, "0,5%"}, {1, 4, "1%"},
-                   {2, 4, "4%"}, {3, 4, "1,75%"}, {4, 1, "--"},  {5, 1, "N.V."}, {5, 4, "N.V."}};
+    } tipos[10] = {{.renglon = 0, .columna = 1, .texto = "4%"},
+                   {.renglon = 1, .columna = 1, .texto = "7%"},
+                   {.renglon = 2, .columna = 1, .texto = "16%"},
+                   {.renglon = 0, .columna = 4, .texto = "0,5%"},
+                   {.renglon = 1, .columna = 4, .texto = "1%"},
+                   {.renglon = 2, .columna = 4, .texto = "4%"},
+                   {.renglon = 3, .columna = 4, .texto = "1,75%"},
+                   {.renglon = 4, .columna = 1, .texto = "--"},
+                   {.renglon = 5, .columna = 1, .texto = "N.V."},
+                   {.renglon = 5, .columna = 4, .texto = "N.V."}};
     for (int k = 0; k < 10; ++k) {
+        const int c = tipos[k].columna;
         lblCte[k] = etiqueta(tabla, QString("lblCte_%1").arg(k), tipos[k].texto,
-                             {colX[tipos[k].c], fila(tipos[k].f), colW[tipos[k].c], 20});
+                             {colX[c], fila(tipos[k].renglon), colW[c], 20});
         lblCte[k]->setAlignment(Qt::AlignCenter);
     }
     auto* raya = new QFrame(tabla);
     raya->setObjectName("linTotales");
     raya->setFrameShape(QFrame::HLine);
     raya->setGeometry(4, fila(6) + 4, tabla->width() - 8, 4);
-    const struct { int i, c; } totales[4] = {{35, 0}, {13, 2}, {22, 5}, {28, 6}};
+    const struct {
+        int dato, columna;
+    } totales[4] = {{.dato = 35, .columna = 0},
+                    {.dato = 13, .columna = 2},
+                    {.dato = 22, .columna = 5},
+                    {.dato = 28, .columna = 6}};
     for (const auto& t : totales) {
-        lblDat[t.i] = etiqueta(tabla, QString("lblDat_%1").arg(t.i), "#",
-                               {colX[t.c], fila(6) + 14, colW[t.c], 20});
-        lblDat[t.i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblDat[t.i]->setFrameShape(QFrame::Panel);
-        lblDat[t.i]->setFrameShadow(QFrame::Sunken);
-        QFont negrita = lblDat[t.i]->font();
+        lblDat[t.dato] = etiqueta(tabla, QString("lblDat_%1").arg(t.dato), "#",
+                                  {colX[t.columna], fila(6) + 14, colW[t.columna], 20});
+        lblDat[t.dato]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblDat[t.dato]->setFrameShape(QFrame::Panel);
+        lblDat[t.dato]->setFrameShadow(QFrame::Sunken);
+        QFont negrita = lblDat[t.dato]->font();
         negrita.setBold(true);
-        lblDat[t.i]->setFont(negrita);
+        lblDat[t.dato]->setFont(negrita);
     }
 
     const char* botones[2] = {"Salir_", "Series_"};

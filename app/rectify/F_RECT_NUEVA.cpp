@@ -26,45 +26,51 @@ const char* const kPantalla = "F_RECT_NUEVA";
 // The differences grid shows every cell as a data label.
 struct Celda {
     int fila, columna;
-    const char* raiz;      // the property without its part's suffix
-    int cajaAnt, cajaNue;  // box indexes; -1 for a data label
-    int dato;              // data label index within a part (and in the differences grid)
+    const char* raiz;  // the property without its part's suffix
+    // Box indexes in the previous and new parts; none (-1) for a data label.
+    int cajaAnt = -1, cajaNue = -1;
+    int dato;  // data label index within a part (and in the differences grid)
 };
 
 // Rows: 4 % with 0,5 %, 7 % with 1 %, 16 % with 4 %, 1,75 %, no rate, N.V., totals.
 // Columns: base, rate, quota, surcharge base, surcharge rate, surcharge quota, total.
 const Celda kCeldas[] = {
-    {0, 0, "BASE_IMP_4", 0, 13, 19},
-    {0, 2, "CUOTA_4", -1, -1, 0},
-    {0, 3, "BASE_RE_05", 3, 16, 20},
-    {0, 5, "CUOTA_RE_05", -1, -1, 1},
-    {0, 6, "TOTAL_LIN1", -1, -1, 2},
-    {1, 0, "BASE_IMP_7", 12, 25, 21},
-    {1, 2, "CUOTA_7", -1, -1, 3},
-    {1, 3, "BASE_RE_1", 2, 15, 22},
-    {1, 5, "CUOTA_RE_1", -1, -1, 4},
-    {1, 6, "TOTAL_LIN2", -1, -1, 5},
-    {2, 0, "BASE_IMP_16", 11, 24, 23},
-    {2, 2, "CUOTA_16", -1, -1, 6},
-    {2, 3, "BASE_RE_4", 1, 14, 24},
-    {2, 5, "CUOTA_RE_4", -1, -1, 7},
-    {2, 6, "TOTAL_LIN3", -1, -1, 8},
-    {3, 3, "BASE_RE_175", 5, 18, 25},
-    {3, 5, "CUOTA_RE_175", -1, -1, 9},
-    {3, 6, "TOTAL_LIN6", -1, -1, 10},
-    {4, 0, "BASE_IMP_SIN_TIPO", 10, 23, 26},
-    {4, 6, "TOTAL_LIN4", -1, -1, 11},
-    {5, 0, "BASE_IMP_NV", 9, 22, 27},
-    {5, 1, "TIPO_NV", -1, -1, 12},
-    {5, 2, "CUOTA_NV", 8, 21, 28},
-    {5, 3, "BASE_RE_NV", 7, 20, 29},
-    {5, 4, "TIPO_RE_NV", -1, -1, 13},
-    {5, 5, "CUOTA_RE_NV", 6, 19, 30},
-    {5, 6, "TOTAL_LIN5", -1, -1, 14},
-    {6, 0, "TOTAL_BASES_IMP", -1, -1, 15},
-    {6, 2, "TOTAL_CUOTAS", -1, -1, 16},
-    {6, 5, "TOTAL_CUOTAS_RE", -1, -1, 17},
-    {6, 6, "TOTAL", -1, -1, 18},
+    {.fila = 0, .columna = 0, .raiz = "BASE_IMP_4", .cajaAnt = 0, .cajaNue = 13, .dato = 19},
+    {.fila = 0, .columna = 2, .raiz = "CUOTA_4", .dato = 0},
+    {.fila = 0, .columna = 3, .raiz = "BASE_RE_05", .cajaAnt = 3, .cajaNue = 16, .dato = 20},
+    {.fila = 0, .columna = 5, .raiz = "CUOTA_RE_05", .dato = 1},
+    {.fila = 0, .columna = 6, .raiz = "TOTAL_LIN1", .dato = 2},
+    {.fila = 1, .columna = 0, .raiz = "BASE_IMP_7", .cajaAnt = 12, .cajaNue = 25, .dato = 21},
+    {.fila = 1, .columna = 2, .raiz = "CUOTA_7", .dato = 3},
+    {.fila = 1, .columna = 3, .raiz = "BASE_RE_1", .cajaAnt = 2, .cajaNue = 15, .dato = 22},
+    {.fila = 1, .columna = 5, .raiz = "CUOTA_RE_1", .dato = 4},
+    {.fila = 1, .columna = 6, .raiz = "TOTAL_LIN2", .dato = 5},
+    {.fila = 2, .columna = 0, .raiz = "BASE_IMP_16", .cajaAnt = 11, .cajaNue = 24, .dato = 23},
+    {.fila = 2, .columna = 2, .raiz = "CUOTA_16", .dato = 6},
+    {.fila = 2, .columna = 3, .raiz = "BASE_RE_4", .cajaAnt = 1, .cajaNue = 14, .dato = 24},
+    {.fila = 2, .columna = 5, .raiz = "CUOTA_RE_4", .dato = 7},
+    {.fila = 2, .columna = 6, .raiz = "TOTAL_LIN3", .dato = 8},
+    {.fila = 3, .columna = 3, .raiz = "BASE_RE_175", .cajaAnt = 5, .cajaNue = 18, .dato = 25},
+    {.fila = 3, .columna = 5, .raiz = "CUOTA_RE_175", .dato = 9},
+    {.fila = 3, .columna = 6, .raiz = "TOTAL_LIN6", .dato = 10},
+    {.fila = 4,
+     .columna = 0,
+     .raiz = "BASE_IMP_SIN_TIPO",
+     .cajaAnt = 10,
+     .cajaNue = 23,
+     .dato = 26},
+    {.fila = 4, .columna = 6, .raiz = "TOTAL_LIN4", .dato = 11},
+    {.fila = 5, .columna = 0, .raiz = "BASE_IMP_NV", .cajaAnt = 9, .cajaNue = 22, .dato = 27},
+    {.fila = 5, .columna = 1, .raiz = "TIPO_NV", .dato = 12},
+    {.fila = 5, .columna = 2, .raiz = "CUOTA_NV", .cajaAnt = 8, .cajaNue = 21, .dato = 28},
+    {.fila = 5, .columna = 3, .raiz = "BASE_RE_NV", .cajaAnt = 7, .cajaNue = 20, .dato = 29},
+    {.fila = 5, .columna = 4, .raiz = "TIPO_RE_NV", .dato = 13},
+    {.fila = 5, .columna = 5, .raiz = "CUOTA_RE_NV", .cajaAnt = 6, .cajaNue = 19, .dato = 30},
+    {.fila = 5, .columna = 6, .raiz = "TOTAL_LIN5", .dato = 14},
+    {.fila = 6, .columna = 0, .raiz = "TOTAL_BASES_IMP", .dato = 15},
+    {.fila = 6, .columna = 2, .raiz = "TOTAL_CUOTAS", .dato = 16},
+    {.fila = 6, .columna = 5, .raiz = "TOTAL_CUOTAS_RE", .dato = 17},
+    {.fila = 6, .columna = 6, .raiz = "TOTAL", .dato = 18},
 };
 // First data label of each grid: previous part, new part, differences.
 const int kPrimerDato[] = {0, 70, 100};

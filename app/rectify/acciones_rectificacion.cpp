@@ -71,14 +71,18 @@ void MostrarFormSelecSubfac(VistaLibro& libro, const CollectionPtr& fila) {
     eleccion.reset();
     // Accepted: the book stays hidden until the editor has closed.
     if (aceptado) {
-        MostrarFormRectificacion(libro, {fila, numero, 1, true, true}, "MostrarFormRectificacion");
+        MostrarFormRectificacion(
+            libro, {.fila = fila, .numero = numero, .tipo = 1, .agrupada = true, .alta = true},
+            "MostrarFormRectificacion");
     } else {
         paso([&] { libro.mostrarLibro(); });
     }
 }
 
 void nuevaAMano(VistaLibro& libro, int16_t tipo, const char* titulo) {
-    MostrarFormRectificacion(libro, {nullptr, 0, tipo, false, true}, titulo);
+    MostrarFormRectificacion(
+        libro, {.fila = nullptr, .numero = 0, .tipo = tipo, .agrupada = false, .alta = true},
+        titulo);
 }
 
 }  // namespace
@@ -104,8 +108,9 @@ void RectificarFactura(VistaLibro& p_Libro) {
         return;
     }
     if (inicio == fin) {
-        MostrarFormRectificacion(p_Libro, {fila, inicio, 1, false, true},
-                                 "MostrarFormRectificacion");
+        MostrarFormRectificacion(
+            p_Libro, {.fila = fila, .numero = inicio, .tipo = 1, .agrupada = false, .alta = true},
+            "MostrarFormRectificacion");
     } else {
         MostrarFormSelecSubfac(p_Libro, fila);
     }
@@ -131,5 +136,7 @@ void ModificarRectificacion(VistaLibro& p_Libro) {
         })) {
         return;
     }
-    MostrarFormRectificacion(p_Libro, {fila, 0, tipo, false, false}, "ModificarFactura");
+    MostrarFormRectificacion(
+        p_Libro, {.fila = fila, .numero = 0, .tipo = tipo, .agrupada = false, .alta = false},
+        "ModificarFactura");
 }

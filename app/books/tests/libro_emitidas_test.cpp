@@ -1,9 +1,10 @@
 // The issued-invoice book, headless: opening under the progress window, the caption with the
-// year, the labels by language, reloads that keep the selection, and the buttons.
+// year, the series range, the labels by language, a selection that cannot be kept, the modal
+// showing and a copy. What both books do alike is tested over both in
+// libro_emitidas_recibidas_test.cpp.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -20,18 +21,16 @@
 #include "app/books/tests/libro_fixture.h"
 #include "app/books/registro_libros.h"
 #include "app/core/registro.h"
-#include "app/calc/F_RESUMEN.h"
 #include "app/core/F_AVANCE.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
-#include "app/editors/F_EMI_NUEVA.h"
+#include "app/editors/editor_factura.h"
 #include "components/gestor_pantallas.h"
 #include "components/clsGestorGrid.h"
 #include "components/tests/bd_prueba.h"
 #include "platform/qt/test_app.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
-#include "platform/printer.h"
 #include "platform/qt/ui_helpers.h"
 
 namespace fs = std::filesystem;
@@ -54,7 +53,6 @@ protected:
         preparar(*w, idioma);
         return w;
     }
-    void emitidaEnDatos(int32_t codigo) { enDatos("EMITIDAS", codigo); }
 };
 
 TEST_F(LibroEmitidas, OpensUnderTheProgressWindowWithTheYearInItsCaption) {
@@ -118,24 +116,6 @@ TEST_F(LibroEmitidas, BasqueShowsItsOwnTaxSituationLabel) {
     EXPECT_TRUE(cajas_->shown().empty());
 }
 
-TEST_F(LibroEmitidas, ReloadSelectsTheInvoiceHeldInDatos) {
-    for (int i = 1; i <= 4; ++i) factura(i, 1, "A", 5 - i);  // row order 4, 3, 2, 1
-    auto w = libro();
-    w->show();
-    w->objGestorGrid->CambioSeleccion(*w->grdFacturasEmitidas, 1);
-    emitidaEnDatos(2);
-    bool mantener = true;
-    w->CargarGridDeclaracion(mantener);
-    EXPECT_EQ(w->objGestorGrid->lngFilaSeleccionada(), 3);
-    EXPECT_EQ(codigoDeFila(*w, 3), 2);
-    EXPECT_EQ(avancesVivos(), 0);
-    // After a new invoice or a deletion no row is asked for.
-    mantener = false;
-    w->CargarGridDeclaracion(mantener);
-    EXPECT_EQ(w->objGestorGrid->lngFilaSeleccionada(), 1);
-    EXPECT_TRUE(cajas_->shown().empty());
-}
-
 TEST_F(LibroEmitidas, ASelectionThatCannotBeKeptStillLoadsTheGrid) {
     for (int i = 1; i <= 3; ++i) factura(i, 1, "A", i);
     auto w = libro();
@@ -148,50 +128,6 @@ TEST_F(LibroEmitidas, ASelectionThatCannotBeKeptStillLoadsTheGrid) {
     EXPECT_FALSE(cajas_->shown().empty());
     EXPECT_EQ(w->objGestorGrid->lngNumFilas(), 3);
     EXPECT_EQ(avancesVivos(), 0);
-}
-
-TEST_F(LibroEmitidas, OnlySalirClosesTheWindow) {
-    auto w = libro();
-    w->show();
-    // A close asked for from outside (the window manager) is refused.
-    QCloseEvent desdeFuera;
-    QCoreApplication::sendEvent(w.get(), &desdeFuera);
-    EXPECT_FALSE(desdeFuera.isAccepted());
-    EXPECT_TRUE(w->isVisible());
-    w->Cmd_Click(0);
-    EXPECT_FALSE(w->isVisible());
-}
-
-TEST_F(LibroEmitidas, EmptyGridRowActionsDoNothingPrintAndTotalsStillRun) {
-    prn::RecordingPrinter impresora;
-    auto w = libro();
-    w->show();
-    ASSERT_EQ(w->objGestorGrid->lngNumFilas(), 0);
-    EXPECT_FALSE(w->booHayFilaSeleccionada());
-    for (int i : {3, 4, 5, 6, 8}) w->Cmd[i]->click();
-    w->grdFacturasEmitidas_DblClick();
-    EXPECT_TRUE(cajas_->shown().empty());
-    for (int i : {1, 2}) EXPECT_TRUE(w->Cmd[i]->isEnabled());
-    // Totals: the book hides while the totals window is open and does not reload after it.
-    ObservadorAvance avance;
-    bool libroOculto = false;
-    int16_t tipo = 0;
-    QTimer::singleShot(0, [&] {
-        libroOculto = !w->isVisible();
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* r = qobject_cast<F_RESUMEN*>(t); r && r->isVisible()) {
-                tipo = r->intTipoFacturaResumen;
-                r->Cmd_Click(0);
-            }
-    });
-    w->Cmd[2]->click();
-    EXPECT_TRUE(libroOculto);
-    EXPECT_EQ(tipo, 1);
-    EXPECT_EQ(avance.mostrados, 0);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
-    w->Cmd[1]->click();  // print runs with no row selected
-    EXPECT_FALSE(cajas_->shown().empty());
 }
 
 TEST_F(LibroEmitidas, ShownModallyUntilSalir) {
@@ -218,109 +154,13 @@ TEST_F(LibroEmitidas, ShownModallyUntilSalir) {
     EXPECT_EQ(w->windowTitle().toStdString(), "Mantenimiento de Facturas Emitidas 2003");
 }
 
-// The editor opened from the book, driven as its user would once an invoice is on screen.
-class LibroConEditor : public LibroEmitidas {
-protected:
-    static F_EMI_NUEVA* editorAbierto() { return EditorDesdeLibro<F_EMI_NUEVA>::abierto(); }
-    static void escribir(F_EMI_NUEVA& e, const std::string& propiedad, const std::string& v) {
-        EditorDesdeLibro<F_EMI_NUEVA>::escribir(e, "F_EMI_NUEVA", "EMITIDAS", propiedad, v);
-    }
-    // Presses the book's button (or double-clicks its grid when -1); `enEditor` acts on the
-    // editor, then "Salir_" closes it. False when no editor was opened.
-    bool accion(const std::function<void(F_EMI_NUEVA&)>& enEditor, int boton) {
-        return EditorDesdeLibro<F_EMI_NUEVA>::accion(*libro_, libroOculto_, enEditor, [&] {
-            if (boton < 0)
-                libro_->grdFacturasEmitidas_DblClick();
-            else
-                libro_->Cmd[size_t(boton)]->click();
-        });
-    }
-    void abrirLibro() {
-        libro_ = libro();
-        libro_->show();
-        QApplication::processEvents();
-    }
-    std::unique_ptr<F_PR_FAC_EMI> libro_;
-    bool libroOculto_ = false;
-};
-
-TEST_F(LibroConEditor, NewInvoiceSavedFromTheBookReloadsItsGrid) {
-    factura(1, 1, "A", 1);
-    factura(2, 2, "A", 2);
-    abrirLibro();
-    ASSERT_EQ(libro_->objGestorGrid->lngNumFilas(), 2);
-    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasEmitidas, 2);
-    bool alta = false;
+TEST_F(LibroConEditor, CopyFromTheIssuedBookAddsARow) {
+    guardarFactura(libroEmitidas(), 1, 1, 1);
+    guardarFactura(libroEmitidas(), 2, 2, 2);
+    abrirLibro(libroEmitidas());
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grid(), 1);
     EXPECT_TRUE(accion(
-        [&](F_EMI_NUEVA& e) {
-            alta = e.booALTA && !e.booMODIFICACION && !e.booCOPIA && e.Datos == datos_;
-            escribir(e, "FECHA", "15/04/2003");
-            escribir(e, "BASE_IMP_4", "10");
-            e.Cmd_Click(1);
-        },
-        7));
-    EXPECT_TRUE(alta);
-    EXPECT_TRUE(libroOculto_);
-    EXPECT_TRUE(libro_->isVisible());
-    EXPECT_EQ(cajas_->shown().size(), 0u) << ::testing::PrintToString(cajas_->texts());
-    // The new invoice, number 3 of series "A", is the grid's third row; nothing re-selected.
-    ASSERT_EQ(libro_->objGestorGrid->lngNumFilas(), 3);
-    EXPECT_EQ(codigoDeFila(*libro_, 3), 3);
-    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 1);
-    EXPECT_EQ(avancesVivos(), 0);
-}
-
-TEST_F(LibroConEditor, ModifiedInvoiceIsSelectedAgainAfterTheReload) {
-    factura(1, 1, "A", 1);
-    factura(2, 2, "A", 2);
-    factura(3, 3, "A", 3);
-    abrirLibro();
-    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasEmitidas, 2);
-    ASSERT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 2);
-    int32_t codigo = 0;
-    // Through the grid's double click, as "Modificar_" does.
-    EXPECT_TRUE(accion(
-        [&](F_EMI_NUEVA& e) {
-            ASSERT_TRUE(e.colFacturaSeleccionada);
-            objGestorObjetos->RecuperarValor("CABECERA_EMITIDAS", "CODIGO", codigo,
-                                             *e.colFacturaSeleccionada);
-            EXPECT_TRUE(!e.booALTA && e.booMODIFICACION && !e.booCOPIA);
-            escribir(e, "BASE_IMP_4", "20");
-            e.Cmd_Click(1);  // a saved modification closes the editor
-        },
-        -1));
-    EXPECT_EQ(codigo, 2);
-    EXPECT_TRUE(libroOculto_);
-    EXPECT_TRUE(libro_->isVisible());
-    EXPECT_EQ(cajas_->shown().size(), 0u) << ::testing::PrintToString(cajas_->texts());
-    {
-        // Closed before the next save: an open read would hold the database.
-        auto rs = escritura_->openRecordset("SELECT BASE_IMP_4 FROM EMITIDAS WHERE CODIGO = 2");
-        EXPECT_EQ(rs.field(0).text, "20");
-    }
-    // The grid was loaded again (three rows) with the modified invoice selected.
-    EXPECT_EQ(libro_->objGestorGrid->lngNumFilas(), 3);
-    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 2);
-    EXPECT_EQ(codigoDeFila(*libro_, 2), 2);
-    // Select the third, then modify it through "Modificar_": the third stays selected.
-    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasEmitidas, 3);
-    EXPECT_TRUE(accion(
-        [](F_EMI_NUEVA& e) {
-            escribir(e, "BASE_IMP_4", "30");
-            e.Cmd_Click(1);
-        },
-        6));
-    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
-    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 3);
-}
-
-TEST_F(LibroConEditor, CopyFromTheBookAddsARow) {
-    factura(1, 1, "A", 1);
-    factura(2, 2, "A", 2);
-    abrirLibro();
-    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasEmitidas, 1);
-    EXPECT_TRUE(accion(
-        [](F_EMI_NUEVA& e) {
+        [&](EditorFactura& e) {
             EXPECT_TRUE(e.booALTA && e.booCOPIA);
             escribir(e, "BASE_IMP_4", "10");
             // The copy is saved; the editor then prepares a further new invoice.
@@ -330,19 +170,6 @@ TEST_F(LibroConEditor, CopyFromTheBookAddsARow) {
     EXPECT_EQ(cajas_->shown().size(), 0u) << ::testing::PrintToString(cajas_->texts());
     ASSERT_EQ(libro_->objGestorGrid->lngNumFilas(), 3);
     EXPECT_EQ(codigoDeFila(*libro_, 3), 3);
-    EXPECT_TRUE(libro_->isVisible());
-}
-
-TEST_F(LibroConEditor, EditorLeftWithoutSavingKeepsTheGridAndSelection) {
-    factura(1, 1, "A", 1);
-    factura(2, 2, "A", 2);
-    abrirLibro();
-    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasEmitidas, 2);
-    ObservadorAvance observador;
-    EXPECT_TRUE(accion([](F_EMI_NUEVA&) {}, 7));
-    EXPECT_TRUE(accion([](F_EMI_NUEVA&) {}, 6));
-    EXPECT_EQ(observador.mostrados, 0);  // no reload
-    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 2);
     EXPECT_TRUE(libro_->isVisible());
 }
 

@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QPushButton>
 
+#include "app/books/F_PR_FAC_EMI.h"
+#include "app/books/F_PR_FAC_REC.h"
 #include "app/books/libro_facturas.h"
 #include "app/books/registro_libros.h"
 #include "app/core/F_AVANCE.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/registro.h"
+#include "app/editors/editor_factura.h"
 #include "components/clsGestorGrid.h"
 #include "components/gestor_pantallas.h"
 #include "components/tests/bd_prueba.h"
@@ -20,6 +24,70 @@
 #include "platform/qt/ui_helpers.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+template <class L> std::unique_ptr<LibroFacturas> nuevo() { return std::make_unique<L>(); }
+
+}  // namespace
+
+const LibroDePrueba& libroEmitidas() {
+    static const LibroDePrueba l{
+        .nombre = "issued",
+        .crear = nuevo<F_PR_FAC_EMI>,
+        .insercion =
+            "INSERT INTO EMITIDAS (CODIGO, NIF_DEC, EJERCICIO, PERIODO, SERIE, N_INICIO, N_FIN,"
+            " FECHA, NOMBRE) VALUES (?, '12345678Z', 2003, ?, 'A', ?, ?, '2003-01-10',"
+            " 'Cliente')",
+        .clave = "EMITIDAS",
+        .otraClave = "RECIBIDAS",
+        .turnoMensajes = true,
+        .relojRecarga = 1,
+        .accionesFila = {3, 4, 5, 6, 8},
+        .sinBoton = 9,
+        .tipoTotales = 1,
+        .cargasTrasTotales = 0,
+        .impresoraDePrueba = true,
+        .editor = "F_EMI_NUEVA",
+        .tipoEditor = "EMITIDAS",
+        .base = "BASE_IMP_4",
+        .nueva = 7,
+        .modificar = 6,
+        .copia = 8,
+        .altas = 1,
+    };
+    return l;
+}
+
+const LibroDePrueba& libroRecibidas() {
+    static const LibroDePrueba l{
+        .nombre = "received",
+        .crear = nuevo<F_PR_FAC_REC>,
+        .insercion =
+            "INSERT INTO RECIBIDAS (CODIGO, NIF_DEC, EJERCICIO, PERIODO, SERIE, N_INICIO, N_FIN,"
+            " FECHA, NOMBRE, DED_BASE_IMP_4) VALUES (?, '12345678Z', 2003, ?, 'REC', ?, ?,"
+            " '2003-01-10', 'Proveedor', 1000000)",
+        .clave = "RECIBIDAS",
+        .otraClave = "EMITIDAS",
+        .turnoMensajes = false,
+        .relojRecarga = 0,
+        .accionesFila = {3, 4, 5, 8},
+        .sinBoton = 7,
+        .tipoTotales = 2,
+        .cargasTrasTotales = 1,
+        .impresoraDePrueba = false,
+        .editor = "F_RECIB_NUEVA",
+        .tipoEditor = "RECIBIDAS",
+        .base = "DED_BASE_IMP_4",
+        .nueva = 6,
+        .modificar = 5,
+        .copia = 8,
+        .altas = 2,  // continuous entry: two invoices
+    };
+    return l;
+}
+
+std::vector<const LibroDePrueba*> ambosLibros() { return {&libroEmitidas(), &libroRecibidas()}; }
 
 ObservadorAvance::ObservadorAvance() { qApp->installEventFilter(this); }
 ObservadorAvance::~ObservadorAvance() { qApp->removeEventFilter(this); }
@@ -115,4 +183,46 @@ void EntornoLibro::preparar(LibroFacturas& w, const std::string& idioma) {
     w.lngEjercicio = 2003;
     w.lngPeriodoInicio = 1;
     w.lngPeriodoFin = 6;
+}
+
+std::unique_ptr<LibroFacturas> EntornoLibro::crearLibro(const LibroDePrueba& l,
+                                                        const std::string& idioma) {
+    auto w = l.crear();
+    preparar(*w, idioma);
+    return w;
+}
+
+void EntornoLibro::guardarFactura(const LibroDePrueba& l, int codigo, int periodo, int numero) {
+    escritura_->execute(l.insercion, db::positional({int32_t(codigo), int32_t(periodo),
+                                                     int32_t(numero), int32_t(numero)}));
+}
+
+void LibroConEditor::abrirLibro(const LibroDePrueba& l) {
+    def_ = &l;
+    libroOculto_ = false;
+    libro_ = crearLibro(l);
+    libro_->show();
+    QApplication::processEvents();
+}
+
+void LibroConEditor::escribir(EditorFactura& e, const std::string& propiedad,
+                              const std::string& v) {
+    EditorDesdeLibro<EditorFactura>::escribir(e, def_->editor, def_->tipoEditor, propiedad, v);
+}
+
+bool LibroConEditor::accion(const std::function<void(EditorFactura&)>& enEditor, int boton) {
+    bool suyo = false;
+    const bool abierto = EditorDesdeLibro<EditorFactura>::accion(
+        *libro_, libroOculto_,
+        [&](EditorFactura& e) {
+            suyo = e.metaObject()->className() == std::string(def_->editor);
+            enEditor(e);
+        },
+        [&] {
+            if (boton < 0)
+                libro_->grid_DblClick();
+            else
+                libro_->Cmd[size_t(boton)]->click();
+        });
+    return abierto && suyo;
 }

@@ -1,10 +1,9 @@
 // The received-invoice book, headless, and what it does differently from the issued book: its
-// buttons and frames, four filters, 18 columns, no message turn before the first load, the
-// pointer untouched while the grid reloads, the re-selection of the received invoice.
+// buttons and frames, four filters, 18 columns, a copy saved and copied again. What both books
+// do alike is tested over both in libro_emitidas_recibidas_test.cpp.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,11 +17,10 @@
 #include "app/books/F_PR_FAC_EMI.h"
 #include "app/books/F_PR_FAC_REC.h"
 #include "app/books/tests/libro_fixture.h"
-#include "app/calc/F_RESUMEN.h"
 #include "app/core/F_AVANCE.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
-#include "app/editors/F_RECIB_NUEVA.h"
+#include "app/editors/editor_factura.h"
 #include "components/gestor_pantallas.h"
 #include "components/clsGestorGrid.h"
 #include "platform/qt/ui_helpers.h"
@@ -175,201 +173,13 @@ TEST_F(LibroRecibidas, ButtonsFramesAndLabelsInBothLanguages) {
     }
 }
 
-// The issued book lets window messages run once between binding its grid and loading it;
-// the received book does not: what was waiting runs only under the progress window.
-TEST_F(LibroRecibidas, NoMessageTurnBeforeTheFirstLoad) {
-    struct Caso {
-        const char* nombre;
-        std::function<std::unique_ptr<LibroFacturas>()> crear;
-        bool avanceVisto;
-    };
-    const Caso casos[] = {
-        {"received", [&] { return std::unique_ptr<LibroFacturas>(libro()); }, true},
-        {"issued",
-         [&] {
-             auto w = std::make_unique<F_PR_FAC_EMI>();
-             preparar(*w, "C");
-             return std::unique_ptr<LibroFacturas>(std::move(w));
-         },
-         false},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        auto w = c.crear();
-        bool corrio = false, avance = false;
-        QTimer::singleShot(0, [&] {
-            corrio = true;
-            avance = avancesVivos() > 0;
-        });
-        w->show();
-        EXPECT_TRUE(corrio);
-        EXPECT_EQ(avance, c.avanceVisto);
-        w->Cmd_Click(0);
-    }
-}
-
-TEST_F(LibroRecibidas, ReloadLeavesThePointerAloneAndSelectsTheReceivedInvoice) {
-    for (int i = 1; i <= 4; ++i) factura(i, 1, 5 - i, 5 - i);  // row order 4, 3, 2, 1
-    auto w = libro();
-    w->show();
-    w->objGestorGrid->CambioSeleccion(*w->grdFacturasRecibidas, 1);
-    enDatos("RECIBIDAS", 2);
-    enDatos("EMITIDAS", 4);  // not this book's key
-    ObservadorAvance observador;
-    bool mantener = true;
-    w->CargarGridDeclaracion(mantener);
-    EXPECT_EQ(observador.mostrados, 1);
-    EXPECT_EQ(observador.relojAlMostrar, 0);
-    EXPECT_EQ(ui::WaitCursor::depth(), 0);
-    EXPECT_EQ(w->objGestorGrid->lngFilaSeleccionada(), 3);
-    EXPECT_EQ(codigoDeFila(*w, 3), 2);
-    EXPECT_EQ(avancesVivos(), 0);
-    mantener = false;
-    w->CargarGridDeclaracion(mantener);
-    EXPECT_EQ(w->objGestorGrid->lngFilaSeleccionada(), 1);
-    EXPECT_TRUE(cajas_->shown().empty());
-    // The issued book shows the hourglass while it reloads.
-    auto emi = std::make_unique<F_PR_FAC_EMI>();
-    preparar(*emi, "C");
-    emi->show();
-    ObservadorAvance otro;
-    mantener = false;
-    emi->CargarGridDeclaracion(mantener);
-    EXPECT_EQ(otro.relojAlMostrar, 1);
-}
-
-TEST_F(LibroRecibidas, EmptyGridRowActionsDoNothingTotalsReloadAndPrintRuns) {
-    auto w = libro();
-    w->show();
-    ASSERT_EQ(w->objGestorGrid->lngNumFilas(), 0);
-    for (int i : {3, 4, 5, 8}) w->Cmd[size_t(i)]->click();
-    w->grdFacturasRecibidas_DblClick();
-    w->Cmd_Click(7);  // no such button: nothing
-    EXPECT_TRUE(cajas_->shown().empty());
-    // Totals run without a row, of kind 2, and the received book loads its grid again after
-    // them while it is still hidden.
-    ObservadorAvance avance;
-    bool libroOculto = false;
-    int16_t tipo = 0;
-    QTimer::singleShot(0, [&] {
-        libroOculto = !w->isVisible();
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* r = qobject_cast<F_RESUMEN*>(t); r && r->isVisible()) {
-                tipo = r->intTipoFacturaResumen;
-                r->Cmd_Click(0);
-            }
-    });
-    w->Cmd[2]->click();
-    EXPECT_TRUE(libroOculto);
-    EXPECT_EQ(tipo, 2);
-    EXPECT_EQ(avance.mostrados, 1);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
-    // The print runs with no row: the received listing says where it went.
-    w->Cmd[1]->click();
-    ASSERT_FALSE(cajas_->shown().empty());
-    EXPECT_EQ(cajas_->texts().back().rfind("El listado se ha enviado a:", 0), 0u)
-        << cajas_->texts().back();
-}
-
-TEST_F(LibroRecibidas, OnlySalirClosesTheWindow) {
-    auto w = libro();
-    w->show();
-    QCloseEvent desdeFuera;
-    QCoreApplication::sendEvent(w.get(), &desdeFuera);
-    EXPECT_FALSE(desdeFuera.isAccepted());
-    EXPECT_TRUE(w->isVisible());
-    w->Cmd_Click(0);
-    EXPECT_FALSE(w->isVisible());
-}
-
-// The received editor opened from the book, driven as its user would once an invoice is on
-// screen.
-class LibroRecibidasConEditor : public LibroRecibidas {
-protected:
-    static F_RECIB_NUEVA* editorAbierto() { return EditorDesdeLibro<F_RECIB_NUEVA>::abierto(); }
-    static void escribir(F_RECIB_NUEVA& e, const std::string& propiedad, const std::string& v) {
-        EditorDesdeLibro<F_RECIB_NUEVA>::escribir(e, "F_RECIB_NUEVA", "RECIBIDAS", propiedad, v);
-    }
-    // Presses the book's button (or double-clicks its grid when -1); `enEditor` acts on the
-    // editor, then "Salir_" closes it. False when no editor was opened.
-    bool accion(const std::function<void(F_RECIB_NUEVA&)>& enEditor, int boton) {
-        return EditorDesdeLibro<F_RECIB_NUEVA>::accion(*libro_, libroOculto_, enEditor, [&] {
-            if (boton < 0)
-                libro_->grdFacturasRecibidas_DblClick();
-            else
-                libro_->Cmd[size_t(boton)]->click();
-        });
-    }
-    void abrirLibro() {
-        libro_ = libro();
-        libro_->show();
-        QApplication::processEvents();
-    }
-    std::unique_ptr<F_PR_FAC_REC> libro_;
-    bool libroOculto_ = false;
-};
-
-TEST_F(LibroRecibidasConEditor, NewInvoicesReloadWithoutReselection) {
-    factura(1, 1, 1, 1);
-    factura(2, 2, 2, 2);
-    abrirLibro();
-    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasRecibidas, 2);
-    bool alta = false;
-    EXPECT_TRUE(accion(
-        [&](F_RECIB_NUEVA& e) {
-            alta = e.booALTA && !e.booMODIFICACION && !e.booCOPIA && e.Datos == datos_;
-            for (int i = 0; i < 2; ++i) {  // continuous entry: two invoices
-                escribir(e, "FECHA", "15/04/2003");
-                escribir(e, "DED_BASE_IMP_4", "10");
-                e.Cmd_Click(1);
-            }
-        },
-        6));
-    EXPECT_TRUE(alta);
-    EXPECT_TRUE(libroOculto_);
-    EXPECT_TRUE(libro_->isVisible());
-    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
-    ASSERT_EQ(libro_->objGestorGrid->lngNumFilas(), 4);
-    EXPECT_EQ(codigoDeFila(*libro_, 4), 4);
-    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 1);
-}
-
-TEST_F(LibroRecibidasConEditor, ModifiedAndCopiedInvoicesAreSelectedAgain) {
-    factura(1, 1, 1, 1);
-    factura(2, 2, 2, 2);
-    factura(3, 3, 3, 3);
-    abrirLibro();
-    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasRecibidas, 2);
-    int32_t codigo = 0;
-    EXPECT_TRUE(accion(
-        [&](F_RECIB_NUEVA& e) {
-            ASSERT_TRUE(e.colFacturaSeleccionada);
-            objGestorObjetos->RecuperarValor("CABECERA_RECIBIDAS", "CODIGO", codigo,
-                                             *e.colFacturaSeleccionada);
-            EXPECT_TRUE(!e.booALTA && e.booMODIFICACION && !e.booCOPIA);
-            escribir(e, "DED_BASE_IMP_4", "20");
-            e.Cmd_Click(1);  // a saved modification closes the editor
-        },
-        -1));
-    EXPECT_EQ(codigo, 2);
-    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
-    {
-        // Closed before the next save: an open read would hold the database.
-        auto rs =
-            escritura_->openRecordset("SELECT DED_BASE_IMP_4 FROM RECIBIDAS WHERE CODIGO = 2");
-        EXPECT_EQ(rs.field(0).text, "20");
-    }
-    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 2);
-    // "Modificar_" is button 5 here.
-    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasRecibidas, 3);
-    EXPECT_TRUE(accion([](F_RECIB_NUEVA& e) { e.Cmd_Click(1); }, 5));
-    EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
-    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 3);
+TEST_F(LibroConEditor, CopySavedAndCopiedAgainFromTheReceivedBook) {
+    for (int i = 1; i <= 3; ++i) guardarFactura(libroRecibidas(), i, i, i);
+    abrirLibro(libroRecibidas());
     // A copy of the first, saved and copied again: the last copy on screen is selected.
-    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasRecibidas, 1);
+    libro_->objGestorGrid->CambioSeleccion(*libro_->grid(), 1);
     EXPECT_TRUE(accion(
-        [](F_RECIB_NUEVA& e) {
+        [](EditorFactura& e) {
             EXPECT_TRUE(e.booALTA && e.booCOPIA);
             e.Cmd_Click(2);
         },
@@ -379,20 +189,6 @@ TEST_F(LibroRecibidasConEditor, ModifiedAndCopiedInvoicesAreSelectedAgain) {
     EXPECT_EQ(codigoDeFila(*libro_, 4), 4);
     // The editor leaves the unsaved copy (code 5) in Datos: no row is found for it.
     EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 1);
-}
-
-TEST_F(LibroRecibidasConEditor, EditorLeftWithoutSavingKeepsTheGridAndSelection) {
-    factura(1, 1, 1, 1);
-    factura(2, 2, 2, 2);
-    abrirLibro();
-    libro_->objGestorGrid->CambioSeleccion(*libro_->grdFacturasRecibidas, 2);
-    ObservadorAvance observador;
-    EXPECT_TRUE(accion([](F_RECIB_NUEVA&) {}, 6));
-    EXPECT_TRUE(accion([](F_RECIB_NUEVA&) {}, 5));
-    EXPECT_TRUE(accion([](F_RECIB_NUEVA&) {}, 8));
-    EXPECT_EQ(observador.mostrados, 0);  // no reload
-    EXPECT_EQ(libro_->objGestorGrid->lngFilaSeleccionada(), 2);
-    EXPECT_TRUE(libro_->isVisible());
 }
 
 }  // namespace
