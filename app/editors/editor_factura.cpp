@@ -251,6 +251,14 @@ void EditorFactura::EnfocarCampoInicial() {
 }
 
 bool EditorFactura::eventFilter(QObject* watched, QEvent* event) {
+    // A key that arrives while a box is being left (pending events run meanwhile, also while
+    // the leave puts a new invoice on screen) waits until the focus has settled, and then goes
+    // to the box that holds it; the keys that come while some wait queue behind them.
+    const bool tecla = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (tecla && event != teclaEntregada_ && (booEnSalidaCaja_ || !teclasRetenidas_.empty())) {
+        teclasRetenidas_.emplace_back(static_cast<QKeyEvent*>(event)->clone());
+        return true;
+    }
     if (intPreparando_ > 0) {
         switch (event->type()) {
         case QEvent::KeyPress:
@@ -263,13 +271,6 @@ bool EditorFactura::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Wheel: return true;
         default: break;
         }
-    }
-    // A key that arrives while a box is being left (pending events run meanwhile) waits
-    // until the focus has settled, and then goes to the box that holds it.
-    if (booEnSalidaCaja_
-        && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-        teclasRetenidas_.emplace_back(static_cast<QKeyEvent*>(event)->clone());
-        return true;
     }
     // Form_KeyPress: Enter acts as Tab.
     if (teclas::enterComoTab(watched, event)) return true;
@@ -336,12 +337,18 @@ void EditorFactura::txt_LostFocus(int p_intIndex) {
 }
 
 void EditorFactura::entregarTeclasRetenidas() {
+    // Called again while a key is being handed on (pending events run in a box it left): the
+    // loop already running hands on the rest, in their order.
+    if (teclaEntregada_) return;
     while (!teclasRetenidas_.empty() && !booEnSalidaCaja_ && !booDescargada_) {
         std::unique_ptr<QKeyEvent> tecla = std::move(teclasRetenidas_.front());
         teclasRetenidas_.pop_front();
         QWidget* foco = QApplication::focusWidget();
         if (!foco || foco->window() != this) continue;
+        // It passes the key preview once more, as a key of its own (Enter as Tab), not held.
+        teclaEntregada_ = tecla.get();
         QApplication::sendEvent(foco, tecla.get());
+        teclaEntregada_ = nullptr;
     }
 }
 

@@ -214,6 +214,8 @@ private:
 
     // Keys that arrived while a box was being left, in their order.
     std::deque<std::unique_ptr<QKeyEvent>> teclasRetenidas_;
+    // The held key being handed on: the key preview lets it through.
+    const QEvent* teclaEntregada_ = nullptr;
     bool booSaliendo_ = false;
     bool booCargando_ = false;
     bool booMostrada_ = false;
