@@ -214,8 +214,7 @@ private:
 
     // Keys that arrived while a box was being left, in their order.
     std::deque<std::unique_ptr<QKeyEvent>> teclasRetenidas_;
-    // The held key being handed on: the key preview lets it through.
-    const QEvent* teclaEntregada_ = nullptr;
+    bool booEntregando_ = false;  // the held keys are being handed on
     bool booSaliendo_ = false;
     bool booCargando_ = false;
     bool booMostrada_ = false;

@@ -610,11 +610,10 @@ TEST_F(EditorEmitida, AWholeInvoiceQueuedByTheWindowSystemKeepsEveryKey) {
     auto e = abrir(true, false);
     QApplication::setActiveWindow(e.get());
     ASSERT_EQ(propiedadConFoco(*e), "SERIE");
-    teclear(*e, {"A", Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
-    EXPECT_EQ(propiedadConFoco(*e), "FECHA");
-    teclear(*e, {"15/01/03", Qt::Key_Tab, "11111111H", Qt::Key_Tab, "CLIENTE UNO",
-                 Qt::Key_Return, "100", Qt::Key_Tab, Qt::Key_Tab, "200", Qt::Key_Tab});
-    EXPECT_EQ(propiedadConFoco(*e), "BASE_RE_1");
+    teclear(*e, {"A", Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, "15/01/03", Qt::Key_Tab,
+                 "11111111H", Qt::Key_Tab, "Cliente uno", Qt::Key_Return, "100", Qt::Key_Tab,
+                 Qt::Key_Tab, "200", Qt::Key_Return, Qt::Key_Return, "300", Qt::Key_Tab});
+    EXPECT_EQ(propiedadConFoco(*e), "BASE_RE_4");
     QTest::mouseClick(e->Cmd(1), Qt::LeftButton);
     ASSERT_EQ(cuenta(), 1) << ::testing::PrintToString(cajas_->texts());
     EXPECT_EQ(campo(1, "SERIE"), "A");
@@ -622,10 +621,11 @@ TEST_F(EditorEmitida, AWholeInvoiceQueuedByTheWindowSystemKeepsEveryKey) {
     EXPECT_EQ(campo(1, "N_FIN"), "1");
     EXPECT_EQ(campo(1, "FECHA"), "15/01/2003");
     EXPECT_EQ(campo(1, "NIF"), "11111111H");
-    EXPECT_EQ(campo(1, "NOMBRE"), "CLIENTE UNO");
+    EXPECT_EQ(campo(1, "NOMBRE"), "Cliente uno");
     EXPECT_EQ(campo(1, "BASE_IMP_4"), "100");
     EXPECT_EQ(campo(1, "BASE_IMP_7"), "200");
-    EXPECT_EQ(campo(1, "TOTAL"), "318");
+    EXPECT_EQ(campo(1, "BASE_IMP_16"), "300");
+    EXPECT_EQ(campo(1, "TOTAL"), "666");
 }
 
 TEST_F(EditorEmitida, ATabOpensOnItsFirstBox) {

@@ -1,6 +1,6 @@
-// Keys as the window system delivers them to a window: every press and release is queued on
-// the window at once, before any of them runs, and each reaches the control that holds the
-// focus when its turn comes. Whatever the program does meanwhile (a box left, an invoice
+// Keys as the window system delivers them to a window: every press and release is queued at
+// once, before any of them runs, and each reaches the control that holds the focus when its
+// turn comes. Whatever the program does meanwhile (a box left, an invoice
 // prepared, pending events let run) happens while the later keys are still waiting.
 #pragma once
 
@@ -9,7 +9,8 @@
 #include <string>
 
 #include <QApplication>
-#include <QKeyEvent>
+#include <QPointer>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 
@@ -23,15 +24,22 @@ struct Tecleo {
     Qt::Key tecla = Qt::Key_unknown;
 };
 
+// Each press and release runs at its turn in the application's queue, through the same entry
+// the window system's keys take (the shortcut check first, then the focus of the window).
 inline void encolar(QWindow* p_Ventana, int p_Tecla, Qt::KeyboardModifiers p_Mods,
                     const QString& p_Texto) {
-    QCoreApplication::postEvent(p_Ventana,
-                                new QKeyEvent(QEvent::KeyPress, p_Tecla, p_Mods, p_Texto));
-    QCoreApplication::postEvent(p_Ventana,
-                                new QKeyEvent(QEvent::KeyRelease, p_Tecla, p_Mods, p_Texto));
+    QPointer<QWindow> ventana(p_Ventana);
+    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [=] {
+                if (ventana) qt_handleKeyEvent(ventana, tipo, p_Tecla, p_Mods, p_Texto);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
-// Queues the keys on the window's handle and lets them all run.
+// Queues the keys for the window and lets them all run.
 inline void teclear(QWidget& p_Ventana, std::initializer_list<Tecleo> p_Teclas) {
     QWindow* ventana = p_Ventana.windowHandle();
     for (const Tecleo& t : p_Teclas) {
