@@ -251,6 +251,15 @@ void EditorFactura::EnfocarCampoInicial() {
 }
 
 bool EditorFactura::eventFilter(QObject* watched, QEvent* event) {
+    // A typed key that arrives while a box is being left (pending events run meanwhile, also
+    // while the leave puts a new invoice on screen) waits until the focus has settled, and then
+    // goes to the box that holds it; the keys typed while some wait queue behind them. Keys
+    // the window sends itself (Enter's Tab, the held ones handed on) go at once, in their place.
+    const bool tecla = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (tecla && event->spontaneous() && (booEnSalidaCaja_ || !teclasRetenidas_.empty())) {
+        teclasRetenidas_.emplace_back(static_cast<QKeyEvent*>(event)->clone());
+        return true;
+    }
     if (intPreparando_ > 0) {
         switch (event->type()) {
         case QEvent::KeyPress:
@@ -263,13 +272,6 @@ bool EditorFactura::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Wheel: return true;
         default: break;
         }
-    }
-    // A key that arrives while a box is being left (pending events run meanwhile) waits
-    // until the focus has settled, and then goes to the box that holds it.
-    if (booEnSalidaCaja_
-        && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-        teclasRetenidas_.emplace_back(static_cast<QKeyEvent*>(event)->clone());
-        return true;
     }
     // Form_KeyPress: Enter acts as Tab.
     if (teclas::enterComoTab(watched, event)) return true;
@@ -336,13 +338,19 @@ void EditorFactura::txt_LostFocus(int p_intIndex) {
 }
 
 void EditorFactura::entregarTeclasRetenidas() {
+    // Called again while a key is being handed on (pending events run in a box it left): the
+    // loop already running hands on the rest, in their order.
+    if (booEntregando_) return;
+    booEntregando_ = true;
     while (!teclasRetenidas_.empty() && !booEnSalidaCaja_ && !booDescargada_) {
         std::unique_ptr<QKeyEvent> tecla = std::move(teclasRetenidas_.front());
         teclasRetenidas_.pop_front();
         QWidget* foco = QApplication::focusWidget();
         if (!foco || foco->window() != this) continue;
+        // Sent, not typed: it passes the key preview (Enter as Tab) without being held again.
         QApplication::sendEvent(foco, tecla.get());
     }
+    booEntregando_ = false;
 }
 
 void EditorFactura::cmdL_Click() {

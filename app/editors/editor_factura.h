@@ -214,6 +214,7 @@ private:
 
     // Keys that arrived while a box was being left, in their order.
     std::deque<std::unique_ptr<QKeyEvent>> teclasRetenidas_;
+    bool booEntregando_ = false;  // the held keys are being handed on
     bool booSaliendo_ = false;
     bool booCargando_ = false;
     bool booMostrada_ = false;

@@ -20,6 +20,7 @@
 #include "app/core/ctlTextBox.h"
 #include "app/core/traduccion_qt.h"
 #include "app/editors/tests/editor_fixture.h"
+#include "app/editors/tests/teclas_en_cola.h"
 
 namespace {
 
@@ -595,6 +596,32 @@ TEST_F(EditorEmitida, AWholeInvoiceTypedWithoutPauseKeepsEveryKey) {
     EXPECT_EQ(campo(1, "FECHA"), "15/04/2003");
     EXPECT_EQ(campo(1, "NIF"), "87654321X");
     EXPECT_EQ(campo(1, "NOMBRE"), "CLIENTE NUEVO");
+    EXPECT_EQ(campo(1, "BASE_IMP_4"), "100");
+    EXPECT_EQ(campo(1, "BASE_IMP_7"), "200");
+    EXPECT_EQ(campo(1, "BASE_IMP_16"), "300");
+    EXPECT_EQ(campo(1, "TOTAL"), "666");
+}
+
+// The same typist as the window system delivers the keys: all queued before the first runs.
+// Leaving a new series prepares a new invoice and lets pending events run; the keys queued
+// behind the Tab still reach the boxes they were typed for, in their order.
+TEST_F(EditorEmitida, AWholeInvoiceQueuedByTheWindowSystemKeepsEveryKey) {
+    using teclas_en_cola::teclear;
+    auto e = abrir(true, false);
+    QApplication::setActiveWindow(e.get());
+    ASSERT_EQ(propiedadConFoco(*e), "SERIE");
+    teclear(*e, {"A", Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, "15/01/03", Qt::Key_Tab,
+                 "11111111H", Qt::Key_Tab, "Cliente uno", Qt::Key_Return, "100", Qt::Key_Tab,
+                 Qt::Key_Tab, "200", Qt::Key_Return, Qt::Key_Return, "300", Qt::Key_Tab});
+    EXPECT_EQ(propiedadConFoco(*e), "BASE_RE_4");
+    QTest::mouseClick(e->Cmd(1), Qt::LeftButton);
+    ASSERT_EQ(cuenta(), 1) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(campo(1, "SERIE"), "A");
+    EXPECT_EQ(campo(1, "N_INICIO"), "1");
+    EXPECT_EQ(campo(1, "N_FIN"), "1");
+    EXPECT_EQ(campo(1, "FECHA"), "15/01/2003");
+    EXPECT_EQ(campo(1, "NIF"), "11111111H");
+    EXPECT_EQ(campo(1, "NOMBRE"), "Cliente uno");
     EXPECT_EQ(campo(1, "BASE_IMP_4"), "100");
     EXPECT_EQ(campo(1, "BASE_IMP_7"), "200");
     EXPECT_EQ(campo(1, "BASE_IMP_16"), "300");

@@ -18,6 +18,7 @@
 #include "app/core/ctlTextBox.h"
 #include "app/editors/F_RECIB_NUEVA.h"
 #include "app/editors/tests/editor_fixture.h"
+#include "app/editors/tests/teclas_en_cola.h"
 
 namespace {
 
@@ -455,6 +456,28 @@ TEST_F(EditorRecibida, AWholeInvoiceTypedWithoutPauseKeepsEveryKey) {
     ASSERT_EQ(cuenta(), 1) << ::testing::PrintToString(cajas_->texts());
     EXPECT_EQ(campo(1, "FECHA"), "15/04/2003");
     EXPECT_EQ(campo(1, "NOMBRE"), "PROVEEDOR NUEVO");
+    EXPECT_EQ(campo(1, "DED_BASE_IMP_4"), "100");
+    EXPECT_EQ(campo(1, "DED_BASE_IMP_7"), "200");
+    EXPECT_EQ(campo(1, "NO_DED_BASE_IMP_4"), "50");
+    EXPECT_EQ(campo(1, "NO_DED_CUOTA_4"), "2");
+}
+
+// The same typist as the window system delivers the keys: all queued before the first runs,
+// through a supplier new to the NIF list.
+TEST_F(EditorRecibida, AWholeInvoiceQueuedByTheWindowSystemKeepsEveryKey) {
+    auto e = abrir(true, false);
+    QApplication::setActiveWindow(e.get());
+    ASSERT_EQ(propiedadConFoco(*e), "FECHA");
+    teclas_en_cola::teclear(
+        *e, {"15/04/03", Qt::Key_Tab, "22222222J", Qt::Key_Return, "Proveedor uno",
+             Qt::Key_Return, "100", Qt::Key_Tab, "200", Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab,
+             Qt::Key_Tab, Qt::Key_Tab, "50", Qt::Key_Tab});
+    EXPECT_EQ(propiedadConFoco(*e), "NO_DED_BASE_RE_05");
+    QTest::mouseClick(e->Cmd(1), Qt::LeftButton);
+    ASSERT_EQ(cuenta(), 1) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(campo(1, "FECHA"), "15/04/2003");
+    EXPECT_EQ(campo(1, "NIF"), "22222222J");
+    EXPECT_EQ(campo(1, "NOMBRE"), "Proveedor uno");
     EXPECT_EQ(campo(1, "DED_BASE_IMP_4"), "100");
     EXPECT_EQ(campo(1, "DED_BASE_IMP_7"), "200");
     EXPECT_EQ(campo(1, "NO_DED_BASE_IMP_4"), "50");

@@ -12,6 +12,7 @@
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
+#include "app/editors/tests/teclas_en_cola.h"
 #include "app/rectify/F_RECT_NUEVA.h"
 #include "app/rectify/tests/rectificacion_fixture.h"
 #include "components/gestor_pantallas.h"
@@ -390,6 +391,26 @@ TEST_F(VentanaRectificacion, AWholeRectificationTypedWithoutPauseKeepsEveryKey) 
     ASSERT_TRUE(w->booAceptar) << ::testing::PrintToString(cajas_->texts());
     EXPECT_EQ(columna("RECTIFICADAS", 1, "FECHA"), "30/04/2003");
     EXPECT_EQ(columna("RECTIFICADAS", 1, "NOMBRE"), "CLIENTE OTRO");
+    EXPECT_EQ(columna("RECTIFICADAS", 1, "BASE_IMP_4_NUE"), "50");
+    EXPECT_EQ(columna("RECTIFICADAS", 1, "BASE_IMP_7_NUE"), "20");
+    EXPECT_EQ(columna("RECTIFICADAS", 1, "BASE_IMP_16_NUE"), "100");
+}
+
+// The same rectification as the window system delivers the keys: all queued before the
+// first runs.
+TEST_F(VentanaRectificacion, AWholeRectificationQueuedByTheWindowSystemKeepsEveryKey) {
+    guardarEmitida(5, "A", 7, 7, "100");
+    auto w = abrir(1, true, 5, 7);
+    QApplication::setActiveWindow(w.get());
+    ASSERT_EQ(propiedadConFoco(*w), "FECHA");
+    teclas_en_cola::teclear(*w, {"30/04/03", Qt::Key_Tab, Qt::Key_Return, "Cliente otro",
+                                 Qt::Key_Return, "50", Qt::Key_Tab, Qt::Key_Tab, "20",
+                                 Qt::Key_Tab});
+    EXPECT_EQ(propiedadConFoco(*w), "BASE_RE_1_NUE");
+    QTest::mouseClick(w->Cmd(1), Qt::LeftButton);
+    ASSERT_TRUE(w->booAceptar) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(columna("RECTIFICADAS", 1, "FECHA"), "30/04/2003");
+    EXPECT_EQ(columna("RECTIFICADAS", 1, "NOMBRE"), "Cliente otro");
     EXPECT_EQ(columna("RECTIFICADAS", 1, "BASE_IMP_4_NUE"), "50");
     EXPECT_EQ(columna("RECTIFICADAS", 1, "BASE_IMP_7_NUE"), "20");
     EXPECT_EQ(columna("RECTIFICADAS", 1, "BASE_IMP_16_NUE"), "100");
