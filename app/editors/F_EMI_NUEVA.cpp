@@ -102,10 +102,10 @@ void F_EMI_NUEVA::ConstruirControles() {
     cmdL_ = cabeceraConRango({.nombre = "PnlDireccion",
                               .ancho = 624,
                               .etiqueta = 60,
-                              .x2 = 186,
-                              .etiqueta2 = 70,
-                              .x3 = 348,
-                              .etiqueta3 = 70,
+                              .x2 = 184,
+                              .etiqueta2 = 84,
+                              .x3 = 360,
+                              .etiqueta3 = 86,
                               .anchoNombre = 430,
                               .primera = 0});
 

@@ -395,6 +395,29 @@ TEST_F(EditorEmitida, LabelOfTaxSituationByLanguage) {
     EXPECT_FALSE(b->lblDat(3)->isHidden());
 }
 
+// The header's captions in either language end before the box to their right begins.
+TEST_F(EditorEmitida, HeaderCaptionsStandApartFromTheirBoxes) {
+    for (const char* idioma : {"c", "e"}) {
+        SCOPED_TRACE(idioma);
+        auto e = std::make_unique<F_EMI_NUEVA>();
+        e->Datos = datos_;
+        e->strIdioma = idioma;
+        e->booALTA = true;
+        e->show();
+        QWidget* pnl = e->findChild<QWidget*>("PnlDireccion");
+        ASSERT_TRUE(pnl);
+        for (QLabel* l : pnl->findChildren<QLabel*>()) {
+            const int fin = l->x() + l->contentsRect().x()
+                            + l->fontMetrics().horizontalAdvance(l->text());
+            for (ctlTextBox* c : pnl->findChildren<ctlTextBox*>()) {
+                if (c->y() != l->y() || c->x() <= l->x()) continue;
+                EXPECT_GE(c->x() - fin, 4)
+                    << l->text().toStdString() << " / " << c->objectName().toStdString();
+            }
+        }
+    }
+}
+
 // Activation after a message box must not take the focus from where the box put it.
 TEST_F(EditorEmitida, ClosingAMessageBoxIsNoActivation) {
     auto e = abrir(true, false);
