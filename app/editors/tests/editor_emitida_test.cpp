@@ -407,8 +407,8 @@ TEST_F(EditorEmitida, HeaderCaptionsStandApartFromTheirBoxes) {
         QWidget* pnl = e->findChild<QWidget*>("PnlDireccion");
         ASSERT_TRUE(pnl);
         for (QLabel* l : pnl->findChildren<QLabel*>()) {
-            const int fin = l->x() + l->contentsRect().x()
-                            + l->fontMetrics().horizontalAdvance(l->text());
+            const int fin =
+                l->x() + l->contentsRect().x() + l->fontMetrics().horizontalAdvance(l->text());
             for (ctlTextBox* c : pnl->findChildren<ctlTextBox*>()) {
                 if (c->y() != l->y() || c->x() <= l->x()) continue;
                 EXPECT_GE(c->x() - fin, 4)
@@ -633,9 +633,9 @@ TEST_F(EditorEmitida, AWholeInvoiceQueuedByTheWindowSystemKeepsEveryKey) {
     auto e = abrir(true, false);
     QApplication::setActiveWindow(e.get());
     ASSERT_EQ(propiedadConFoco(*e), "SERIE");
-    teclear(*e, {"A", Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, "15/01/03", Qt::Key_Tab,
-                 "11111111H", Qt::Key_Tab, "Cliente uno", Qt::Key_Return, "100", Qt::Key_Tab,
-                 Qt::Key_Tab, "200", Qt::Key_Return, Qt::Key_Return, "300", Qt::Key_Tab});
+    teclear(*e, {"A", Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, "15/01/03", Qt::Key_Tab, "11111111H",
+                 Qt::Key_Tab, "Cliente uno", Qt::Key_Return, "100", Qt::Key_Tab, Qt::Key_Tab,
+                 "200", Qt::Key_Return, Qt::Key_Return, "300", Qt::Key_Tab});
     EXPECT_EQ(propiedadConFoco(*e), "BASE_RE_4");
     QTest::mouseClick(e->Cmd(1), Qt::LeftButton);
     ASSERT_EQ(cuenta(), 1) << ::testing::PrintToString(cajas_->texts());
@@ -720,37 +720,15 @@ TEST_F(EditorEmitida, ObservationsOfLinesWithoutABaseStayLockedOnEveryRoad) {
 
 // A two-digit year reads 00-50 as 2000-2050 and 51-99 as 1951-1999 wherever it is typed.
 TEST_F(EditorEmitida, TwoDigitYearsReadAsMeant) {
-    struct Caso {
-        int ejercicio;
-        const char* escrita;
-        const char* guardada;  // "" when the date is refused (not of the year)
-    };
-    const Caso casos[] = {{2004, "5/3/04", "05/03/2004"},
-                          {2003, "15/4/03", "15/04/2003"},
-                          {2050, "1/12/50", "01/12/2050"},
-                          {1999, "31/12/99", "31/12/1999"},
-                          {2004, "5/3/1904", ""},
-                          {1951, "1/1/51", "01/01/1951"},
-                          {2010, "5/3/08", ""}};
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.escrita);
-        escritura_->execute("DELETE FROM EMITIDAS");
-        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "EJERCICIO",
-                                       Variant(int32_t(c.ejercicio)),
-                                       *datos_->Item("SELECCION_FACTURAS").toCollection());
-        auto e = abrir(true, false);
-        escribir(*e, "FECHA", c.escrita);
-        escribir(*e, "BASE_IMP_4", "10");
-        cajas_->clear();
-        e->Cmd_Click(1);
-        if (*c.guardada) {
-            EXPECT_EQ(campo(1, "FECHA"), c.guardada);
-            EXPECT_TRUE(cajas_->shown().empty()) << cajas_->texts()[0];
-        } else {
-            EXPECT_EQ(cuenta(), 0);
-            EXPECT_EQ(cajas_->texts(), std::vector<std::string>{strObtenerMensaje("ERR", 3, "C")});
-        }
-    }
+    probarAniosDeDosCifras({{2004, "5/3/04", "05/03/2004"},
+                            {2003, "15/4/03", "15/04/2003"},
+                            {2050, "1/12/50", "01/12/2050"},
+                            {1999, "31/12/99", "31/12/1999"},
+                            {2004, "5/3/1904", ""},
+                            {1951, "1/1/51", "01/01/1951"},
+                            {2010, "5/3/08", ""}},
+                           "BASE_IMP_4",
+                           [&] { return std::unique_ptr<EditorFactura>(abrir(true, false)); });
 }
 
 // The invoice asked for is gone (deleted by another copy of the program after the book was

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
 #include "components/gestor_pantallas.h"
@@ -60,14 +61,14 @@ void EntornoEditor::guardar(const Factura& f) {
 }
 
 long EntornoEditor::cuenta(const std::string& where) {
-    auto rs = escritura_->openRecordset("SELECT COUNT(*) AS N FROM EMITIDAS WHERE " + where);
+    auto rs = escritura_->openRecordset("SELECT COUNT(*) AS N FROM " + tipo_ + " WHERE " + where);
     return std::stol(rs.field(0).text);
 }
 
 std::string EntornoEditor::campo(int codigo, const std::string& columna) {
-    auto rs =
-        escritura_->openRecordset("SELECT " + columna + " AS V FROM EMITIDAS WHERE CODIGO = ?",
-                                  db::positional({Variant(int32_t(codigo))}));
+    auto rs = escritura_->openRecordset(
+        "SELECT " + columna + " AS V FROM " + tipo_ + " WHERE CODIGO = ?",
+        db::positional({Variant(int32_t(codigo))}));
     if (rs.eof()) return "<ninguna>";
     return rs.field(0).text;
 }
@@ -125,4 +126,28 @@ std::string EntornoEditor::propiedadConFoco(EditorFactura& e) {
 Variant EntornoEditor::valor(const std::string& propiedad) {
     auto inst = datos_->Item(tipo_).toCollection();
     return inst->Item(propiedad);
+}
+
+void EntornoEditor::probarAniosDeDosCifras(
+    const std::vector<AnioDeDosCifras>& casos, const std::string& base,
+    const std::function<std::unique_ptr<EditorFactura>()>& abrirNueva) {
+    for (const AnioDeDosCifras& c : casos) {
+        SCOPED_TRACE(c.escrita);
+        escritura_->execute("DELETE FROM " + tipo_);
+        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "EJERCICIO",
+                                       Variant(int32_t(c.ejercicio)),
+                                       *datos_->Item("SELECCION_FACTURAS").toCollection());
+        auto e = abrirNueva();
+        escribir(*e, "FECHA", c.escrita);
+        escribir(*e, base, "10");
+        cajas_->clear();
+        e->Cmd_Click(1);
+        if (*c.guardada) {
+            EXPECT_EQ(campo(1, "FECHA"), c.guardada);
+            EXPECT_TRUE(cajas_->shown().empty()) << cajas_->texts()[0];
+        } else {
+            EXPECT_EQ(cuenta(), 0);
+            EXPECT_EQ(cajas_->texts(), std::vector<std::string>{strObtenerMensaje("ERR", 3, "C")});
+        }
+    }
 }

@@ -3,8 +3,10 @@
 // the issued-invoice editor as its user would.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/core/tests/app_fixture.h"
 #include "app/editors/F_EMI_NUEVA.h"
@@ -31,6 +33,7 @@ protected:
         long baseImp4 = 1000000;  // ten-thousandths: 100,00
     };
     void guardar(const Factura& f);
+    // Rows and a stored value of the editor's table (`tipo_`).
     long cuenta(const std::string& where = "1=1");
     std::string campo(int codigo, const std::string& columna);
 
@@ -48,6 +51,18 @@ protected:
     std::string propiedadConFoco(EditorFactura& e);
     // Property of the invoice in Datos (record type `tipo_`).
     Variant valor(const std::string& propiedad);
+
+    // A date typed with a two-digit year into a new invoice of the fiscal year: "" when it
+    // must be refused (not of the year).
+    struct AnioDeDosCifras {
+        int ejercicio;
+        const char* escrita;
+        const char* guardada;
+    };
+    // Each date into a new invoice that `abrirNueva` opens, with 10 in `base`, saved: stored
+    // as meant, or refused with "ERR" 3 and nothing stored.
+    void probarAniosDeDosCifras(const std::vector<AnioDeDosCifras>& casos, const std::string& base,
+                                const std::function<std::unique_ptr<EditorFactura>()>& abrirNueva);
 
     // The record type of the editor under test.
     std::string tipo_ = "EMITIDAS";

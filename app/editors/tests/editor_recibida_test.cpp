@@ -85,17 +85,6 @@ protected:
                             Variant(Currency::fromRaw(f.dedBase4 + f.dedBase4 / 25)),
                             nulo(f.marcaAnul), nulo(f.motivoAnul)}));
     }
-    long cuenta(const std::string& where = "1=1") {
-        auto rs = escritura_->openRecordset("SELECT COUNT(*) AS N FROM RECIBIDAS WHERE " + where);
-        return std::stol(rs.field(0).text);
-    }
-    std::string campo(int codigo, const std::string& columna) {
-        auto rs = escritura_->openRecordset(
-            "SELECT " + columna + " AS V FROM RECIBIDAS WHERE CODIGO = ?",
-            db::positional({Variant(int32_t(codigo))}));
-        if (rs.eof()) return "<ninguna>";
-        return rs.field(0).text;
-    }
     CollectionPtr fila(int codigo) {
         auto f = Collection::create();
         objGestorObjetos->booCrearObjeto("CABECERA_RECIBIDAS", *f);
@@ -469,9 +458,9 @@ TEST_F(EditorRecibida, AWholeInvoiceQueuedByTheWindowSystemKeepsEveryKey) {
     QApplication::setActiveWindow(e.get());
     ASSERT_EQ(propiedadConFoco(*e), "FECHA");
     teclas_en_cola::teclear(
-        *e, {"15/04/03", Qt::Key_Tab, "22222222J", Qt::Key_Return, "Proveedor uno",
-             Qt::Key_Return, "100", Qt::Key_Tab, "200", Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab,
-             Qt::Key_Tab, Qt::Key_Tab, "50", Qt::Key_Tab});
+        *e, {"15/04/03", Qt::Key_Tab, "22222222J", Qt::Key_Return, "Proveedor uno", Qt::Key_Return,
+             "100", Qt::Key_Tab, "200", Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab,
+             Qt::Key_Tab, "50", Qt::Key_Tab});
     EXPECT_EQ(propiedadConFoco(*e), "NO_DED_BASE_RE_05");
     QTest::mouseClick(e->Cmd(1), Qt::LeftButton);
     ASSERT_EQ(cuenta(), 1) << ::testing::PrintToString(cajas_->texts());
@@ -516,35 +505,13 @@ TEST_F(EditorRecibida, ObservationsOfLinesWithoutABaseStayLockedOnEveryRoad) {
 }
 
 TEST_F(EditorRecibida, TwoDigitYearsReadAsMeant) {
-    struct Caso {
-        int ejercicio;
-        const char* escrita;
-        const char* guardada;  // "" when the date is refused (not of the year)
-    };
-    const Caso casos[] = {{2004, "5/3/04", "05/03/2004"},
-                          {2050, "1/12/50", "01/12/2050"},
-                          {1951, "1/1/51", "01/01/1951"},
-                          {2004, "5/3/1904", ""},
-                          {2010, "5/3/08", ""}};
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.escrita);
-        escritura_->execute("DELETE FROM RECIBIDAS");
-        objGestorObjetos->AsignarValor("SELECCION_FACTURAS", "EJERCICIO",
-                                       Variant(int32_t(c.ejercicio)),
-                                       *datos_->Item("SELECCION_FACTURAS").toCollection());
-        auto e = abrir(true, false);
-        escribir(*e, "FECHA", c.escrita);
-        escribir(*e, "DED_BASE_IMP_4", "10");
-        cajas_->clear();
-        e->Cmd_Click(1);
-        if (*c.guardada) {
-            EXPECT_EQ(campo(1, "FECHA"), c.guardada);
-            EXPECT_TRUE(cajas_->shown().empty()) << cajas_->texts()[0];
-        } else {
-            EXPECT_EQ(cuenta(), 0);
-            EXPECT_EQ(cajas_->texts(), std::vector<std::string>{strObtenerMensaje("ERR", 3, "C")});
-        }
-    }
+    probarAniosDeDosCifras({{2004, "5/3/04", "05/03/2004"},
+                            {2050, "1/12/50", "01/12/2050"},
+                            {1951, "1/1/51", "01/01/1951"},
+                            {2004, "5/3/1904", ""},
+                            {2010, "5/3/08", ""}},
+                           "DED_BASE_IMP_4",
+                           [&] { return std::unique_ptr<EditorFactura>(abrir(true, false)); });
 }
 
 TEST_F(EditorRecibida, AnInvoiceThatCannotBeReadClosesTheEditorWithOneMessage) {
