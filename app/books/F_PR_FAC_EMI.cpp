@@ -30,30 +30,21 @@ const DefinicionLibro& definicionEmitidas() {
         .marcos = {{7, 8, 6, 5}, {4, 3}, {2, 1}, {0}},
         .botonesFila = {6, 4, 5, 3, 2, 1, 8},
         .filtros =
-            {{.campo = "NIF_DEC", .operador = "=", .instancia = "DECLARANTE", .propiedad = "NIF"},
-             {.campo = "EJERCICIO",
-              .operador = "=",
-              .instancia = "SELECCION_FACTURAS",
-              .propiedad = "EJERCICIO"},
-             {.campo = "PERIODO_DESDE",
-              .operador = ">=",
-              .instancia = "SELECCION_FACTURAS",
-              .propiedad = "PERIODO_DESDE"},
-             {.campo = "PERIODO_HASTA",
-              .operador = "<=",
-              .instancia = "SELECCION_FACTURAS",
-              .propiedad = "PERIODO_HASTA"},
-             // A blank end of the series range is no limit on that side.
-             {.campo = "SERIE_DESDE",
-              .operador = ">=",
-              .instancia = "SELECCION_FACTURAS",
-              .propiedad = "SERIE_DESDE",
-              .vacioSinLimite = true},
-             {.campo = "SERIE_HASTA",
-              .operador = "<=",
-              .instancia = "SELECCION_FACTURAS",
-              .propiedad = "SERIE_HASTA",
-              .vacioSinLimite = true}},
+            [] {
+                auto f = DefinicionLibro::filtrosDelPeriodo();
+                // A blank end of the series range is no limit on that side.
+                f.push_back({.campo = "SERIE_DESDE",
+                             .operador = ">=",
+                             .instancia = "SELECCION_FACTURAS",
+                             .propiedad = "SERIE_DESDE",
+                             .vacioSinLimite = true});
+                f.push_back({.campo = "SERIE_HASTA",
+                             .operador = "<=",
+                             .instancia = "SELECCION_FACTURAS",
+                             .propiedad = "SERIE_HASTA",
+                             .vacioSinLimite = true});
+                return f;
+            }(),
         .columnas = {{.desde = 1, .hasta = 1, .ancho = 0, .alineacion = 1},
                      {.desde = 2, .hasta = 3, .ancho = 600, .alineacion = 3},
                      {.desde = 4, .hasta = 4, .ancho = 1450, .alineacion = 0},

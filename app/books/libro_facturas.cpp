@@ -47,6 +47,24 @@ std::shared_ptr<clsPantalla> pantallaDe(Collection& pantallas, const std::string
 
 }  // namespace
 
+std::vector<DefinicionLibro::Filtro> DefinicionLibro::filtrosDelPeriodo() {
+    return {
+        {.campo = "NIF_DEC", .operador = "=", .instancia = "DECLARANTE", .propiedad = "NIF"},
+        {.campo = "EJERCICIO",
+         .operador = "=",
+         .instancia = "SELECCION_FACTURAS",
+         .propiedad = "EJERCICIO"},
+        {.campo = "PERIODO_DESDE",
+         .operador = ">=",
+         .instancia = "SELECCION_FACTURAS",
+         .propiedad = "PERIODO_DESDE"},
+        {.campo = "PERIODO_HASTA",
+         .operador = "<=",
+         .instancia = "SELECCION_FACTURAS",
+         .propiedad = "PERIODO_HASTA"},
+    };
+}
+
 LibroFacturas::LibroFacturas(const DefinicionLibro& p_Definicion, QWidget* padre)
     : QWidget(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       def_(p_Definicion) {

@@ -38,6 +38,8 @@ struct DefinicionLibro {
         const char* propiedad;
         bool vacioSinLimite = false;
     };
+    // The filters every book has: the declarant, the fiscal year and the range of months.
+    static std::vector<Filtro> filtrosDelPeriodo();
     // Columns desde..hasta (from 1), width in twips and the grid's alignment code.
     struct Columnas {
         long desde, hasta, ancho, alineacion;
