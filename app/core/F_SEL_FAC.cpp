@@ -475,20 +475,15 @@ bool F_SEL_FAC::booAceptar() {
     return paso.bien();
 }
 
-bool F_SEL_FAC::booImprimirEmitidasRectificadas(const std::string& p_strTipo, int32_t p_lngPeriodo,
-                                                int32_t p_lngPagina) {
+bool F_SEL_FAC::booImprimirEmitidasRectificadas(impresion_libros::Peticion p_Peticion) {
     return trampa::valor("booImprimirListados", false, [&] {
-        return impresion_libros::imprimirEmitidasRectificadas(
-            {strIdioma_, Datos, p_lngPagina, p_strTipo, p_lngPeriodo});
+        return impresion_libros::imprimirEmitidasRectificadas(p_Peticion);
     });
 }
 
-bool F_SEL_FAC::booImprimirRecibidas(const std::string& p_strTipo, int32_t p_lngPeriodo,
-                                     int32_t p_lngPagina) {
-    return trampa::valor("booImprimirListados", false, [&] {
-        return impresion_libros::imprimirRecibidas(
-            {strIdioma_, Datos, p_lngPagina, p_strTipo, p_lngPeriodo});
-    });
+bool F_SEL_FAC::booImprimirRecibidas(impresion_libros::Peticion p_Peticion) {
+    return trampa::valor("booImprimirListados", false,
+                         [&] { return impresion_libros::imprimirRecibidas(p_Peticion); });
 }
 
 bool F_SEL_FAC::booImprimirListados() {
@@ -544,12 +539,16 @@ bool F_SEL_FAC::booImprimirListados() {
     }
     ui::WaitCursor reloj;
     if (paso.bien() && imprimir) {
-        // Each book numbers its pages from the page typed in the dialog.
-        if (emitidasRectificadas && !booImprimirEmitidasRectificadas(tipo, periodo, pagina)) {
+        // Each book numbers its pages from the page typed in the dialog; both books of one
+        // command are one document.
+        impresion_libros::Peticion peticion{strIdioma_, Datos, pagina, tipo, periodo};
+        peticion.documentoEnCurso = std::make_shared<bool>(false);
+        peticion.terminarDocumento = !recibidas;
+        if (emitidasRectificadas && !booImprimirEmitidasRectificadas(peticion)) {
             paso.fallar();
         }
-        if (paso.bien() && recibidas && !booImprimirRecibidas(tipo, periodo, pagina))
-            paso.fallar();
+        peticion.terminarDocumento = true;
+        if (paso.bien() && recibidas && !booImprimirRecibidas(peticion)) paso.fallar();
     }
     return paso.bien();
 }

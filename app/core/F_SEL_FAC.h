@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/core/MDI.h"
+#include "app/core/impresion_libros.h"
 #include "platform/collection.h"
 
 class QCheckBox;
@@ -59,10 +60,8 @@ private:
     bool booCargarCombos();
     void MemAPantalla();
     void PantallaAMemoria();
-    bool booImprimirEmitidasRectificadas(const std::string& p_strTipo, int32_t p_lngPeriodo,
-                                         int32_t p_lngPagina);
-    bool booImprimirRecibidas(const std::string& p_strTipo, int32_t p_lngPeriodo,
-                              int32_t p_lngPagina);
+    bool booImprimirEmitidasRectificadas(impresion_libros::Peticion p_Peticion);
+    bool booImprimirRecibidas(impresion_libros::Peticion p_Peticion);
     // What hides while a book window is open: the MDI child frame when there is one.
     QWidget* marco();
     std::string titulo() const;

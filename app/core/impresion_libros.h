@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/collection.h"
@@ -27,6 +28,11 @@ struct Peticion {
     int32_t lngPagina = 0;
     std::string strTipoListado;
     int32_t lngPeriodo = 0;
+    // Both books of one print command make one document: the first leaves it open (without
+    // `terminarDocumento`), the second goes on in it on a new page, ends it and says where it
+    // went. `documentoEnCurso` says whether it is open; without it a book prints alone.
+    std::shared_ptr<bool> documentoEnCurso;
+    bool terminarDocumento = true;
 };
 
 struct Servicios {

@@ -64,6 +64,7 @@ bool clsLibroIVA::booPeriodoUnico() const {
 
 bool clsLibroIVA::booImprimirLibro(const char* p_strTitulo) {
     trampa::Pasos pasos(p_strTitulo);
+    booDocumentoAbierto_ = booDocumentoEnCurso;
     Collection anio;
     pasos([&] { listado::gestor().booCrearObjeto(libro_.strObjetoTotales, anio); });
     const int32_t periodos = lngPeriodosAnio();
@@ -77,12 +78,17 @@ bool clsLibroIVA::booImprimirLibro(const char* p_strTitulo) {
         if (pasos.bien() && conLineas)
             pasos([&] { pasos.anotar(booImprimirTotalesAnuales(periodos, anio)); });
     }
-    // The run's lists and its annual page are one document, ended here.
+    // The run's lists and its annual page are one document, ended here (or by the next book
+    // of the same print command).
     const bool impreso = booDocumentoAbierto_;
-    if (impreso && !prn::printer().endDoc()) booFalloImpresora_ = true;
-    booDocumentoAbierto_ = false;
+    const bool terminar = booTerminarDocumento || !pasos.bien() || booFalloImpresora_;
+    if (terminar) {
+        if (impreso && !prn::printer().endDoc()) booFalloImpresora_ = true;
+        booDocumentoAbierto_ = false;
+    }
+    booDocumentoEnCurso = booDocumentoAbierto_;
     avisarFallos(consultaFallida, p_strTitulo);
-    if (impreso && !booFalloImpresora_) decirDestino();
+    if (terminar && impreso && !booFalloImpresora_) decirDestino();
     return pasos.bien() && !booFalloImpresora();
 }
 
@@ -527,8 +533,9 @@ bool clsLibroIVA::booImprimirListadoTotAnual(const std::string& p_strObjetoLinea
 void clsLibroIVA::decirDestino() const {
     // Where the pages went, as the detail listings say it.
     trampa::callado([&] {
-        ui::MsgBox(strObtenerMensaje("LST", 50, strIdioma) + " " + prn::printer().lastDestination(),
-                   ui::Information, strObtenerMensaje("LST", libro_.lngTitulo, strIdioma));
+        ui::MsgBox(
+            strObtenerMensaje("LST", 50, strIdioma) + " " + prn::printer().lastDestination(),
+            ui::Information, strObtenerMensaje("LST", libro_.lngTitulo, strIdioma));
     });
 }
 

@@ -49,6 +49,10 @@ public:
     int32_t lngPagina = 0;       // the last page already printed
     std::string strTipoListado;  // "MENSUAL", "TRIMESTRAL" or "ANUAL"
     int32_t lngPeriodo = 0;
+    // One document over two books: open when the run begins (it goes on, on a new page) and
+    // left open at the end unless this book ends it; a failed run always ends it.
+    bool booDocumentoEnCurso = false;
+    bool booTerminarDocumento = true;
 
 protected:
     // Periods of the year of the listing type (0 for another type) and whether one period

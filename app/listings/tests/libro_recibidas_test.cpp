@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,32 @@ TEST_F(LibroRecibidas, LosDosLibrosDesdeLaMismaPagina) {
     for (size_t j = 0; j < 2; ++j)
         EXPECT_EQ(text::trim(impresora_->jobs()[j].pages[0].lines[2].text), "Página: 5");
     EXPECT_NE(impresora_->jobs()[1].pages[0].lines[3].text.find("RECIBIDAS"), std::string::npos);
+}
+
+// "Todas" from the selection window: one print command, one document. The received book goes
+// on in the document the issued book opened, on a page of its own, and the box comes once.
+TEST_F(LibroRecibidas, LosDosLibrosDeUnaOrdenEnUnDocumento) {
+    recibida({{"DED_BASE_IMP_16", "1"}, {"DED_TOTAL_LIN3", "1.16"}});
+    factura({{"PERIODO", "1"}, {"BASE_IMP_16", "1"}, {"TOTAL_LIN3", "1.16"}});
+    registrarLibrosIVA();
+    impresion_libros::Peticion p{"C", datos(), 4, "MENSUAL", 1};
+    p.documentoEnCurso = std::make_shared<bool>(false);
+    p.terminarDocumento = false;
+    EXPECT_TRUE(impresion_libros::imprimirEmitidasRectificadas(p));
+    EXPECT_TRUE(*p.documentoEnCurso);
+    EXPECT_TRUE(cajas_->texts().empty()) << cajas_->texts()[0];
+    p.terminarDocumento = true;
+    EXPECT_TRUE(impresion_libros::imprimirRecibidas(p));
+    EXPECT_FALSE(*p.documentoEnCurso);
+    ASSERT_EQ(impresora_->jobs().size(), 1u);
+    const auto& paginas = impresora_->jobs()[0].pages;
+    ASSERT_EQ(paginas.size(), 2u);
+    EXPECT_NE(paginas[0].lines[3].text.find("EMITIDAS"), std::string::npos);
+    EXPECT_NE(paginas[1].lines[3].text.find("RECIBIDAS"), std::string::npos);
+    for (const auto& pagina : paginas)
+        EXPECT_EQ(text::trim(pagina.lines[2].text), "Página: 5");
+    EXPECT_EQ(cajas_->texts(),
+              std::vector<std::string>{strObtenerMensaje("LST", 50, "C") + " recording"});
 }
 
 }  // namespace
