@@ -2,6 +2,7 @@
 #include "app/core/MDI.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QIcon>
 #include <QMdiArea>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include "app/core/FuncGenerales.h"
 #include "app/core/F_SEL_FAC.h"
@@ -16,6 +18,9 @@
 #include "platform/msgbox.h"
 
 namespace {
+// Long enough for any desktop to expose a new window; a hidden one only delays start-up so.
+constexpr int kEsperaPrimerPintadoMs = 500;
+
 FabricaSeleccion& fabrica() {
     static FabricaSeleccion f;
     return f;
@@ -51,6 +56,7 @@ MDI::~MDI() = default;
 
 void MDI::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
+    booPintado_ = true;
     // The icon is looked up in the desktop's icon themes, which the first paint does not
     // need: it is set once that paint has reached the screen.
     if (!booIcono_) {
@@ -62,17 +68,31 @@ void MDI::paintEvent(QPaintEvent* event) {
     }
 }
 
-void MDI::Mostrar() {
+void MDI::MostrarMarco() {
+    if (booMarco_) return;
+    booMarco_ = true;
+    // No screen object "MDI" is a run-time error that reaches start-up.
+    objGestorPantallas->Pantalla(strNombre_)->booInicializarPantalla(*this, strIdioma, true);
     // Without a window manager "maximised" keeps the designed size: fill the screen first.
     if (QScreen* pantalla = screen()) setGeometry(pantalla->availableGeometry());
     showMaximized();
+    // The frame reaches the screen before the rest of start-up; the user's keys and clicks
+    // wait until it has. A frame that is never exposed does not hold start-up long.
+    QTimer limite;
+    limite.setSingleShot(true);
+    limite.start(kEsperaPrimerPintadoMs);
+    while (!booPintado_ && isVisible() && limite.isActive()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                        | QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void MDI::Mostrar() {
+    MostrarMarco();
     Form_Load();
 }
 
 void MDI::Form_Load() {
-    // No screen object "MDI" is a run-time error that reaches start-up.
-    objGestorPantallas->Pantalla(strNombre_)->booInicializarPantalla(*this, strIdioma, true);
-
     seleccion_ = crearVentanaSeleccion(nullptr);
     seleccion_->strNifDeclarante(strNifDeclarante);
     seleccion_->strIdioma(strIdioma);

@@ -37,7 +37,10 @@ public:
     std::string strNifDeclarante;
     std::string strIdioma;
 
-    // Shows the window and runs its load, which returns when the selection window has ended.
+    // Shows the frame in the user's language and waits until it has been painted.
+    void MostrarMarco();
+    // Shows the frame if it is not yet, then runs its load, which returns when the selection
+    // window has ended.
     void Mostrar();
     // The close request: True cancels it. A close by the user shows "PAN" 4 and is refused.
     bool Form_QueryUnload(bool p_booDelUsuario);
@@ -54,4 +57,6 @@ private:
     QMdiArea* area_;
     std::unique_ptr<VentanaSeleccion> seleccion_;
     bool booIcono_ = false;
+    bool booMarco_ = false;
+    bool booPintado_ = false;
 };

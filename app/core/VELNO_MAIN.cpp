@@ -35,14 +35,15 @@ int Main() {
     const bool booFallo = !trampa::paso("Main", [] {
         objGestorPantallas = registry::createAs<clsGestorPantallas>(clsGestorPantallas::ClassId);
     });
+    // Only what the main window shows is loaded before it; the rest follows its first paint.
     bool booIniciado = false;
-    trampa::paso("Main", [&] { booIniciado = booInicializarObjetos(); });
+    trampa::paso("Main", [&] { booIniciado = booCargarParaVentanaPrincipal(); });
     if (!booIniciado || booFallo) {
         cajaFalloInicio();
         LiberarObjetos();
         return 1;
     }
-    if (!booMostrarPrimerFormulario()) {
+    if (!booMostrarPrimerFormulario(booCargarResto)) {
         cajaFalloInicio();
         LiberarObjetos();
         return 1;
@@ -52,7 +53,30 @@ int Main() {
     return 0;
 }
 
-bool booInicializarObjetos() {
+namespace {
+
+// Runs the start-up's steps in order: each connection and manager needs the ones before it,
+// so the first failure ends the run.
+class PasosInicio {
+public:
+    explicit PasosInicio(bool p_booBien) : ok_(p_booBien) {}
+    template <class F> void operator()(F&& f) {
+        if (!ok_) return;
+        if (!trampa::paso("booInicializarObjetos", [&] { ok_ = f(); })) ok_ = false;
+    }
+    bool bien() const { return ok_; }
+
+private:
+    bool ok_;
+};
+
+std::string rutaBaseLocal() { return carpetaPrograma() + "/ZORP_BDL.MDB"; }
+
+}  // namespace
+
+bool booInicializarObjetos() { return booCargarParaVentanaPrincipal() && booCargarResto(); }
+
+bool booCargarParaVentanaPrincipal() {
     trampa::Pasos lectura("booInicializarObjetos");
     // The whole command line, as received, is the settings file's path.
     std::string ruta = strLineaComandos;
@@ -73,22 +97,14 @@ bool booInicializarObjetos() {
     bool ok = lectura.bien();
     if (text::trim(strNIF).empty() || text::trim(strIdiomaAplicacion).empty()) ok = false;
 
-    // Each connection and manager needs the ones before it: the first failure ends the run.
-    auto paso = [&](auto&& f) {
-        if (!ok) return;
-        if (!trampa::paso("booInicializarObjetos", [&] { ok = f(); })) ok = false;
-    };
-    std::string rutaLocal = carpetaPrograma() + "/ZORP_BDL.MDB";
+    PasosInicio paso(ok);
+    const std::string rutaLocal = rutaBaseLocal();
     paso([&] {
         objBDLocal = registry::createAs<clsInterfazAlmacDAO36>(clsInterfazAlmacDAO36::ClassId);
         if (!objBDLocal->booConectar(rutaLocal, false, false)) return false;
         // From here on the engine's failures read in the user's language.
         db::setFailureTexts(textosFalloMotor(objBDLocal->Dtb, strIdiomaAplicacion));
         return true;
-    });
-    paso([&] {
-        objBDEscritura = registry::createAs<clsInterfazAlmacDAO36>(clsInterfazAlmacDAO36::ClassId);
-        return objBDEscritura->booConectar(strBaseDatosEscritura, false, false);
     });
     paso([&] {
         objGestorMensajes = registry::createAs<clsGestorMensajes>(clsGestorMensajes::ClassId);
@@ -99,13 +115,22 @@ bool booInicializarObjetos() {
         instalarTraduccionQt(strIdiomaAplicacion);
         return true;
     });
-    // A file of an earlier version gets what it lacks, or start-up ends here untouched.
-    paso([&] { return booPonerAlDiaBaseEscritura(strBaseDatosEscritura, strIdiomaAplicacion); });
     paso([&] {
         if (!objGestorPantallas)
             throw VbError(vberr::ObjectRequired, vbErrorText(vberr::ObjectRequired));
         return objGestorPantallas->booCargarGestorPantallas(*objBDLocal);
     });
+    return paso.bien();
+}
+
+bool booCargarResto() {
+    PasosInicio paso(true);
+    paso([&] {
+        objBDEscritura = registry::createAs<clsInterfazAlmacDAO36>(clsInterfazAlmacDAO36::ClassId);
+        return objBDEscritura->booConectar(strBaseDatosEscritura, false, false);
+    });
+    // A file of an earlier version gets what it lacks, or start-up ends here untouched.
+    paso([&] { return booPonerAlDiaBaseEscritura(strBaseDatosEscritura, strIdiomaAplicacion); });
     paso([&] {
         objGestorObjetos = registry::createAs<clsgestorObjetos>(clsgestorObjetos::ClassId);
         return objGestorObjetos->booCargarGestorObjetos(*objBDLocal);
@@ -123,7 +148,7 @@ bool booInicializarObjetos() {
         objGeneradorSQL->ObtenerDisenoBD(diseno);
         return objBDEscritura->booValidarDiseñoBaseDatos(diseno).toBool();
     });
-    return ok;
+    return paso.bien();
 }
 
 bool booCargarListas() {
@@ -176,13 +201,18 @@ bool booRecuperarDatosConexion(const std::string& p_strConexion, Collection& p_I
     }
 }
 
-bool booMostrarPrimerFormulario() {
-    return trampa::paso("booMostrarPrimerFormulario", [] {
+bool booMostrarPrimerFormulario(const std::function<bool()>& p_Resto) {
+    bool booCargado = true;
+    const bool ok = trampa::paso("booMostrarPrimerFormulario", [&] {
         auto mdi = std::make_unique<MDI>();
         mdi->strNifDeclarante = strNIF;
         mdi->strIdioma = strIdiomaAplicacion;
+        mdi->MostrarMarco();
+        // A failure here has told the user why; the frame goes before the failure box.
+        if (p_Resto && !(booCargado = p_Resto())) return;
         mdi->Mostrar();
     });
+    return ok && booCargado;
 }
 
 void LiberarObjetos() {

@@ -2,6 +2,7 @@
 // of a named connection of the SQL builder. The globals themselves are in globales.h.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,12 @@
 // The whole start-up; returns when the program is to end (0 after a normal end, 1 after a
 // failed start-up).
 int Main();
+// Every load of start-up: what the main window shows, then the rest.
 bool booInicializarObjetos();
+// The settings, the local database, the messages and the screens: what the main window needs.
+bool booCargarParaVentanaPrincipal();
+// The write database, its design, the objects, the SQL builder and the code lists.
+bool booCargarResto();
 bool booCargarListas();
 // Reads the first row of a connection into its instances; no storage interface given means
 // the write database.
@@ -25,7 +31,9 @@ bool booRecuperarDatosConexion(const std::string& p_strConexion, Collection& p_I
                                const std::shared_ptr<clsGeneradorSQL>& p_GeneradorSQL,
                                const std::shared_ptr<clsgestorObjetos>& p_GestorObjetos,
                                const std::shared_ptr<clsInterfazAlmacDAO36>& p_BD = nullptr);
-bool booMostrarPrimerFormulario();
+// The main window; p_Resto, when given, runs once its first paint is on the screen and a
+// False from it ends start-up before the selection window.
+bool booMostrarPrimerFormulario(const std::function<bool()>& p_Resto = {});
 void LiberarObjetos();
 
 // The text of the start-up failure box and its title.

@@ -1,6 +1,7 @@
 // Start-up: broken settings and databases give the failure box and nothing else, and leave
 // nothing open; a good start-up opens the main window, which refuses the user's close and
 // ends when its selection window is left.
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -20,6 +22,47 @@
 namespace {
 
 class Inicio : public EntornoPrograma {};
+
+// Runs f once the main window shows its selection window (start-up shows the frame first).
+void alVerLaSeleccion(std::function<void(MDI&)> f) {
+    auto* espera = new QTimer;
+    espera->setInterval(0);
+    QObject::connect(espera, &QTimer::timeout, [espera, f] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto mdi = qobject_cast<MDI*>(w);
+            if (!mdi || !mdi->isVisible() || !mdi->seleccion()) continue;
+            espera->stop();
+            espera->deleteLater();
+            f(*mdi);
+            return;
+        }
+    });
+    espera->start();
+}
+
+// Notes, at every box, what main window the user sees behind it.
+class CajasConVentana : public ui::MessageBoxService {
+public:
+    explicit CajasConVentana(ui::ScriptedMessageBoxes& cajas)
+        : cajas_(cajas), previa_(ui::setMessageBoxService(this)) {}
+    ~CajasConVentana() override { ui::setMessageBoxService(previa_); }
+    ui::Answer show(const std::string& text, int style, const std::string& title) override {
+        std::string visto = "-";
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto mdi = qobject_cast<MDI*>(w);
+            if (!mdi || !mdi->isVisible()) continue;
+            QAction* abrir = mdi->findChild<QAction*>("mnuAbrir_0");
+            visto = abrir ? abrir->text().toStdString() : "?";
+        }
+        vistos.push_back(visto);
+        return cajas_.show(text, style, title);
+    }
+    std::vector<std::string> vistos;
+
+private:
+    ui::ScriptedMessageBoxes& cajas_;
+    ui::MessageBoxService* previa_;
+};
 
 TEST_F(Inicio, ConfiguracionesYBasesRotas) {
     struct Caso {
@@ -252,22 +295,20 @@ TEST_F(Inicio, ArrancaMuestraLaVentanaYTerminaConLaSeleccion) {
     EXPECT_EQ(colListas->Count(), 4);
     LiberarObjetos();
 
-    MDI* mdi = nullptr;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == "MDI" && w->isVisible()) mdi = qobject_cast<MDI*>(w);
-        }
-        ASSERT_NE(mdi, nullptr);
+    bool vista = false;
+    alVerLaSeleccion([&](MDI& mdi) {
+        vista = true;
         // The user's close is refused with "PAN" 4 in a box titled with the caption.
-        EXPECT_TRUE(mdi->Form_QueryUnload(true));
-        EXPECT_TRUE(mdi->isVisible());
-        auto sel = mdi->findChild<QWidget*>("F_SEL_FAC");
+        EXPECT_TRUE(mdi.Form_QueryUnload(true));
+        EXPECT_TRUE(mdi.isVisible());
+        auto sel = mdi.findChild<QWidget*>("F_SEL_FAC");
         ASSERT_NE(sel, nullptr);
         EXPECT_EQ(sel->findChild<QLabel*>("lblDat_0")->text(), "12345678Z");
         sel->findChild<QPushButton*>("Cmd_0")->click();
     });
     cajas_->clear();
     EXPECT_EQ(Main(), 0);
+    EXPECT_TRUE(vista);
     ASSERT_EQ(cajas_->shown().size(), 1u);
     EXPECT_EQ(cajas_->shown()[0].title, "I.V.A. - Ejercicio: 2002 - 2003");
     EXPECT_EQ(cajas_->shown()[0].style, ui::OKOnly | ui::Information);
@@ -281,18 +322,47 @@ TEST_F(Inicio, CierreQueNoEsDelUsuarioTerminaElPrograma) {
     crearBases();
     ajustes("12345678Z", "C", rutaEscritura_);
     bool terminada = false;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto mdi = qobject_cast<MDI*>(w);
-            if (!mdi || !mdi->isVisible()) continue;
-            mdi->windowHandle()->close();
-            terminada = mdi->seleccion()->booTerminado();
-        }
+    alVerLaSeleccion([&](MDI& mdi) {
+        mdi.windowHandle()->close();
+        terminada = mdi.seleccion()->booTerminado();
     });
     EXPECT_EQ(Main(), 0);
     EXPECT_TRUE(terminada);
     EXPECT_TRUE(cajas_->shown().empty()) << ::testing::PrintToString(cajas_->texts());
     EXPECT_TRUE(globalesVacios());
+}
+
+// The frame is on the screen, in the user's language, before the write database and the rest
+// are loaded; a failure there takes the frame away before the failure box. A failure in the
+// settings or the local database shows no frame at all.
+TEST_F(Inicio, LaVentanaPrincipalSeVeAntesDeCargarElResto) {
+    struct Caso {
+        const char* nombre;
+        const char* nif;
+        const char* idioma;
+        bool sinBaseEscritura;
+        std::vector<std::string> vistos;  // behind each box, the frame's "Abrir" caption
+    };
+    const Caso casos[] = {
+        {"NIF en blanco", " ", "C", false, {"-"}},
+        {"sin base de escritura", "12345678Z", "C", true, {"Abrir Facturas", "-"}},
+        {"sin base de escritura, en euskera", "12345678Z", "E", true, {"Fakturak ireki", "-"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        crearBases();
+        escritura_.reset();
+        ajustes(c.nif, c.idioma, c.sinBaseEscritura ? carpeta_ + "/no.mdb" : rutaEscritura_);
+        cajas_->answer(ui::Cancel);
+        CajasConVentana cajas(*cajas_);
+        EXPECT_EQ(Main(), 1);
+        EXPECT_EQ(cajas.vistos, c.vistos) << ::testing::PrintToString(cajas_->texts());
+        ASSERT_FALSE(cajas_->shown().empty());
+        EXPECT_EQ(cajas_->shown().back().text, kTextoFalloInicio);
+        EXPECT_TRUE(globalesVacios());
+    }
 }
 
 }  // namespace
