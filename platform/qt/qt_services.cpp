@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/qt/iconos_diferidos.h"
 #include "platform/qt/qt_msgbox.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/window_font.h"
@@ -20,6 +21,7 @@ prn::PrinterService* previousPrinter = nullptr;
 void installQtServices() {
     if (boxes) return;
     applyWindowFont();
+    diferirIconosEstandar();
     boxes = std::make_unique<QtMessageBoxService>();
     printer = std::make_unique<prn::QtPrinterService>();
     previousBoxes = setMessageBoxService(boxes.get());

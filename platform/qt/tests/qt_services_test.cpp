@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrinterInfo>
+#include <QProxyStyle>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -23,6 +25,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/qt/iconos_diferidos.h"
 #include "platform/qt/qt_msgbox.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
@@ -291,6 +294,49 @@ TEST(QtMessageBoxes, EscapeGivesCancelAndInstalledServiceAnswers) {
     ui::uninstallQtServices();
     EXPECT_EQ(dynamic_cast<ui::QtMessageBoxService*>(&ui::messageBoxes()), nullptr);
     EXPECT_EQ(ui::qtPrinterService(), nullptr);
+}
+
+// The program's style gives the desktop style's own standard icons, made when they are first
+// needed; an icon asked for a widget that is gone by then is empty, not a fault.
+TEST(QtStyle, StandardIconsAreTheDesktopStylesOwn) {
+    ui::diferirIconosEstandar();
+    auto* estilo = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(estilo, nullptr);
+    QStyle* base = estilo->baseStyle();
+    const QStyle::StandardPixmap iconos[] = {
+        QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning,
+        QStyle::SP_MessageBoxCritical,    QStyle::SP_MessageBoxQuestion,
+        QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_FileDialogDetailedView,
+        QStyle::SP_DialogOkButton,
+    };
+    QWidget ventana;
+    for (QStyle::StandardPixmap sp : iconos) {
+        SCOPED_TRACE(static_cast<int>(sp));
+        for (const QWidget* w : std::vector<const QWidget*>{nullptr, &ventana}) {
+            QIcon propio = base->standardIcon(sp, nullptr, w);
+            QIcon dado = estilo->standardIcon(sp, nullptr, w);
+            EXPECT_EQ(dado.isNull(), propio.isNull());
+            EXPECT_EQ(dado.availableSizes(), propio.availableSizes());
+            for (int lado : {16, 32, 48}) {
+                EXPECT_EQ(dado.pixmap(lado).toImage(), propio.pixmap(lado).toImage()) << lado;
+                EXPECT_EQ(dado.pixmap(lado, QIcon::Disabled).toImage(),
+                          propio.pixmap(lado, QIcon::Disabled).toImage())
+                    << lado;
+            }
+        }
+    }
+    QIcon huerfano;
+    {
+        QWidget efimera;
+        huerfano = estilo->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &efimera);
+    }
+    EXPECT_TRUE(huerfano.isNull());
+    QImage lienzo(32, 32, QImage::Format_ARGB32);
+    lienzo.fill(Qt::transparent);
+    QPainter p(&lienzo);
+    huerfano.paint(&p, lienzo.rect());
+    p.end();
+    EXPECT_EQ(lienzo.pixel(16, 16), QColor(Qt::transparent).rgba());
 }
 
 TEST(QtMessageBoxes, ButtonsInTheLanguageOfTheWindowOrTheProgram) {
