@@ -15,8 +15,10 @@ namespace {
 class IconoDiferido : public QIconEngine {
 public:
     IconoDiferido(const QStyle* estilo, QStyle::StandardPixmap cual, const QWidget* ventana)
-        : estilo_(const_cast<QStyle*>(estilo)), cual_(cual),
-          ventana_(const_cast<QWidget*>(ventana)), conVentana_(ventana != nullptr) {}
+        : estilo_(const_cast<QStyle*>(estilo)),
+          cual_(cual),
+          ventana_(const_cast<QWidget*>(ventana)),
+          conVentana_(ventana != nullptr) {}
 
     void paint(QPainter* p, const QRect& r, QIcon::Mode m, QIcon::State s) override {
         icono().paint(p, r, Qt::AlignCenter, m, s);

@@ -304,9 +304,12 @@ TEST(QtStyle, StandardIconsAreTheDesktopStylesOwn) {
     ASSERT_NE(estilo, nullptr);
     QStyle* base = estilo->baseStyle();
     const QStyle::StandardPixmap iconos[] = {
-        QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning,
-        QStyle::SP_MessageBoxCritical,    QStyle::SP_MessageBoxQuestion,
-        QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_FileDialogDetailedView,
+        QStyle::SP_MessageBoxInformation,
+        QStyle::SP_MessageBoxWarning,
+        QStyle::SP_MessageBoxCritical,
+        QStyle::SP_MessageBoxQuestion,
+        QStyle::SP_ToolBarHorizontalExtensionButton,
+        QStyle::SP_FileDialogDetailedView,
         QStyle::SP_DialogOkButton,
     };
     QWidget ventana;
