@@ -17,7 +17,18 @@ class Collection : public std::enable_shared_from_this<Collection> {
 
 public:
     Collection() = default;
+    // Unkeyed items in the order given (a row of values made in one go).
+    explicit Collection(std::vector<Variant> items) : items_(std::move(items)) {}
+    Collection(const Collection& other);
+    Collection& operator=(const Collection& other);
+    Collection(Collection&&) noexcept = default;
+    Collection& operator=(Collection&&) noexcept = default;
+    ~Collection();
+
     static CollectionPtr create() { return std::make_shared<Collection>(); }
+    static CollectionPtr create(std::vector<Variant> items) {
+        return std::make_shared<Collection>(std::move(items));
+    }
 
     long Count() const { return static_cast<long>(items_.size()); }
 
@@ -69,9 +80,13 @@ public:
     std::string textAt(long index) const { return Item(index).toString(); }
 
 private:
+    struct Keys {
+        std::vector<std::string> given;                 // one per item, "" = none
+        std::unordered_map<std::string, size_t> index;  // folded key -> position (0-based)
+    };
     std::vector<Variant> items_;
-    std::vector<std::string> keys_;  // as given, "" = none; empty while no item has a key
-    std::unordered_map<std::string, size_t> index_;  // folded key -> position (0-based)
+    // Made at the first key: rows of values never pay for keys, and stay small.
+    std::unique_ptr<Keys> keys_;
 };
 
 // The folded form under which keys compare (Spanish upper case).
