@@ -6,21 +6,6 @@
 
 std::string collectionKeyFold(std::string_view key) { return text::ucase(key); }
 
-Collection::Collection(const Collection& other)
-    : std::enable_shared_from_this<Collection>(other),
-      items_(other.items_),
-      keys_(other.keys_ ? std::make_unique<Keys>(*other.keys_) : nullptr) {}
-
-Collection& Collection::operator=(const Collection& other) {
-    if (this != &other) {
-        items_ = other.items_;
-        keys_ = other.keys_ ? std::make_unique<Keys>(*other.keys_) : nullptr;
-    }
-    return *this;
-}
-
-Collection::~Collection() = default;
-
 void Collection::Add(Variant item, const std::string& key, long before, long after) {
     const long count = Count();
     if (before != 0 && after != 0) vbRaise(vberr::InvalidCall);
@@ -33,26 +18,22 @@ void Collection::Add(Variant item, const std::string& key, long before, long aft
     std::string folded;
     if (!key.empty()) {
         folded = collectionKeyFold(key);
-        if (keys_ && keys_->index.count(folded)) vbRaise(vberr::DuplicateKey);
-        if (!keys_) {
-            auto made = std::make_unique<Keys>();
-            made->given.resize(items_.size());
-            keys_ = std::move(made);
-        }
+        if (index_.count(folded)) vbRaise(vberr::DuplicateKey);
     }
+    // Keys are kept only once some item has one: rows of values never pay for them.
+    if (!key.empty() && keys_.empty()) keys_.resize(items_.size());
+    const bool keyed = !key.empty() || !keys_.empty();
     if (pos == items_.size()) {
         // Appending moves no other item, so the index only gains the new key.
         items_.push_back(std::move(item));
-        if (keys_) keys_->given.push_back(key);
+        if (keyed) keys_.push_back(key);
     } else {
         items_.insert(items_.begin() + static_cast<long>(pos), std::move(item));
-        if (keys_) {
-            keys_->given.insert(keys_->given.begin() + static_cast<long>(pos), key);
-            for (auto& entry : keys_->index)
-                if (entry.second >= pos) ++entry.second;
-        }
+        if (keyed) keys_.insert(keys_.begin() + static_cast<long>(pos), key);
+        for (auto& entry : index_)
+            if (entry.second >= pos) ++entry.second;
     }
-    if (!key.empty()) keys_->index.emplace(std::move(folded), pos);
+    if (!key.empty()) index_.emplace(std::move(folded), pos);
 }
 
 Variant& Collection::Item(long index) {
@@ -92,28 +73,27 @@ const Variant& Collection::Item(const Variant& indexOrKey) const {
 bool Collection::Exists(std::string_view key) const { return IndexOf(key) != 0; }
 
 long Collection::IndexOf(std::string_view key) const {
-    if (key.empty() || !keys_ || keys_->index.empty()) return 0;
-    auto it = keys_->index.find(collectionKeyFold(key));
-    return it == keys_->index.end() ? 0 : static_cast<long>(it->second + 1);
+    if (key.empty() || index_.empty()) return 0;
+    auto it = index_.find(collectionKeyFold(key));
+    return it == index_.end() ? 0 : static_cast<long>(it->second + 1);
 }
 
 std::string Collection::KeyAt(long index) const {
     if (index < 1 || index > Count()) vbRaise(vberr::InvalidCall);
-    return keys_ ? keys_->given[static_cast<size_t>(index - 1)] : std::string();
+    return keys_.empty() ? std::string() : keys_[static_cast<size_t>(index - 1)];
 }
 
 void Collection::Remove(long index) {
     if (index < 1 || index > Count()) vbRaise(vberr::InvalidCall);
     size_t pos = static_cast<size_t>(index - 1);
-    if (keys_) {
-        std::vector<std::string>& given = keys_->given;
-        if (!given[pos].empty()) keys_->index.erase(collectionKeyFold(given[pos]));
-        given.erase(given.begin() + static_cast<long>(pos));
-        if (pos != given.size())
-            for (auto& entry : keys_->index)
-                if (entry.second > pos) --entry.second;
+    if (!keys_.empty()) {
+        if (!keys_[pos].empty()) index_.erase(collectionKeyFold(keys_[pos]));
+        keys_.erase(keys_.begin() + static_cast<long>(pos));
     }
     items_.erase(items_.begin() + static_cast<long>(pos));
+    if (pos != items_.size())
+        for (auto& entry : index_)
+            if (entry.second > pos) --entry.second;
 }
 
 void Collection::Remove(std::string_view key) {
@@ -130,5 +110,6 @@ void Collection::Remove(const Variant& indexOrKey) {
 
 void Collection::Clear() {
     items_.clear();
-    keys_.reset();
+    keys_.clear();
+    index_.clear();
 }

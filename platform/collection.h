@@ -17,14 +17,8 @@ class Collection : public std::enable_shared_from_this<Collection> {
 
 public:
     Collection() = default;
-    // Unkeyed items in the order given (a row of values made in one go).
+    // Unkeyed items in the order given: a row of values made in one go.
     explicit Collection(std::vector<Variant> items) : items_(std::move(items)) {}
-    Collection(const Collection& other);
-    Collection& operator=(const Collection& other);
-    Collection(Collection&&) noexcept = default;
-    Collection& operator=(Collection&&) noexcept = default;
-    ~Collection();
-
     static CollectionPtr create() { return std::make_shared<Collection>(); }
     static CollectionPtr create(std::vector<Variant> items) {
         return std::make_shared<Collection>(std::move(items));
@@ -80,13 +74,9 @@ public:
     std::string textAt(long index) const { return Item(index).toString(); }
 
 private:
-    struct Keys {
-        std::vector<std::string> given;                 // one per item, "" = none
-        std::unordered_map<std::string, size_t> index;  // folded key -> position (0-based)
-    };
     std::vector<Variant> items_;
-    // Made at the first key: rows of values never pay for keys, and stay small.
-    std::unique_ptr<Keys> keys_;
+    std::vector<std::string> keys_;  // as given, "" = none; empty while no item has a key
+    std::unordered_map<std::string, size_t> index_;  // folded key -> position (0-based)
 };
 
 // The folded form under which keys compare (Spanish upper case).

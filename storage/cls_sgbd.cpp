@@ -16,23 +16,28 @@ void avisar(const std::string& texto, const std::string& titulo) {
     ui::MsgBox(texto, kCajaInfo, titulo);
 }
 
-// A field's text with its blanks removed, made once from the engine's own value: a text
-// straight from its view, a number or a date through the caller's reused buffer. A number's
-// text has no blanks to remove.
+// A field's text with its blanks removed, made once with its exact size: a text straight
+// from the engine's view, a date through the caller's reused buffer. A number's text has no
+// blanks and fits the string itself.
 std::string textoRecortado(const db::Cell& c, std::string& buffer) {
     switch (c.storage()) {
     case db::Cell::Storage::Null: return std::string();
     case db::Cell::Storage::Text:
-        if (!c.isDate()) return text::trim(c.textView());
-        break;
-    default:
+        if (!c.isDate()) {
+            std::string_view v = c.textView();
+            if (v.empty() || (v.front() != ' ' && v.back() != ' ')) return std::string(v);
+            return text::trim(v);
+        }
         buffer.clear();
         c.appendText(buffer);
-        return buffer;
+        return text::trim(buffer);
+    default: {
+        std::string numero;
+        c.appendText(numero);
+        return numero;
     }
-    buffer.clear();
-    c.appendText(buffer);
-    return text::trim(buffer);
+    }
+    return std::string();
 }
 
 // The fields of the current record at the given positions, each trimmed text handed in
