@@ -17,7 +17,12 @@ class Collection : public std::enable_shared_from_this<Collection> {
 
 public:
     Collection() = default;
+    // Unkeyed items in the order given: a row of values made in one go.
+    explicit Collection(std::vector<Variant> items) : items_(std::move(items)) {}
     static CollectionPtr create() { return std::make_shared<Collection>(); }
+    static CollectionPtr create(std::vector<Variant> items) {
+        return std::make_shared<Collection>(std::move(items));
+    }
 
     long Count() const { return static_cast<long>(items_.size()); }
 

@@ -16,18 +16,48 @@ void avisar(const std::string& texto, const std::string& titulo) {
     ui::MsgBox(texto, kCajaInfo, titulo);
 }
 
-// A field's text with its blanks removed, made once from the engine's own value: a text
-// straight from its view, a number through the caller's reused buffer.
+// A field's text with its blanks removed, made once with its exact size: a text straight
+// from the engine's view, a date through the caller's reused buffer. A number's text has no
+// blanks and fits the string itself.
 std::string textoRecortado(const db::Cell& c, std::string& buffer) {
-    std::string_view v;
-    if (c.storage() == db::Cell::Storage::Text && !c.isDate()) {
-        v = c.textView();
-    } else {
+    switch (c.storage()) {
+    case db::Cell::Storage::Null: return std::string();
+    case db::Cell::Storage::Text:
+        if (!c.isDate()) {
+            std::string_view v = c.textView();
+            if (v.empty() || (v.front() != ' ' && v.back() != ' ')) return std::string(v);
+            return text::trim(v);
+        }
         buffer.clear();
         c.appendText(buffer);
-        v = buffer;
+        return text::trim(buffer);
+    default: {
+        std::string numero;
+        c.appendText(numero);
+        return numero;
     }
-    return text::trim(v);
+    }
+    return std::string();
+}
+
+// The fields of the current record at the given positions, each trimmed text handed in
+// order to poner(text, i). A failure shows its box naming the field being read.
+template <class Poner>
+bool leerCampos(const db::Recordset& p_Rs, const std::vector<std::string>& p_Nombres,
+                const std::vector<int>& p_Posiciones, std::string& buffer, Poner&& poner) {
+    size_t i = 0;
+    try {
+        for (; i < p_Nombres.size(); ++i) {
+            if (p_Posiciones[i] < 0)
+                throw db::DbError(db::ErrItemNotFound, db::errorText(db::ErrItemNotFound));
+            poner(textoRecortado(p_Rs.cell(p_Posiciones[i]), buffer), i);
+        }
+        return true;
+    } catch (...) {
+        std::string campo = i < p_Nombres.size() ? p_Nombres[i] : std::string();
+        avisar(falloActual().descripcion, "booObtenerValores '" + campo + "'");
+        return false;
+    }
 }
 
 // The text of a field into a row's value, reusing the value's own text when it has one.
@@ -93,7 +123,6 @@ bool clsSGBD::booRecuperarDatos_Extendida(db::Database* p_Dtb, Collection& p_Cam
 
         std::vector<std::string> nombres;
         std::vector<int> posiciones;
-        Collection plantilla;
         bool preparado = false;
         while (!rs->eof()) {
             if (!preparado) {
@@ -108,17 +137,23 @@ bool clsSGBD::booRecuperarDatos_Extendida(db::Database* p_Dtb, Collection& p_Cam
                     posiciones.push_back(columnasComoCampos ? static_cast<int>(i - 1)
                                                             : rs->fieldIndex(nombres.back()));
                 }
-                // Positional rows start as a copy of an unkeyed row of empty values, which
-                // spares growing each row value by value.
-                if (!p_booIndexar)
-                    for (size_t k = 0; k < nombres.size(); ++k) plantilla.Add(Variant());
                 preparado = true;
             }
-            auto valores =
-                p_booIndexar ? Collection::create() : std::make_shared<Collection>(plantilla);
-            if (!leerFila(*rs, nombres, posiciones, *valores, p_booIndexar, !p_booIndexar)) {
-                ok = false;
-                break;
+            CollectionPtr valores;
+            if (p_booIndexar) {
+                valores = Collection::create();
+                if (!leerFila(*rs, nombres, posiciones, *valores, true)) {
+                    ok = false;
+                    break;
+                }
+            } else {
+                // A positional row is made from its values in one go.
+                std::vector<Variant> fila;
+                if (!leerFila(*rs, nombres, posiciones, fila)) {
+                    ok = false;
+                    break;
+                }
+                valores = Collection::create(std::move(fila));
             }
             p_Datos.Add(Variant(std::move(valores)));
             rs->moveNext();
@@ -165,27 +200,23 @@ std::string clsSGBD::strConstruirSELECT(const Collection& p_Campos, const Collec
 
 bool clsSGBD::leerFila(const db::Recordset& p_Rs, const std::vector<std::string>& p_Nombres,
                        const std::vector<int>& p_Posiciones, Collection& p_Valores,
-                       bool p_booIndexar, bool p_booSobreescribir) {
-    size_t i = 0;
-    try {
-        if (!p_booSobreescribir) p_Valores.Clear();
-        for (; i < p_Nombres.size(); ++i) {
-            if (p_Posiciones[i] < 0)
-                throw db::DbError(db::ErrItemNotFound, db::errorText(db::ErrItemNotFound));
-            Variant valor(textoRecortado(p_Rs.cell(p_Posiciones[i]), strCelda_));
-            if (p_booSobreescribir)
-                p_Valores.Item(static_cast<long>(i + 1)) = std::move(valor);
-            else if (p_booIndexar)
-                p_Valores.Add(std::move(valor), p_Nombres[i]);
-            else
-                p_Valores.Add(std::move(valor));
-        }
-        return true;
-    } catch (...) {
-        std::string campo = i < p_Nombres.size() ? p_Nombres[i] : std::string();
-        avisar(falloActual().descripcion, "booObtenerValores '" + campo + "'");
-        return false;
-    }
+                       bool p_booIndexar) {
+    p_Valores.Clear();
+    return leerCampos(p_Rs, p_Nombres, p_Posiciones, strCelda_,
+                      [&](std::string&& texto, size_t i) {
+                          if (p_booIndexar)
+                              p_Valores.Add(Variant(std::move(texto)), p_Nombres[i]);
+                          else
+                              p_Valores.Add(Variant(std::move(texto)));
+                      });
+}
+
+bool clsSGBD::leerFila(const db::Recordset& p_Rs, const std::vector<std::string>& p_Nombres,
+                       const std::vector<int>& p_Posiciones, std::vector<Variant>& p_Valores) {
+    p_Valores.reserve(p_Nombres.size());
+    return leerCampos(p_Rs, p_Nombres, p_Posiciones, strCelda_, [&](std::string&& texto, size_t) {
+        p_Valores.emplace_back(std::move(texto));
+    });
 }
 
 bool clsSGBD::booObtenerValores_Extendida(const db::Recordset& p_Rs, Collection& p_Campos,
@@ -201,7 +232,7 @@ bool clsSGBD::booObtenerValores_Extendida(const db::Recordset& p_Rs, Collection&
         avisar(falloActual().descripcion, "booObtenerValores ''");
         return false;
     }
-    return leerFila(p_Rs, nombres, posiciones, p_Valores, p_booIndexar, false);
+    return leerFila(p_Rs, nombres, posiciones, p_Valores, p_booIndexar);
 }
 
 bool clsSGBD::booObtenerValores(const db::Recordset& p_Rs, Collection& p_Campos,

@@ -60,17 +60,19 @@ public:
                           const std::function<bool(Collection&)>& p_Fila);
 
 private:
-    // The values of one record taken at the given column positions; with p_booSobreescribir
-    // they replace, in order, the unkeyed items p_Valores already holds.
+    // The values of one record taken at the given column positions, into p_Valores
+    // (emptied first), keyed by name with p_booIndexar.
     bool leerFila(const db::Recordset& p_Rs, const std::vector<std::string>& p_Nombres,
-                  const std::vector<int>& p_Posiciones, Collection& p_Valores, bool p_booIndexar,
-                  bool p_booSobreescribir);
+                  const std::vector<int>& p_Posiciones, Collection& p_Valores, bool p_booIndexar);
+    // The same values, unkeyed, into an empty vector that becomes one row collection.
+    bool leerFila(const db::Recordset& p_Rs, const std::vector<std::string>& p_Nombres,
+                  const std::vector<int>& p_Posiciones, std::vector<Variant>& p_Valores);
     std::string strListaCampos(const Collection& p_Col);
     bool booComprobarDiseñoTabla(db::Database* p_Dtb, const Variant& p_Item);
 
     std::string strTextoError;
     long lngNumeroError = 0;
-    std::string strCelda_;  // the text of one number or date field, reused
+    std::string strCelda_;  // the text of one date field, reused
 };
 
 // Number and description of the exception being handled (inside a catch block).

@@ -190,6 +190,35 @@ TEST(CollectionSharing, NestedCollectionsAreSharedByReference) {
     EXPECT_EQ(errorOf([&] { (void)copyOfHandle.Item(1).toObject(); }), 424);
 }
 
+TEST(CollectionFromValues, ARowMadeInOneGoBehavesAsOneBuiltItemByItem) {
+    auto row = Collection::create(std::vector<Variant>{Variant("a"), Variant("b"), Variant("c")});
+    ASSERT_EQ(row->Count(), 3);
+    EXPECT_EQ(row->textAt(2), "b");
+    EXPECT_EQ(row->KeyAt(3), "");
+    EXPECT_FALSE(row->Exists("a"));
+
+    // Keys given later reach only their own items; the earlier ones stay unkeyed.
+    row->Add("d", "Clave");
+    row->Add("e", "Otra", 1);
+    EXPECT_EQ(row->IndexOf("CLAVE"), 5);
+    EXPECT_EQ(row->IndexOf("otra"), 1);
+    EXPECT_EQ(row->KeyAt(2), "");
+    EXPECT_EQ(errorOf([&] { row->Add("x", "clave"); }), 457);
+    EXPECT_EQ(row->Count(), 5);
+
+    // A copy is a row of its own.
+    Collection copy = *row;
+    copy.Remove("otra");
+    copy.Item(1L) = Variant("A");
+    EXPECT_EQ(copy.IndexOf("Clave"), 4);
+    EXPECT_EQ(row->textAt(2), "a");
+    EXPECT_EQ(row->IndexOf("Clave"), 5);
+
+    std::string order;
+    for (const Variant& v : *row) order += v.toString();
+    EXPECT_EQ(order, "eabcd");
+}
+
 TEST(CollectionScale, ManyKeyedRowsStayReachable) {
     // A grid load: unkeyed appends and keyed appends, then lookups by key.
     Collection rows;

@@ -354,6 +354,24 @@ TEST_F(StorageTest, ColumnsOfTheSameNameEachGiveTheirOwnValue) {
     EXPECT_EQ(fila(rows, 1), (std::vector<std::string>{"3", "33333333P"}));
 }
 
+TEST_F(StorageTest, ReadFailingPartWayKeepsTheRowsBeforeIt) {
+    // The third record overflows in the engine while it is being stepped to.
+    const std::string sql =
+        "SELECT N, CASE WHEN N < 3 THEN ' ' || N || ' ' "
+        "ELSE abs(-9223372036854775807 - 1) END AS V FROM NUMEROS ORDER BY N";
+    for (bool indexar : {false, true}) {
+        boxes.clear();
+        Collection rows;
+        rows.Add(Variant("antes"));
+        EXPECT_FALSE(bd.booRecuperarDatosSQL(sql, rows, indexar)) << indexar;
+        ASSERT_EQ(rows.Count(), 2) << indexar;
+        EXPECT_EQ(fila(rows, 1), (std::vector<std::string>{"1", "1"})) << indexar;
+        EXPECT_EQ(fila(rows, 2), (std::vector<std::string>{"2", "2"})) << indexar;
+        EXPECT_EQ(rows.collectionAt(2)->KeyAt(2), indexar ? "V" : "") << indexar;
+        EXPECT_EQ(boxes.titles(), std::vector<std::string>{"booRecuperarDatos"}) << indexar;
+    }
+}
+
 TEST_F(StorageTest, IndexedReadKeysByColumnNameAsWell) {
     Collection rows;
     ASSERT_TRUE(
