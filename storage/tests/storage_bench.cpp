@@ -1,5 +1,6 @@
-// Reading 100,000 rows of 20 columns into row collections, against the same rows stepped
-// with the bare SQLite API. Run by hand: build with -DKESTRO_BENCH=ON.
+// Reading 100,000 rows of 20 columns into row collections (and row by row into one reused
+// row), against the same rows stepped with the bare SQLite API. Run by hand: build with
+// -DKESTRO_BENCH=ON.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -36,7 +37,9 @@ const std::string& baseDePrueba() {
                        : c <= 15 ? "i * " + std::to_string(c)
                                  : "i * 125";
         }
-        d->executeScript("CREATE TABLE FILAS (" + columnas + ");"
+        d->executeScript(std::string("INSERT INTO ") + db::Database::QueryTable
+                         + " VALUES ('FILAS_TODAS', '" + kConsulta + "');"
+                         "CREATE TABLE FILAS (" + columnas + ");"
                          "INSERT INTO FILAS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
                          "SELECT i + 1 FROM n WHERE i < " + std::to_string(kFilas) + ") "
                          "SELECT " + valores + " FROM n;");
@@ -57,6 +60,28 @@ void BM_StorageInterface(benchmark::State& state) {
         if (!bd.booRecuperarDatosSQL(kConsulta, filas) || filas.Count() != kFilas)
             state.SkipWithError("read failed");
         benchmark::DoNotOptimize(filas.Count());
+    }
+    state.SetItemsProcessed(state.iterations() * kFilas);
+}
+
+// The same rows through the interface's row-by-row read of a stored query: one row, reused.
+void BM_StorageInterfaceRowByRow(benchmark::State& state) {
+    clsInterfazAlmacDAO36 bd;
+    if (!bd.booConectar(baseDePrueba(), false, true)) {
+        state.SkipWithError("cannot open");
+        return;
+    }
+    Collection parametros;
+    for (auto _ : state) {
+        size_t bytes = 0;
+        long filas = 0;
+        bool ok = bd.booRecorrerQuery("FILAS_TODAS", parametros, [&](Collection& fila) {
+            ++filas;
+            for (const Variant& v : fila) bytes += v.get<std::string>()->size();
+            return true;
+        });
+        if (!ok || filas != kFilas) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(bytes);
     }
     state.SetItemsProcessed(state.iterations() * kFilas);
 }
@@ -116,6 +141,7 @@ void BM_EngineCells(benchmark::State& state) {
 }
 
 BENCHMARK(BM_StorageInterface)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StorageInterfaceRowByRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineCells)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond);
