@@ -71,8 +71,6 @@ void MDI::paintEvent(QPaintEvent* event) {
 void MDI::MostrarMarco() {
     if (booMarco_) return;
     booMarco_ = true;
-    // No screen object "MDI" is a run-time error that reaches start-up.
-    objGestorPantallas->Pantalla(strNombre_)->booInicializarPantalla(*this, strIdioma, true);
     // Without a window manager "maximised" keeps the designed size: fill the screen first.
     if (QScreen* pantalla = screen()) setGeometry(pantalla->availableGeometry());
     showMaximized();
@@ -93,6 +91,9 @@ void MDI::Mostrar() {
 }
 
 void MDI::Form_Load() {
+    // No screen object "MDI" is a run-time error that reaches start-up.
+    objGestorPantallas->Pantalla(strNombre_)->booInicializarPantalla(*this, strIdioma, true);
+
     seleccion_ = crearVentanaSeleccion(nullptr);
     seleccion_->strNifDeclarante(strNifDeclarante);
     seleccion_->strIdioma(strIdioma);
@@ -117,6 +118,11 @@ bool MDI::Form_QueryUnload(bool p_booDelUsuario) {
 }
 
 void MDI::closeEvent(QCloseEvent* event) {
+    // While start-up is still loading there is nothing to close and no catalogue to say so.
+    if (!seleccion_) {
+        event->ignore();
+        return;
+    }
     if (Form_QueryUnload(event->spontaneous())) {
         event->ignore();
         return;

@@ -37,7 +37,7 @@ public:
     std::string strNifDeclarante;
     std::string strIdioma;
 
-    // Shows the frame in the user's language and waits until it has been painted.
+    // Shows the frame and waits until it has been painted.
     void MostrarMarco();
     // Shows the frame if it is not yet, then runs its load, which returns when the selection
     // window has ended.

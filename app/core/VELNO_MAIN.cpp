@@ -35,9 +35,9 @@ int Main() {
     const bool booFallo = !trampa::paso("Main", [] {
         objGestorPantallas = registry::createAs<clsGestorPantallas>(clsGestorPantallas::ClassId);
     });
-    // Only what the main window shows is loaded before it; the rest follows its first paint.
+    // The main window needs only the settings: what is loaded follows its first paint.
     bool booIniciado = false;
-    trampa::paso("Main", [&] { booIniciado = booCargarParaVentanaPrincipal(); });
+    trampa::paso("Main", [&] { booIniciado = booLeerAjustes(); });
     if (!booIniciado || booFallo) {
         cajaFalloInicio();
         LiberarObjetos();
@@ -74,9 +74,9 @@ std::string rutaBaseLocal() { return carpetaPrograma() + "/ZORP_BDL.MDB"; }
 
 }  // namespace
 
-bool booInicializarObjetos() { return booCargarParaVentanaPrincipal() && booCargarResto(); }
+bool booInicializarObjetos() { return booLeerAjustes() && booCargarResto(); }
 
-bool booCargarParaVentanaPrincipal() {
+bool booLeerAjustes() {
     trampa::Pasos lectura("booInicializarObjetos");
     // The whole command line, as received, is the settings file's path.
     std::string ruta = strLineaComandos;
@@ -96,8 +96,11 @@ bool booCargarParaVentanaPrincipal() {
     });
     bool ok = lectura.bien();
     if (text::trim(strNIF).empty() || text::trim(strIdiomaAplicacion).empty()) ok = false;
+    return ok;
+}
 
-    PasosInicio paso(ok);
+bool booCargarResto() {
+    PasosInicio paso(true);
     const std::string rutaLocal = rutaBaseLocal();
     paso([&] {
         objBDLocal = registry::createAs<clsInterfazAlmacDAO36>(clsInterfazAlmacDAO36::ClassId);
@@ -105,6 +108,10 @@ bool booCargarParaVentanaPrincipal() {
         // From here on the engine's failures read in the user's language.
         db::setFailureTexts(textosFalloMotor(objBDLocal->Dtb, strIdiomaAplicacion));
         return true;
+    });
+    paso([&] {
+        objBDEscritura = registry::createAs<clsInterfazAlmacDAO36>(clsInterfazAlmacDAO36::ClassId);
+        return objBDEscritura->booConectar(strBaseDatosEscritura, false, false);
     });
     paso([&] {
         objGestorMensajes = registry::createAs<clsGestorMensajes>(clsGestorMensajes::ClassId);
@@ -115,22 +122,13 @@ bool booCargarParaVentanaPrincipal() {
         instalarTraduccionQt(strIdiomaAplicacion);
         return true;
     });
+    // A file of an earlier version gets what it lacks, or start-up ends here untouched.
+    paso([&] { return booPonerAlDiaBaseEscritura(strBaseDatosEscritura, strIdiomaAplicacion); });
     paso([&] {
         if (!objGestorPantallas)
             throw VbError(vberr::ObjectRequired, vbErrorText(vberr::ObjectRequired));
         return objGestorPantallas->booCargarGestorPantallas(*objBDLocal);
     });
-    return paso.bien();
-}
-
-bool booCargarResto() {
-    PasosInicio paso(true);
-    paso([&] {
-        objBDEscritura = registry::createAs<clsInterfazAlmacDAO36>(clsInterfazAlmacDAO36::ClassId);
-        return objBDEscritura->booConectar(strBaseDatosEscritura, false, false);
-    });
-    // A file of an earlier version gets what it lacks, or start-up ends here untouched.
-    paso([&] { return booPonerAlDiaBaseEscritura(strBaseDatosEscritura, strIdiomaAplicacion); });
     paso([&] {
         objGestorObjetos = registry::createAs<clsgestorObjetos>(clsgestorObjetos::ClassId);
         return objGestorObjetos->booCargarGestorObjetos(*objBDLocal);

@@ -18,11 +18,11 @@
 // The whole start-up; returns when the program is to end (0 after a normal end, 1 after a
 // failed start-up).
 int Main();
-// Every load of start-up: what the main window shows, then the rest.
+// Every load of start-up: the settings, then the rest.
 bool booInicializarObjetos();
-// The settings, the local database, the messages and the screens: what the main window needs.
-bool booCargarParaVentanaPrincipal();
-// The write database, its design, the objects, the SQL builder and the code lists.
+// The settings file: the declarant's NIF, the language and the write database's path.
+bool booLeerAjustes();
+// Both databases, the messages, the screens, the objects, the SQL builder and the code lists.
 bool booCargarResto();
 bool booCargarListas();
 // Reads the first row of a connection into its instances; no storage interface given means

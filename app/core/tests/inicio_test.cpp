@@ -1,8 +1,8 @@
 // Start-up: broken settings and databases give the failure box and nothing else, and leave
 // nothing open; a good start-up opens the main window, which refuses the user's close and
 // ends when its selection window is left.
-#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -13,6 +13,7 @@
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "app/core/MDI.h"
 #include "app/core/VELNO_MAIN.h"
@@ -24,23 +25,35 @@ namespace {
 class Inicio : public EntornoPrograma {};
 
 // Runs f once the main window shows its selection window (start-up shows the frame first).
+// A selection window never seen is a failure, and its window is closed to end the program.
 void alVerLaSeleccion(std::function<void(MDI&)> f) {
     auto* espera = new QTimer;
     espera->setInterval(0);
-    QObject::connect(espera, &QTimer::timeout, [espera, f] {
+    auto desde = std::make_shared<QElapsedTimer>();
+    desde->start();
+    QObject::connect(espera, &QTimer::timeout, [espera, f, desde] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto mdi = qobject_cast<MDI*>(w);
-            if (!mdi || !mdi->isVisible() || !mdi->seleccion()) continue;
-            espera->stop();
-            espera->deleteLater();
-            f(*mdi);
-            return;
+            if (!mdi || !mdi->seleccion()) continue;
+            if (mdi->isVisible()) {
+                espera->stop();
+                espera->deleteLater();
+                f(*mdi);
+                return;
+            }
+            if (desde->elapsed() > 5000) {
+                espera->stop();
+                espera->deleteLater();
+                ADD_FAILURE() << "the main window is hidden under its selection window";
+                mdi->seleccion()->ventana()->close();
+                return;
+            }
         }
     });
     espera->start();
 }
 
-// Notes, at every box, what main window the user sees behind it.
+// Notes, at every box, whether the user sees the main window behind it.
 class CajasConVentana : public ui::MessageBoxService {
 public:
     explicit CajasConVentana(ui::ScriptedMessageBoxes& cajas)
@@ -50,13 +63,13 @@ public:
         std::string visto = "-";
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto mdi = qobject_cast<MDI*>(w);
-            if (!mdi || !mdi->isVisible()) continue;
-            QAction* abrir = mdi->findChild<QAction*>("mnuAbrir_0");
-            visto = abrir ? abrir->text().toStdString() : "?";
+            if (mdi && mdi->isVisible()) visto = "MDI";
         }
         vistos.push_back(visto);
+        if (alMostrar) alMostrar();
         return cajas_.show(text, style, title);
     }
+    std::function<void()> alMostrar;
     std::vector<std::string> vistos;
 
 private:
@@ -332,29 +345,29 @@ TEST_F(Inicio, CierreQueNoEsDelUsuarioTerminaElPrograma) {
     EXPECT_TRUE(globalesVacios());
 }
 
-// The frame is on the screen, in the user's language, before the write database and the rest
-// are loaded; a failure there takes the frame away before the failure box. A failure in the
-// settings or the local database shows no frame at all.
+// The frame is on the screen before the databases and the rest are loaded; a failure there
+// takes the frame away before the failure box. A failure in the settings shows no frame.
 TEST_F(Inicio, LaVentanaPrincipalSeVeAntesDeCargarElResto) {
     struct Caso {
         const char* nombre;
         const char* nif;
-        const char* idioma;
         bool sinBaseEscritura;
-        std::vector<std::string> vistos;  // behind each box, the frame's "Abrir" caption
+        std::vector<std::string> local;
+        std::vector<std::string> vistos;  // behind each box
     };
     const Caso casos[] = {
-        {"NIF en blanco", " ", "C", false, {"-"}},
-        {"sin base de escritura", "12345678Z", "C", true, {"Abrir Facturas", "-"}},
-        {"sin base de escritura, en euskera", "12345678Z", "E", true, {"Fakturak ireki", "-"}},
+        {"NIF en blanco", " ", false, {}, {"-"}},
+        {"sin base de escritura", "12345678Z", true, {}, {"MDI", "-"}},
+        {"falta la tabla de una lista", "12345678Z", false, {"DROP TABLE LISTA_SERIES;"},
+         {"MDI", "-"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         TearDown();
         SetUp();
-        crearBases();
+        crearBases(c.local);
         escritura_.reset();
-        ajustes(c.nif, c.idioma, c.sinBaseEscritura ? carpeta_ + "/no.mdb" : rutaEscritura_);
+        ajustes(c.nif, "C", c.sinBaseEscritura ? carpeta_ + "/no.mdb" : rutaEscritura_);
         cajas_->answer(ui::Cancel);
         CajasConVentana cajas(*cajas_);
         EXPECT_EQ(Main(), 1);
@@ -363,6 +376,35 @@ TEST_F(Inicio, LaVentanaPrincipalSeVeAntesDeCargarElResto) {
         EXPECT_EQ(cajas_->shown().back().text, kTextoFalloInicio);
         EXPECT_TRUE(globalesVacios());
     }
+}
+
+// A close that reaches the frame while start-up is still loading (here: while the box about
+// an earlier version's file is open) is refused without a box, and start-up goes on.
+TEST_F(Inicio, UnCierreMientrasArrancaSeRechaza) {
+    crearBases({}, {"DELETE FROM MSYS_CONSULTAS WHERE NOMBRE LIKE 'SERIES%';"});
+    escritura_.reset();
+    ajustes("12345678Z", "C", rutaEscritura_);
+    CajasConVentana cajas(*cajas_);
+    std::vector<bool> abierta;
+    cajas.alMostrar = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto mdi = qobject_cast<MDI*>(w);
+            if (!mdi || !mdi->isVisible()) continue;
+            mdi->close();
+            abierta.push_back(mdi->isVisible());
+        }
+    };
+    bool vista = false;
+    alVerLaSeleccion([&](MDI& mdi) {
+        vista = true;
+        mdi.findChild<QWidget*>("F_SEL_FAC")->findChild<QPushButton*>("Cmd_0")->click();
+    });
+    EXPECT_EQ(Main(), 0);
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(abierta, std::vector<bool>{true});
+    ASSERT_EQ(cajas_->shown().size(), 1u) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(cajas_->shown()[0].style, ui::OKOnly | ui::Information);
+    EXPECT_TRUE(globalesVacios());
 }
 
 }  // namespace
