@@ -98,15 +98,19 @@ bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto,
 
 namespace {
 template <class T> Variant comoVariant(const T& v) { return Variant(v); }
+template <class T> T valorDe(const Variant& v) { return *v.get<T>(); }
+template <> std::string valorDe<std::string>(const Variant& v) {
+    return v.get<SmallText>()->str();
+}
 }  // namespace
 
-#define RECUPERAR_TIPADO(T)                                                              \
-    bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto,                \
-                                          const std::string& p_strPropiedad, T& p_valor, \
-                                          Collection& p_Objeto) {                        \
-        Variant v = comoVariant(p_valor);                                                \
-        if (recuperar(p_strObjeto, p_strPropiedad, v, p_Objeto)) p_valor = *v.get<T>();  \
-        return false;                                                                    \
+#define RECUPERAR_TIPADO(T)                                                               \
+    bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto,                 \
+                                          const std::string& p_strPropiedad, T& p_valor,  \
+                                          Collection& p_Objeto) {                         \
+        Variant v = comoVariant(p_valor);                                                 \
+        if (recuperar(p_strObjeto, p_strPropiedad, v, p_Objeto)) p_valor = valorDe<T>(v); \
+        return false;                                                                     \
     }
 
 RECUPERAR_TIPADO(std::string)
@@ -158,7 +162,7 @@ bool clsgestorObjetos::booVacio(const std::string& p_strObjeto, const std::strin
         RecuperarValor(p_strObjeto, p_strPropiedad, v, p_Objeto);
         if (tipo == "CUR") return v.get<Currency>()->isZero();
         if (tipo == "LNG") return *v.get<int32_t>() == 0;
-        return text::trim(*v.get<std::string>()).empty();
+        return text::trim(v.get<SmallText>()->view()).empty();
     } catch (const std::exception& e) {
         mostrarError(e, "Comprobar campo vacío");
     }

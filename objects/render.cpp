@@ -24,7 +24,7 @@ bool esCero(const Variant& v) {
     case VarType::Double: return *v.get<double>() == 0.0;
     case VarType::Currency: return v.get<Currency>()->isZero();
     case VarType::String: {
-        auto n = text::toNumber(*v.get<std::string>());
+        auto n = text::toNumber(v.get<SmallText>()->view());
         if (!n) vbRaise(vberr::TypeMismatch);
         return *n == 0.0;
     }
@@ -39,7 +39,7 @@ bool esNumero(const Variant& v) {
     case VarType::Long:
     case VarType::Double:
     case VarType::Currency: return true;
-    case VarType::String: return text::isNumeric(*v.get<std::string>());
+    case VarType::String: return text::isNumeric(v.get<SmallText>()->view());
     default: return false;
     }
 }

@@ -59,14 +59,12 @@ const Variant& Collection::Item(std::string_view key) const {
 }
 
 Variant& Collection::Item(const Variant& indexOrKey) {
-    if (const std::string* key = indexOrKey.get<std::string>())
-        return Item(std::string_view(*key));
+    if (const SmallText* key = indexOrKey.get<SmallText>()) return Item(key->view());
     return Item(static_cast<long>(indexOrKey.toLong()));
 }
 
 const Variant& Collection::Item(const Variant& indexOrKey) const {
-    if (const std::string* key = indexOrKey.get<std::string>())
-        return Item(std::string_view(*key));
+    if (const SmallText* key = indexOrKey.get<SmallText>()) return Item(key->view());
     return Item(static_cast<long>(indexOrKey.toLong()));
 }
 
@@ -103,8 +101,7 @@ void Collection::Remove(std::string_view key) {
 }
 
 void Collection::Remove(const Variant& indexOrKey) {
-    if (const std::string* key = indexOrKey.get<std::string>())
-        return Remove(std::string_view(*key));
+    if (const SmallText* key = indexOrKey.get<SmallText>()) return Remove(key->view());
     Remove(static_cast<long>(indexOrKey.toLong()));
 }
 

@@ -67,8 +67,8 @@ void bindValue(sqlite3* conn, sqlite3_stmt* st, int index, const Variant& v) {
         break;
     }
     case VarType::String: {
-        const std::string& s = *v.get<std::string>();
-        rc = sqlite3_bind_text(st, index, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        std::string_view s = v.get<SmallText>()->view();
+        rc = sqlite3_bind_text(st, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
         break;
     }
     case VarType::Object:

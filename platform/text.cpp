@@ -25,14 +25,14 @@ size_t byteOffset(std::string_view s, long n) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+}  // namespace
+
 std::string_view trimView(std::string_view s) {
     size_t b = s.find_first_not_of(' ');
     if (b == std::string_view::npos) return {};
     size_t e = s.find_last_not_of(' ');
     return s.substr(b, e - b + 1);
 }
-
-}  // namespace
 
 long len(std::string_view s) {
     long n = 0;

@@ -20,6 +20,8 @@ long instr(std::string_view s, std::string_view what, long start = 1);
 
 // Blanks (spaces only) removed, as the platform's Trim does.
 std::string trim(std::string_view s);
+// The same without a copy: a view into s.
+std::string_view trimView(std::string_view s);
 std::string ltrim(std::string_view s);
 std::string rtrim(std::string_view s);
 

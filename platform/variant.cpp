@@ -66,7 +66,7 @@ int64_t toWhole(const Variant& v, int64_t lo, int64_t hi) {
             roundedDivide(v.get<Currency>()->raw(), Currency::Scale, Rounding::HalfEven), lo, hi);
     case VarType::Date: return roundToRange(v.get<Date>()->serial(), lo, hi);
     case VarType::String: {
-        auto n = text::toNumber(*v.get<std::string>());
+        auto n = text::toNumber(v.get<SmallText>()->view());
         if (!n) vbRaise(vberr::TypeMismatch);
         return roundToRange(*n, lo, hi);
     }
@@ -125,7 +125,7 @@ bool Variant::toBool() const {
     case VarType::Currency: return !get<Currency>()->isZero();
     case VarType::Date: return get<Date>()->serial() != 0;
     case VarType::String: {
-        const std::string& s = *get<std::string>();
+        std::string_view s = get<SmallText>()->view();
         std::string t = text::ucase(text::trim(s));
         if (t == "TRUE") return true;
         if (t == "FALSE") return false;
@@ -155,7 +155,7 @@ double Variant::toDouble() const {
     case VarType::Currency: return get<Currency>()->toDouble();
     case VarType::Date: return get<Date>()->serial();
     case VarType::String: {
-        auto n = text::toNumber(*get<std::string>());
+        auto n = text::toNumber(get<SmallText>()->view());
         if (!n) vbRaise(vberr::TypeMismatch);
         return *n;
     }
@@ -174,7 +174,7 @@ Currency Variant::toCurrency() const {
     case VarType::Date: return Currency::fromDouble(get<Date>()->serial(), Rounding::HalfEven);
     case VarType::String: {
         // Read from the text itself, so no binary fraction creeps into the amount.
-        auto norm = text::normalizeNumber(*get<std::string>());
+        auto norm = text::normalizeNumber(get<SmallText>()->view());
         if (!norm) vbRaise(vberr::TypeMismatch);
         auto c = Currency::parse(*norm, Rounding::HalfEven);
         if (!c) vbRaise(vberr::Overflow);
@@ -189,7 +189,7 @@ Date Variant::toDate() const {
     case VarType::Empty: return Date();
     case VarType::Date: return *get<Date>();
     case VarType::String: {
-        auto d = Date::parse(*get<std::string>());
+        auto d = Date::parse(get<SmallText>()->str());
         if (!d) vbRaise(vberr::TypeMismatch);
         return *d;
     }
@@ -212,7 +212,7 @@ std::string Variant::toString() const {
     case VarType::Double: return formatDouble(*get<double>());
     case VarType::Currency: return get<Currency>()->toDbText();
     case VarType::Date: return get<Date>()->toDisplay();
-    case VarType::String: return *get<std::string>();
+    case VarType::String: return get<SmallText>()->str();
     default: vbRaise(vberr::TypeMismatch);
     }
 }

@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "platform/currency.h"
 #include "platform/date.h"
+#include "platform/small_text.h"
 
 // Base of every object a variant or a collection can hold (library classes, window objects).
 class Object {
@@ -43,9 +46,9 @@ public:
     Variant(double d) : v_(d) {}
     Variant(Currency c) : v_(c) {}
     Variant(Date d) : v_(d) {}
-    Variant(const std::string& s) : v_(s) {}
-    Variant(std::string&& s) : v_(std::move(s)) {}
-    Variant(const char* s) : v_(std::string(s ? s : "")) {}
+    Variant(const std::string& s) : v_(SmallText(s)) {}
+    Variant(std::string_view s) : v_(SmallText(s)) {}
+    Variant(const char* s) : v_(SmallText(s ? std::string_view(s) : std::string_view())) {}
     Variant(ObjectPtr o) : v_(std::move(o)) {}
     Variant(CollectionPtr c) : v_(std::move(c)) {}
     // Any shared object converts to an Object variant.
@@ -83,10 +86,19 @@ public:
     ObjectPtr toObject() const;          // error 424 unless an Object
     CollectionPtr toCollection() const;  // error 424 unless a Collection
 
-    // Typed access without conversion (nullptr when the variant holds another type).
+    // Typed access without conversion (nullptr when the variant holds another type); a text
+    // is held as a SmallText.
     template <class T> const T* get() const { return std::get_if<T>(&v_); }
     // The same for changing the value in place (a reused row overwrites its texts).
     template <class T> T* get() { return std::get_if<T>(&v_); }
+
+    // Whether the variant holds a T without conversion (a text for std::string).
+    template <class T> bool holds() const {
+        if constexpr (std::is_same_v<T, std::string>)
+            return std::holds_alternative<SmallText>(v_);
+        else
+            return std::holds_alternative<T>(v_);
+    }
 
     // Equality of type and value (strings compared exactly).
     bool operator==(const Variant& o) const;
@@ -99,7 +111,7 @@ private:
         bool operator==(const MissingTag&) const { return true; }
     };
     std::variant<std::monostate, NullTag, MissingTag, bool, int16_t, int32_t, double, Currency,
-                 Date, std::string, ObjectPtr, CollectionPtr>
+                 Date, SmallText, ObjectPtr, CollectionPtr>
         v_;
 };
 

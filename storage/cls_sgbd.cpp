@@ -16,32 +16,23 @@ void avisar(const std::string& texto, const std::string& titulo) {
     ui::MsgBox(texto, kCajaInfo, titulo);
 }
 
-// A field's text with its blanks removed, made once with its exact size: a text straight
-// from the engine's view, a date through the caller's reused buffer. A number's text has no
-// blanks and fits the string itself.
-std::string textoRecortado(const db::Cell& c, std::string& buffer) {
+// A field's text with its blanks removed, as a view: of the engine's own text, or of the
+// caller's reused buffer for any other value. Valid until the next field is read.
+std::string_view textoRecortado(const db::Cell& c, std::string& buffer) {
     switch (c.storage()) {
-    case db::Cell::Storage::Null: return std::string();
+    case db::Cell::Storage::Null: return {};
     case db::Cell::Storage::Text:
-        if (!c.isDate()) {
-            std::string_view v = c.textView();
-            if (v.empty() || (v.front() != ' ' && v.back() != ' ')) return std::string(v);
-            return text::trim(v);
-        }
-        buffer.clear();
-        c.appendText(buffer);
-        return text::trim(buffer);
-    default: {
-        std::string numero;
-        c.appendText(numero);
-        return numero;
+        if (!c.isDate()) return text::trimView(c.textView());
+        break;
+    default: break;
     }
-    }
-    return std::string();
+    buffer.clear();
+    c.appendText(buffer);
+    return text::trimView(buffer);
 }
 
 // The fields of the current record at the given positions, each trimmed text handed in
-// order to poner(text, i). A failure shows its box naming the field being read.
+// order to poner(view, i). A failure shows its box naming the field being read.
 template <class Poner>
 bool leerCampos(const db::Recordset& p_Rs, const std::vector<std::string>& p_Nombres,
                 const std::vector<int>& p_Posiciones, std::string& buffer, Poner&& poner) {
@@ -60,14 +51,21 @@ bool leerCampos(const db::Recordset& p_Rs, const std::vector<std::string>& p_Nom
     }
 }
 
-// The text of a field into a row's value, reusing the value's own text when it has one.
-void ponerTexto(Variant& destino, const db::Cell& c) {
-    if (std::string* s = destino.get<std::string>()) {
-        s->clear();
-        c.appendText(*s);
+// The text of a field into a row's value, reusing the value's own text when it has one: a
+// text straight from the engine's view, any other value through the caller's buffer.
+void ponerTexto(Variant& destino, const db::Cell& c, std::string& buffer) {
+    std::string_view v;
+    if (c.storage() == db::Cell::Storage::Text && !c.isDate()) {
+        v = c.textView();
     } else {
-        destino = Variant(c.text());
+        buffer.clear();
+        c.appendText(buffer);
+        v = buffer;
     }
+    if (SmallText* s = destino.get<SmallText>())
+        s->assign(v);
+    else
+        destino = Variant(v);
 }
 
 }  // namespace
@@ -203,20 +201,19 @@ bool clsSGBD::leerFila(const db::Recordset& p_Rs, const std::vector<std::string>
                        bool p_booIndexar) {
     p_Valores.Clear();
     return leerCampos(p_Rs, p_Nombres, p_Posiciones, strCelda_,
-                      [&](std::string&& texto, size_t i) {
+                      [&](std::string_view texto, size_t i) {
                           if (p_booIndexar)
-                              p_Valores.Add(Variant(std::move(texto)), p_Nombres[i]);
+                              p_Valores.Add(Variant(texto), p_Nombres[i]);
                           else
-                              p_Valores.Add(Variant(std::move(texto)));
+                              p_Valores.Add(Variant(texto));
                       });
 }
 
 bool clsSGBD::leerFila(const db::Recordset& p_Rs, const std::vector<std::string>& p_Nombres,
                        const std::vector<int>& p_Posiciones, std::vector<Variant>& p_Valores) {
     p_Valores.reserve(p_Nombres.size());
-    return leerCampos(p_Rs, p_Nombres, p_Posiciones, strCelda_, [&](std::string&& texto, size_t) {
-        p_Valores.emplace_back(std::move(texto));
-    });
+    return leerCampos(p_Rs, p_Nombres, p_Posiciones, strCelda_,
+                      [&](std::string_view texto, size_t) { p_Valores.emplace_back(texto); });
 }
 
 bool clsSGBD::booObtenerValores_Extendida(const db::Recordset& p_Rs, Collection& p_Campos,
@@ -375,7 +372,7 @@ bool clsSGBD::booRecorrerQuery(db::Database* p_Dtb, const std::string& p_strNomb
         if (!motor([&] {
                 fin = rs->eof();
                 for (int c = 0; !fin && c < rs->fieldCount(); ++c)
-                    ponerTexto(fila.Item(static_cast<long>(c + 1)), rs->cell(c));
+                    ponerTexto(fila.Item(static_cast<long>(c + 1)), rs->cell(c), strCelda_);
             }))
             return false;
         if (fin || !p_Fila(fila)) return true;

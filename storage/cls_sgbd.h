@@ -72,7 +72,7 @@ private:
 
     std::string strTextoError;
     long lngNumeroError = 0;
-    std::string strCelda_;  // the text of one date field, reused
+    std::string strCelda_;  // the text of one field that is no stored text, reused
 };
 
 // Number and description of the exception being handled (inside a catch block).

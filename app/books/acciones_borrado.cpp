@@ -22,7 +22,7 @@ using lecturas::instancia;
 // when it cannot read it, so a property missing from the instance, or of another type,
 // raises here instead.
 template <class T> T leida(const char* tipo, const char* propiedad, Collection& inst) {
-    if (!inst.Exists(propiedad) || !inst.Item(propiedad).get<T>()) {
+    if (!inst.Exists(propiedad) || !inst.Item(propiedad).holds<T>()) {
         throw VbError(vberr::InvalidCall,
                       strMensajeFallo(51, std::string(tipo) + "." + propiedad));
     }

@@ -144,10 +144,10 @@ bool cifra(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-Currency importe(const std::string& p_strTexto) {
+Currency importe(std::string_view p_strTexto) {
     // The database's texts: an optional minus, up to 14 digits, an optional point and up to
     // four decimals. Half a cent or more rounds up, on the amount without its sign.
-    const std::string& t = p_strTexto;
+    std::string_view t = p_strTexto;
     if (t.empty()) return Currency();
     size_t i = t[0] == '-' ? 1 : 0;
     const size_t inicio = i;
@@ -165,7 +165,7 @@ Currency importe(const std::string& p_strTexto) {
             decimales[d] = c - '0';
         }
     }
-    if (!valido) return BFG_FOR::curBAS_VAL(t, "E");
+    if (!valido) return BFG_FOR::curBAS_VAL(std::string(t), "E");
     int64_t centimos = unidades * 100 + decimales[0] * 10 + decimales[1];
     if (decimales[2] >= 5) ++centimos;
     if (inicio == 1) centimos = -centimos;
@@ -206,11 +206,11 @@ bool CamposFila::existe(Collection& p_Fila, std::string_view p_strCampo) {
     return posicion(p_Fila, p_strCampo) > 0;
 }
 
-const std::string& CamposFila::texto(Collection& p_Fila, std::string_view p_strCampo) {
+std::string_view CamposFila::texto(Collection& p_Fila, std::string_view p_strCampo) {
     const long p = posicion(p_Fila, p_strCampo);
     // Raises as the row's look-up does for a field it lacks.
     const Variant& v = p > 0 ? p_Fila.Item(p) : p_Fila.Item(p_strCampo);
-    if (const std::string* s = v.get<std::string>()) return *s;
+    if (const SmallText* s = v.get<SmallText>()) return s->view();
     otro_ = v.toString();
     return otro_;
 }

@@ -69,7 +69,7 @@ std::string tasa(const std::string& p_strBaseDatos);
 
 // An amount of a row's text, exactly as BFG_FOR::curBAS_VAL(text, "E") reads it; the plain
 // texts the database gives are read directly, any other by that routine.
-Currency importe(const std::string& p_strTexto);
+Currency importe(std::string_view p_strTexto);
 // An amount as BFG_FOR::strCurrencyVAL_PAN(amount, "E") shows it ("" for zero), without
 // its round trips through texts when the amount has no more than two decimals.
 std::string pantalla(Currency p_curValor);
@@ -79,7 +79,8 @@ std::string pantalla(Currency p_curValor);
 // run). A field the row lacks raises error 5, as the row's own look-up does.
 class CamposFila {
 public:
-    const std::string& texto(Collection& p_Fila, std::string_view p_strCampo);
+    // Valid until the row changes or the next call for a value that is no text.
+    std::string_view texto(Collection& p_Fila, std::string_view p_strCampo);
     bool existe(Collection& p_Fila, std::string_view p_strCampo);
 
 private:

@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/collection.h"
 #include "platform/tests/error_capture.h"
@@ -201,6 +204,50 @@ TEST(VariantTypes, NamesAndEquality) {
     EXPECT_EQ(held.toObject(), thing);
     EXPECT_EQ(std::dynamic_pointer_cast<Thing>(held.toObject())->n, 3);
     EXPECT_EQ(Variant(col).toCollection(), col);
+}
+
+// A text is held in place up to its limit and on the heap past it: both sides of the limit,
+// bytes that are not characters, copies and moves that leave each text its own, and a
+// reused text that keeps its block or goes back in place.
+TEST(VariantText, TextsOnBothSidesOfTheInPlaceLimit) {
+    const std::string nul("a\0b", 3);
+    const std::vector<std::string> textos = {
+        "",
+        "a",
+        nul,
+        std::string(SmallText::InPlace - 1, 'x'),
+        std::string(SmallText::InPlace, 'y'),
+        std::string(SmallText::InPlace + 1, 'z'),
+        "Zuzentzaileak ñ áéíóú " + std::string(100, 'w'),
+    };
+    EXPECT_EQ(sizeof(Variant), 32u);
+    for (const std::string& t : textos) {
+        SCOPED_TRACE(t.size());
+        Variant v(t);
+        ASSERT_TRUE(v.isString());
+        EXPECT_EQ(v.toString(), t);
+        EXPECT_EQ(Variant(std::string_view(t)), v);
+        Variant copia = v;
+        Variant movida = std::move(copia);
+        EXPECT_EQ(movida.toString(), t);
+        EXPECT_EQ(v.toString(), t);
+        for (const std::string& otro : textos) {
+            Variant w(t);
+            w.get<SmallText>()->assign(otro);
+            EXPECT_EQ(w.toString(), otro);
+            w = Variant(t);
+            EXPECT_EQ(w.toString(), t);
+            w = v;
+            w.get<SmallText>()->assign(w.get<SmallText>()->view());
+            EXPECT_EQ(w.toString(), t);
+        }
+    }
+    // A longer text reuses its block for another that fits it.
+    Variant largo(std::string(60, 'l'));
+    const char* bloque = largo.get<SmallText>()->view().data();
+    largo.get<SmallText>()->assign(std::string(40, 'm'));
+    EXPECT_EQ(largo.get<SmallText>()->view().data(), bloque);
+    EXPECT_EQ(largo.toString(), std::string(40, 'm'));
 }
 
 }  // namespace

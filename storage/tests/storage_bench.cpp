@@ -77,7 +77,7 @@ void BM_StorageInterfaceRowByRow(benchmark::State& state) {
         long filas = 0;
         bool ok = bd.booRecorrerQuery("FILAS_TODAS", parametros, [&](Collection& fila) {
             ++filas;
-            for (const Variant& v : fila) bytes += v.get<std::string>()->size();
+            for (const Variant& v : fila) bytes += v.get<SmallText>()->size();
             return true;
         });
         if (!ok || filas != kFilas) state.SkipWithError("read failed");
