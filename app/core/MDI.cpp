@@ -74,8 +74,8 @@ void MDI::MostrarMarco() {
     // Without a window manager "maximised" keeps the designed size: fill the screen first.
     if (QScreen* pantalla = screen()) setGeometry(pantalla->availableGeometry());
     showMaximized();
-    // The frame reaches the screen before the rest of start-up; the user's keys and clicks
-    // wait until it has. A frame that is never exposed does not hold start-up long.
+    // The frame reaches the screen before the rest of start-up; keys and clicks meanwhile are
+    // kept for the selection window. A frame that is never exposed does not hold start-up long.
     QTimer limite;
     limite.setSingleShot(true);
     limite.start(kEsperaPrimerPintadoMs);

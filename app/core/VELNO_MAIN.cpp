@@ -53,27 +53,6 @@ int Main() {
     return 0;
 }
 
-namespace {
-
-// Runs the start-up's steps in order: each connection and manager needs the ones before it,
-// so the first failure ends the run.
-class PasosInicio {
-public:
-    explicit PasosInicio(bool p_booBien) : ok_(p_booBien) {}
-    template <class F> void operator()(F&& f) {
-        if (!ok_) return;
-        if (!trampa::paso("booInicializarObjetos", [&] { ok_ = f(); })) ok_ = false;
-    }
-    bool bien() const { return ok_; }
-
-private:
-    bool ok_;
-};
-
-std::string rutaBaseLocal() { return carpetaPrograma() + "/ZORP_BDL.MDB"; }
-
-}  // namespace
-
 bool booInicializarObjetos() { return booLeerAjustes() && booCargarResto(); }
 
 bool booLeerAjustes() {
@@ -100,8 +79,13 @@ bool booLeerAjustes() {
 }
 
 bool booCargarResto() {
-    PasosInicio paso(true);
-    const std::string rutaLocal = rutaBaseLocal();
+    // Each connection and manager needs the ones before it: the first failure ends the run.
+    bool ok = true;
+    auto paso = [&](auto&& f) {
+        if (!ok) return;
+        if (!trampa::paso("booInicializarObjetos", [&] { ok = f(); })) ok = false;
+    };
+    std::string rutaLocal = carpetaPrograma() + "/ZORP_BDL.MDB";
     paso([&] {
         objBDLocal = registry::createAs<clsInterfazAlmacDAO36>(clsInterfazAlmacDAO36::ClassId);
         if (!objBDLocal->booConectar(rutaLocal, false, false)) return false;
@@ -146,7 +130,7 @@ bool booCargarResto() {
         objGeneradorSQL->ObtenerDisenoBD(diseno);
         return objBDEscritura->booValidarDiseñoBaseDatos(diseno).toBool();
     });
-    return paso.bien();
+    return ok;
 }
 
 bool booCargarListas() {
