@@ -38,7 +38,6 @@ public:
         return {heapData(), heapSize()};
     }
     size_t size() const noexcept { return onHeap() ? heapSize() : raw_[kTag]; }
-    bool empty() const noexcept { return size() == 0; }
     std::string str() const { return std::string(view()); }
 
     // Replaces the text, keeping the heap block when the new one fits it.

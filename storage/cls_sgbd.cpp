@@ -16,19 +16,18 @@ void avisar(const std::string& texto, const std::string& titulo) {
     ui::MsgBox(texto, kCajaInfo, titulo);
 }
 
-// A field's text with its blanks removed, as a view: of the engine's own text, or of the
-// caller's reused buffer for any other value. Valid until the next field is read.
-std::string_view textoRecortado(const db::Cell& c, std::string& buffer) {
-    switch (c.storage()) {
-    case db::Cell::Storage::Null: return {};
-    case db::Cell::Storage::Text:
-        if (!c.isDate()) return text::trimView(c.textView());
-        break;
-    default: break;
-    }
+// A field's text as a view: of the engine's own text, or of the caller's reused buffer for
+// any other value. Valid until the next field is read.
+std::string_view textoCelda(const db::Cell& c, std::string& buffer) {
+    if (c.storage() == db::Cell::Storage::Text && !c.isDate()) return c.textView();
     buffer.clear();
     c.appendText(buffer);
-    return text::trimView(buffer);
+    return buffer;
+}
+
+// The same with its blanks removed.
+std::string_view textoRecortado(const db::Cell& c, std::string& buffer) {
+    return text::trimView(textoCelda(c, buffer));
 }
 
 // The fields of the current record at the given positions, each trimmed text handed in
@@ -51,17 +50,9 @@ bool leerCampos(const db::Recordset& p_Rs, const std::vector<std::string>& p_Nom
     }
 }
 
-// The text of a field into a row's value, reusing the value's own text when it has one: a
-// text straight from the engine's view, any other value through the caller's buffer.
+// The text of a field into a row's value, reusing the value's own text when it has one.
 void ponerTexto(Variant& destino, const db::Cell& c, std::string& buffer) {
-    std::string_view v;
-    if (c.storage() == db::Cell::Storage::Text && !c.isDate()) {
-        v = c.textView();
-    } else {
-        buffer.clear();
-        c.appendText(buffer);
-        v = buffer;
-    }
+    std::string_view v = textoCelda(c, buffer);
     if (SmallText* s = destino.get<SmallText>())
         s->assign(v);
     else
