@@ -5,6 +5,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -87,11 +91,63 @@ std::string copyName(const std::string& path) {
     }
 }
 
-void syncPath(const std::string& path, int flags) {
-    int fd = ::open(path.c_str(), flags);
+void syncFolder(const std::string& file) {
+    std::string folder = fs::path(file).parent_path().string();
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// The file as it stands, read through the engine's own handle of the connection that holds
+// the write lock: opening the file a second time and closing it would drop the process's
+// locks on it. The copy is written through the engine's file layer under `partial`, synced,
+// and only then given its name `copy`, so that a file under that name is always whole.
+CopyFailure writeCopy(sqlite3* conn, const std::string& partial, const std::string& copy) {
+    sqlite3_file* from = nullptr;
+    sqlite3_vfs* vfs = nullptr;
+    if (sqlite3_file_control(conn, "main", SQLITE_FCNTL_FILE_POINTER, &from) != SQLITE_OK
+        || sqlite3_file_control(conn, "main", SQLITE_FCNTL_VFS_POINTER, &vfs) != SQLITE_OK
+        || !from || !from->pMethods || !vfs)
+        return CopyFailure::WriteFailed;
+    std::unique_ptr<char, void (*)(char*)> name(
+        const_cast<char*>(sqlite3_create_filename(partial.c_str(), "", "", 0, nullptr)),
+        [](char* n) { sqlite3_free_filename(n); });
+    std::vector<std::max_align_t> room(static_cast<size_t>(vfs->szOsFile)
+                                           / sizeof(std::max_align_t) + 1);
+    auto* to = reinterpret_cast<sqlite3_file*>(room.data());
+    int got = 0;
+    int rc = vfs->xOpen(vfs, name.get(), to,
+                        SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                            | SQLITE_OPEN_EXCLUSIVE,
+                        &got);
+    if (rc != SQLITE_OK) {
+        if (to->pMethods) to->pMethods->xClose(to);
+        return rc == SQLITE_FULL ? CopyFailure::DiskFull : CopyFailure::CannotCreate;
+    }
+    auto failed = [&](int code) {
+        to->pMethods->xClose(to);
+        ::unlink(partial.c_str());
+        return code == SQLITE_FULL ? CopyFailure::DiskFull : CopyFailure::WriteFailed;
+    };
+    sqlite3_int64 size = 0;
+    if ((rc = from->pMethods->xFileSize(from, &size)) != SQLITE_OK) return failed(rc);
+    std::vector<char> block(64 * 1024);
+    for (sqlite3_int64 at = 0; at < size;) {
+        int n = static_cast<int>(std::min<sqlite3_int64>(size - at, block.size()));
+        if ((rc = from->pMethods->xRead(from, block.data(), n, at)) != SQLITE_OK) return failed(rc);
+        if ((rc = to->pMethods->xWrite(to, block.data(), n, at)) != SQLITE_OK) return failed(rc);
+        at += n;
+    }
+    if ((rc = to->pMethods->xSync(to, SQLITE_SYNC_FULL)) != SQLITE_OK) return failed(rc);
+    to->pMethods->xClose(to);
+    if (::rename(partial.c_str(), copy.c_str()) != 0) {
+        int code = errno == ENOSPC ? SQLITE_FULL : SQLITE_IOERR;
+        ::unlink(partial.c_str());
+        return code == SQLITE_FULL ? CopyFailure::DiskFull : CopyFailure::WriteFailed;
+    }
+    syncFolder(copy);
+    return CopyFailure::None;
 }
 
 // A step of the change: what it adds and the statement that adds it.
@@ -101,7 +157,12 @@ struct Step {
     std::vector<std::string> values;
 };
 
+// The books' own tables, as every version of the write database had them.
+const char* const kBooksTables[] = {"DECLARANTE", "EMITIDAS", "RECIBIDAS", "RECTIFICADAS"};
+
 }  // namespace
+
+std::string partialCopyName(const std::string& path) { return path + ".copia.tmp"; }
 
 DesignUpgrade upgradeDesign(const std::string& path, const std::string& designSql) {
     // The design as the program carries it, in a database of its own in memory.
@@ -128,7 +189,15 @@ DesignUpgrade upgradeDesign(const std::string& path, const std::string& designSq
         }
     } guard{*file};
 
+    // No other upgrade of this file runs while the lock is held: a partial copy is a kill's.
+    if (::unlink(partialCopyName(path).c_str()) == 0) syncFolder(path);
+
     std::set<std::string> tables = names(c, "SELECT name FROM sqlite_schema WHERE type = 'table'");
+    for (const char* own : kBooksTables) {
+        if (tables.count(own)) continue;
+        result.notWriteDatabase = true;
+        return result;
+    }
     for (const auto& t : rows(ref.get(),
                               "SELECT name, sql FROM sqlite_schema "
                               "WHERE type = 'table' AND name NOT LIKE 'sqlite%'")) {
@@ -199,9 +268,8 @@ DesignUpgrade upgradeDesign(const std::string& path, const std::string& designSq
 
     // The file as it was, beside it, before any page of it changes.
     std::string copy = copyName(path);
-    fs::copy_file(path, copy);
-    syncPath(copy, O_RDONLY);
-    syncPath(fs::path(copy).parent_path().string(), O_RDONLY | O_DIRECTORY);
+    result.copyFailure = writeCopy(c, partialCopyName(path), copy);
+    if (result.copyFailure != CopyFailure::None) return result;
 
     for (const Step& s : steps) {
         try {
@@ -220,16 +288,15 @@ DesignUpgrade upgradeDesign(const std::string& path, const std::string& designSq
             result.refused.push_back(item);
         }
     }
-    std::error_code ec;
     if (!result.refused.empty()) {
         result.added.clear();
-        fs::remove(copy, ec);
+        ::unlink(copy.c_str());
         return result;
     }
     try {
         file->execute("COMMIT");
     } catch (...) {
-        fs::remove(copy, ec);
+        ::unlink(copy.c_str());
         throw;
     }
     guard.open = false;

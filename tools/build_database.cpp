@@ -1,10 +1,16 @@
 // Building a database file from SQL script files, all or nothing.
 #include "tools/build_database.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <algorithm>
 
 #include "platform/db.h"
 #include "platform/text.h"
@@ -22,6 +28,24 @@ bool readFile(const std::string& path, std::string& text) {
     ss << in.rdbuf();
     text = ss.str();
     return !in.bad();
+}
+
+// The file's data on the disk, so that a power cut after the rename cannot leave its name on
+// a file of missing pages. "" or the reason.
+std::string synced(const std::string& path, bool folder) {
+    int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        std::string why = path + ": cannot sync: " + std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        return why;
+    }
+    ::close(fd);
+    return "";
+}
+
+std::string folderOf(const std::string& path) {
+    std::string folder = fs::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
 }
 
 }  // namespace
@@ -93,9 +117,26 @@ std::string buildDatabase(const std::string& target, const std::vector<std::stri
                 for (const std::string& table : options.keepTables) carryOver(*db, table);
                 db->detach("ANTERIOR");
             }
+            // The rows kept are the user's: a new file without their table never replaces one.
+            for (const std::string& table : options.keepTables) {
+                if (db->hasTable(table)) continue;
+                db.reset();
+                fs::remove(side, ec);
+                return target + ": the new file has no table " + table + " to keep";
+            }
             db->close();
         }
-        fs::rename(side, target);
+        // The side file was written without syncs: it is synced whole before it takes the
+        // name, and the folder after, so that the rename itself survives a power cut.
+        std::string failure = synced(side, false);
+        if (failure.empty() && std::rename(side.c_str(), target.c_str()) != 0)
+            failure = target + ": cannot replace the file: " + std::strerror(errno);
+        if (!failure.empty()) {
+            fs::remove(side, ec);
+            return failure;
+        }
+        failure = synced(folderOf(target), true);
+        if (!failure.empty()) return failure;
     } catch (const VbError& e) {
         fs::remove(side, ec);
         return target + ": " + e.boxText();

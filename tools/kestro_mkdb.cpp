@@ -1,6 +1,7 @@
 // kestro_mkdb [--keep TABLE]... <db> <file.sql>...: creates a database and runs each SQL file
-// in order. With --keep, an existing <db> is replaced and the rows of each TABLE are carried
-// over from it (the rows the user can change survive a rebuild).
+// in order (one at least). With --keep, an existing <db> is replaced and the rows of each TABLE
+// are carried over from it (the rows the user can change survive a rebuild); a new file
+// without a kept table replaces nothing.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ int main(int argc, char** argv) {
         options.keepTables.push_back(args[i + 1]);
         i += 2;
     }
-    if (i >= args.size() || args[i].empty() || args[i][0] == '-') {
+    // Without a script there is nothing to build: with --keep it would replace the file with
+    // an empty one.
+    if (i + 1 >= args.size() || args[i].empty() || args[i][0] == '-') {
         std::fprintf(stderr, "usage: kestro_mkdb [--keep TABLE]... <new.db> <file.sql>...\n");
         return 2;
     }

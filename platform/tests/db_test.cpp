@@ -705,9 +705,30 @@ TEST_F(DbTest, MkdbKeepsTheUsersRowsWhenItReplacesADatabase) {
     };
     // The old file's rows stand for the keys both have; "09" is gone, "03" is new.
     EXPECT_EQ(dump(), "01=REC/REC;02=NUEVA/BERRIA;03=ANT/ANT;v2;");
+    // A failing script, no script at all (a usage error), and scripts that make no kept
+    // table: each refused, the old file as it was.
     std::string bad = write("20_bad.sql", "INSERT INTO NADA VALUES (1);\n");
-    EXPECT_NE(run(keep + "'" + v2 + "' '" + bad + "'" + quiet), 0);
-    EXPECT_EQ(dump(), "01=REC/REC;02=NUEVA/BERRIA;03=ANT/ANT;v2;");
+    std::string otra = write("30_otra.sql", "CREATE TABLE OTRA (X TEXT);\n");
+    struct Caso {
+        const char* nombre;
+        std::string orden;
+        int salida;  // -1: any failure
+    };
+    const Caso casos[] = {
+        {"a failing script", keep + "'" + v2 + "' '" + bad + "'", -1},
+        {"no script", tool + " --keep LISTA '" + out + "'", 2},
+        {"no kept table in the new file", tool + " --keep LISTA '" + out + "' '" + otra + "'", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        int salida = run(c.orden + quiet);
+        if (c.salida < 0)
+            EXPECT_NE(salida, 0);
+        else
+            EXPECT_EQ(salida, c.salida);
+        EXPECT_EQ(dump(), "01=REC/REC;02=NUEVA/BERRIA;03=ANT/ANT;v2;");
+        EXPECT_FALSE(std::filesystem::exists(out + ".part"));
+    }
 }
 
 TEST_F(DbTest, NewdbDemoMakesADatabaseAndSettingsThatPointAtIt) {

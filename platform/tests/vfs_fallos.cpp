@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string>
 
 namespace vfs_fallos {
 
@@ -15,19 +16,35 @@ sqlite3_vfs capa{};
 sqlite3_io_methods metodos{};
 long morirEn = 0;
 long vistos = 0;
+std::string finalFallo;
+long fallarEnCambio = 0;
+long cambiosMarcados = 0;
+int codigoFallo = SQLITE_OK;
+std::string finalNegado;
 std::vector<Borrado> lista;
 
 struct Fichero {
     sqlite3_file base;  // our methods
     sqlite3_file* dentro;
+    bool marcado;  // its changes are counted for fallarEn
 };
 
-void cambio() {
+bool terminaEn(const char* nombre, const std::string& final) {
+    std::string n = nombre ? nombre : "";
+    return !final.empty() && n.size() >= final.size()
+           && n.compare(n.size() - final.size(), final.size(), final) == 0;
+}
+
+// SQLITE_OK when the change goes on.
+int cambio(bool contado = false) {
     ++vistos;
     if (morirEn > 0 && vistos == morirEn) _exit(kCodigoMuerte);
+    if (contado && ++cambiosMarcados == fallarEnCambio) return codigoFallo;
+    return SQLITE_OK;
 }
 
 sqlite3_file* de(sqlite3_file* f) { return reinterpret_cast<Fichero*>(f)->dentro; }
+bool marcado(sqlite3_file* f) { return reinterpret_cast<Fichero*>(f)->marcado; }
 
 int cerrar(sqlite3_file* f) {
     int rc = de(f)->pMethods ? de(f)->pMethods->xClose(de(f)) : SQLITE_OK;
@@ -37,15 +54,15 @@ int leer(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
     return de(f)->pMethods->xRead(de(f), b, n, o);
 }
 int escribir(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
-    cambio();
+    if (int rc = cambio(marcado(f))) return rc;
     return de(f)->pMethods->xWrite(de(f), b, n, o);
 }
 int truncar(sqlite3_file* f, sqlite3_int64 n) {
-    cambio();
+    if (int rc = cambio(marcado(f))) return rc;
     return de(f)->pMethods->xTruncate(de(f), n);
 }
 int sincronizar(sqlite3_file* f, int flags) {
-    cambio();
+    if (int rc = cambio(marcado(f))) return rc;
     return de(f)->pMethods->xSync(de(f), flags);
 }
 int tamano(sqlite3_file* f, sqlite3_int64* n) { return de(f)->pMethods->xFileSize(de(f), n); }
@@ -65,12 +82,17 @@ int abrir(sqlite3_vfs*, sqlite3_filename nombre, sqlite3_file* f, int flags, int
     auto* mio = reinterpret_cast<Fichero*>(f);
     mio->dentro = reinterpret_cast<sqlite3_file*>(mio + 1);
     std::memset(mio->dentro, 0, static_cast<size_t>(real->szOsFile));
+    mio->marcado = terminaEn(nombre, finalFallo);
+    if (terminaEn(nombre, finalNegado)) {
+        mio->base.pMethods = nullptr;
+        return SQLITE_CANTOPEN;
+    }
     int rc = real->xOpen(real, nombre, mio->dentro, flags, salida);
     mio->base.pMethods = mio->dentro->pMethods ? &metodos : nullptr;
     return rc;
 }
 int borrar(sqlite3_vfs*, const char* nombre, int sincronizarCarpeta) {
-    cambio();
+    if (int rc = cambio()) return rc;
     lista.push_back({nombre, sincronizarCarpeta != 0});
     return real->xDelete(real, nombre, sincronizarCarpeta);
 }
@@ -120,6 +142,11 @@ void instalar(long p_lngMorirEn) {
     }
     morirEn = p_lngMorirEn;
     vistos = 0;
+    finalFallo.clear();
+    fallarEnCambio = 0;
+    cambiosMarcados = 0;
+    codigoFallo = SQLITE_OK;
+    finalNegado.clear();
     lista.clear();
     sqlite3_vfs_register(&capa, 1);
 }
@@ -129,6 +156,15 @@ void quitar() {
     sqlite3_vfs_unregister(&capa);
     sqlite3_vfs_register(real, 1);
 }
+
+void fallarEn(const std::string& p_strFinal, long p_lngCambio, int p_intCodigo) {
+    finalFallo = p_strFinal;
+    cambiosMarcados = 0;
+    fallarEnCambio = p_lngCambio;
+    codigoFallo = p_intCodigo;
+}
+
+void negarApertura(const std::string& p_strFinal) { finalNegado = p_strFinal; }
 
 long cambios() { return vistos; }
 
