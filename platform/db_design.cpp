@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -103,7 +104,8 @@ void syncFolder(const std::string& file) {
 // the write lock: opening the file a second time and closing it would drop the process's
 // locks on it. The copy is written through the engine's file layer under `partial`, synced,
 // and only then given its name `copy`, so that a file under that name is always whole.
-CopyFailure writeCopy(sqlite3* conn, const std::string& partial, const std::string& copy) {
+CopyFailure writeCopy(sqlite3* conn, const std::string& source, const std::string& partial,
+                      const std::string& copy) {
     sqlite3_file* from = nullptr;
     sqlite3_vfs* vfs = nullptr;
     if (sqlite3_file_control(conn, "main", SQLITE_FCNTL_FILE_POINTER, &from) != SQLITE_OK
@@ -135,16 +137,20 @@ CopyFailure writeCopy(sqlite3* conn, const std::string& partial, const std::stri
     std::vector<char> block(64 * 1024);
     for (sqlite3_int64 at = 0; at < size;) {
         int n = static_cast<int>(std::min<sqlite3_int64>(size - at, block.size()));
-        if ((rc = from->pMethods->xRead(from, block.data(), n, at)) != SQLITE_OK) return failed(rc);
-        if ((rc = to->pMethods->xWrite(to, block.data(), n, at)) != SQLITE_OK) return failed(rc);
+        rc = from->pMethods->xRead(from, block.data(), n, at);
+        if (rc == SQLITE_OK) rc = to->pMethods->xWrite(to, block.data(), n, at);
+        if (rc != SQLITE_OK) return failed(rc);
         at += n;
     }
     if ((rc = to->pMethods->xSync(to, SQLITE_SYNC_FULL)) != SQLITE_OK) return failed(rc);
     to->pMethods->xClose(to);
+    // Readable by whom the file itself is, no more.
+    struct stat info {};
+    if (::stat(source.c_str(), &info) == 0) ::chmod(partial.c_str(), info.st_mode & 0777);
     if (::rename(partial.c_str(), copy.c_str()) != 0) {
-        int code = errno == ENOSPC ? SQLITE_FULL : SQLITE_IOERR;
+        CopyFailure why = errno == ENOSPC ? CopyFailure::DiskFull : CopyFailure::WriteFailed;
         ::unlink(partial.c_str());
-        return code == SQLITE_FULL ? CopyFailure::DiskFull : CopyFailure::WriteFailed;
+        return why;
     }
     syncFolder(copy);
     return CopyFailure::None;
@@ -268,7 +274,7 @@ DesignUpgrade upgradeDesign(const std::string& path, const std::string& designSq
 
     // The file as it was, beside it, before any page of it changes.
     std::string copy = copyName(path);
-    result.copyFailure = writeCopy(c, partialCopyName(path), copy);
+    result.copyFailure = writeCopy(c, path, partialCopyName(path), copy);
     if (result.copyFailure != CopyFailure::None) return result;
 
     for (const Step& s : steps) {

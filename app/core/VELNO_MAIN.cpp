@@ -95,6 +95,9 @@ bool booCargarResto() {
     });
     paso([&] {
         objBDEscritura = registry::createAs<clsInterfazAlmacDAO36>(clsInterfazAlmacDAO36::ClassId);
+        // A file that is no database is named by the design check, once the catalogue can say
+        // it in the user's language: the connection's box would only call it damaged.
+        if (!booEsBaseDeDatos(strBaseDatosEscritura)) return true;
         return objBDEscritura->booConectar(strBaseDatosEscritura, false, false);
     });
     paso([&] {

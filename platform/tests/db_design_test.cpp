@@ -70,6 +70,7 @@ const char* const kAnterior =
 
 TEST_F(DisenoEscritura, AnOlderFileGetsWhatItLacksWithACopyOfItBeside) {
     make(kAnterior);
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
     const std::string antes = bytes(path_);
     db::DesignUpgrade r = db::upgradeDesign(path_, tools::writeDesignSql());
     EXPECT_TRUE(r.refused.empty());
@@ -86,6 +87,7 @@ TEST_F(DisenoEscritura, AnOlderFileGetsWhatItLacksWithACopyOfItBeside) {
     EXPECT_EQ(fs::path(r.copy).filename().string().rfind("Libros-", 0), 0u) << r.copy;
     EXPECT_EQ(fs::path(r.copy).extension(), ".mdb");
     EXPECT_EQ(bytes(r.copy), antes);
+    EXPECT_EQ(fs::status(r.copy).permissions(), fs::status(path_).permissions());
     EXPECT_EQ(files().size(), 2u) << ::testing::PrintToString(files());
 
     auto d = db::Database::open(path_);

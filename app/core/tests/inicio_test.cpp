@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/registro.h"
 #include "app/core/tests/app_fixture.h"
+#include "platform/tests/vfs_fallos.h"
 
 namespace {
 
@@ -155,23 +157,29 @@ TEST_F(Inicio, BaseDeEscrituraDeSoloLecturaFallaAlArrancarEnElIdiomaDelUsuario) 
 // A write database of an earlier version: what it lacks is added at start-up, after a
 // dated copy beside it, and the user is told where the copy is; what cannot be added ends
 // start-up with one message in the user's language, the file untouched.
+// A write database of an earlier version: what it lacks can be added.
+const std::string kEscrituraAnterior =
+    "DELETE FROM MSYS_CONSULTAS WHERE NOMBRE LIKE 'TOTALES%' OR NOMBRE LIKE 'SERIES%';"
+    "ALTER TABLE EMITIDAS DROP COLUMN MARCA_RECT; DROP INDEX EMITIDAS_NUMERO;"
+    "INSERT INTO EMITIDAS (CODIGO, NIF_DEC, EJERCICIO, SERIE, N_INICIO) VALUES "
+    "(1, '12345678Z', 2003, 'A', 1), (2, '12345678Z', 2003, 'A', 2);";
+
+std::vector<std::string> ficherosDe(const std::string& carpeta) {
+    std::vector<std::string> v;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta))
+        v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+std::string contenido(const std::string& ruta) {
+    std::ifstream in(ruta, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 TEST_F(Inicio, BaseDeEscrituraDeUnaVersionAnterior) {
-    const std::string anterior =
-        "DELETE FROM MSYS_CONSULTAS WHERE NOMBRE LIKE 'TOTALES%' OR NOMBRE LIKE 'SERIES%';"
-        "ALTER TABLE EMITIDAS DROP COLUMN MARCA_RECT; DROP INDEX EMITIDAS_NUMERO;"
-        "INSERT INTO EMITIDAS (CODIGO, NIF_DEC, EJERCICIO, SERIE, N_INICIO) VALUES "
-        "(1, '12345678Z', 2003, 'A', 1), (2, '12345678Z', 2003, 'A', 2);";
-    auto ficheros = [&] {
-        std::vector<std::string> v;
-        for (const auto& e : std::filesystem::directory_iterator(carpeta_))
-            v.push_back(e.path().filename().string());
-        std::sort(v.begin(), v.end());
-        return v;
-    };
-    auto contenido = [](const std::string& ruta) {
-        std::ifstream in(ruta, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
+    const std::string& anterior = kEscrituraAnterior;
+    auto ficheros = [&] { return ficherosDe(carpeta_); };
     struct Caso {
         const char* idioma;
         const char* puestaAlDia;
@@ -222,6 +230,106 @@ TEST_F(Inicio, BaseDeEscrituraDeUnaVersionAnterior) {
         EXPECT_EQ(contenido(rutaEscritura_), antes);
         EXPECT_EQ(ficheros(),
                   (std::vector<std::string>{"Libros.mdb", "ZORP_BDL.MDB", "kestro.ini"}));
+        EXPECT_TRUE(globalesVacios());
+    }
+}
+
+// The copy of an older file cannot be made (the folder takes no new file, the disk fills
+// half way): one box in the user's language with the reason and the folder, the file as it
+// was, no copy and no partial copy, and start-up ends.
+TEST_F(Inicio, CopiaDeUnaBaseAnteriorQueNoSePuedeHacer) {
+    struct Caso {
+        const char* idioma;
+        bool discoLleno;
+        const char* texto;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"C", false, "La base de datos de escritura es de una versión anterior del programa, "
+                     "pero no se ha podido guardar una copia",
+         "la carpeta no admite ficheros nuevos"},
+        {"E", false, "Idazketako datu-basea programaren aurreko bertsio batekoa da, baina ezin "
+                     "izan da fitxategiaren kopiarik gorde",
+         "karpetak ez du fitxategi berririk onartzen"},
+        {"C", true, "La base de datos de escritura es de una versión anterior del programa, "
+                    "pero no se ha podido guardar una copia",
+         "el disco está lleno"},
+        {"E", true, "Idazketako datu-basea programaren aurreko bertsio batekoa da, baina ezin "
+                    "izan da fitxategiaren kopiarik gorde",
+         "diskoa beteta dago"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + (c.discoLleno ? " disco lleno" : " carpeta"));
+        TearDown();
+        SetUp();
+        crearBases({}, {kEscrituraAnterior});
+        escritura_.reset();
+        const std::string antes = contenido(rutaEscritura_);
+        ajustes("12345678Z", c.idioma, rutaEscritura_);
+        vfs_fallos::instalar();
+        if (c.discoLleno)
+            vfs_fallos::fallarEn(".copia.tmp", 1, SQLITE_FULL);
+        else
+            vfs_fallos::negarApertura(".copia.tmp");
+        int salida = Main();
+        vfs_fallos::quitar();
+        EXPECT_EQ(salida, 1);
+        ASSERT_EQ(cajas_->shown().size(), 2u) << ::testing::PrintToString(cajas_->texts());
+        const auto& caja = cajas_->shown()[0];
+        EXPECT_EQ(caja.text.rfind(c.texto, 0), 0u) << caja.text;
+        EXPECT_NE(caja.text.find(std::string("\n") + c.motivo), std::string::npos) << caja.text;
+        EXPECT_NE(caja.text.find("\n" + carpeta_), std::string::npos) << caja.text;
+        EXPECT_EQ(caja.title, "Base de Datos");
+        EXPECT_EQ(caja.style, ui::OKOnly | ui::Critical);
+        EXPECT_EQ(cajas_->shown()[1].text, kTextoFalloInicio);
+        EXPECT_EQ(contenido(rutaEscritura_), antes);
+        EXPECT_EQ(ficherosDe(carpeta_),
+                  (std::vector<std::string>{"Libros.mdb", "ZORP_BDL.MDB", "kestro.ini"}));
+        EXPECT_TRUE(globalesVacios());
+    }
+}
+
+// Files that are no write database of this program named as the write database: refused at
+// start-up with one box that names the file, each byte of it as it was.
+TEST_F(Inicio, FicheroQueNoEsUnaBaseDeEscrituraSeRechazaSinTocarlo) {
+    enum Fichero { Vacio, BaseLocal, NoEsBase };
+    struct Caso {
+        Fichero fichero;
+        const char* idioma;
+        const char* texto;
+    };
+    const char* const cas = "El fichero no es una base de datos de escritura de este programa o";
+    const char* const eus = "Fitxategia ez da programa honen idazketako datu-base bat, edo";
+    const Caso casos[] = {
+        {Vacio, "C", cas}, {Vacio, "E", eus}, {BaseLocal, "C", cas},
+        {BaseLocal, "E", eus}, {NoEsBase, "C", cas}, {NoEsBase, "E", eus},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + " " + std::to_string(c.fichero));
+        TearDown();
+        SetUp();
+        crearBases();
+        escritura_.reset();
+        std::string ruta = rutaEscritura_;
+        if (c.fichero == BaseLocal) {
+            ruta = rutaLocal_;
+        } else {
+            std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+            if (c.fichero == NoEsBase) f << std::string(3000, 'x');
+        }
+        const std::string antes = contenido(ruta);
+        ajustes("12345678Z", c.idioma, ruta);
+        const auto ficherosAntes = ficherosDe(carpeta_);
+        cajas_->answer(ui::Cancel);
+        EXPECT_EQ(Main(), 1);
+        ASSERT_EQ(cajas_->shown().size(), 2u) << ::testing::PrintToString(cajas_->texts());
+        const std::string& t = cajas_->shown()[0].text;
+        EXPECT_EQ(t.rfind(c.texto, 0), 0u) << t;
+        EXPECT_NE(t.find("kestro_newdb"), std::string::npos) << t;
+        EXPECT_NE(t.find("\n" + ruta), std::string::npos) << t;
+        EXPECT_EQ(cajas_->shown()[1].text, kTextoFalloInicio);
+        EXPECT_EQ(contenido(ruta), antes);
+        EXPECT_EQ(ficherosDe(carpeta_), ficherosAntes);
         EXPECT_TRUE(globalesVacios());
     }
 }
