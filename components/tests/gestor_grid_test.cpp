@@ -280,6 +280,39 @@ TEST_F(GestorGrid, EachRowKeepsItsOwnCellsWhateverTheirLengths) {
     EXPECT_TRUE(cajas_.shown().empty());
 }
 
+// A grid over a stored query: an amount the query computes without marking it as one is a
+// number of units, not of ten-thousandths.
+TEST_F(GestorGrid, AmountsOfAStoredQueryShowAsTheQueryGivesThem) {
+    struct Caso {
+        const char* total;  // SQL of the query's TOTAL
+        const char* celda;
+    };
+    const Caso casos[] = {
+        {"5", "5,00"},
+        {"-2", "-2,00"},
+        {"CURRENCY(12345)", "1,23"},
+        {"'7.5'", "7,50"},
+    };
+    factura(1, "X", 2003, 1, "A", 1);
+    escritura_->executeScript(
+        "ALTER TABLE EMITIDAS RENAME TO EMITIDAS_T; ALTER TABLE EMITIDAS_T DROP COLUMN TOTAL;");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.total);
+        escritura_->saveQuery("EMITIDAS",
+                              std::string("SELECT *, ") + c.total + " AS TOTAL FROM EMITIDAS_T");
+        clsGestorGrid g;
+        vincular(g);
+        Collection o = orden({"N_INICIO"});
+        ASSERT_TRUE(g.booCargarGrid(o, true).toBool());
+        ASSERT_EQ(g.lngNumFilas(), 1);
+        const auto& props = g.propiedades();
+        const int cTotal = int(std::find(props.begin(), props.end(), "TOTAL") - props.begin());
+        auto* m = grid_->model();
+        EXPECT_EQ(m->data(m->index(0, cTotal)).toString().toStdString(), c.celda);
+    }
+    EXPECT_TRUE(cajas_.shown().empty());
+}
+
 TEST_F(GestorGrid, ARowThatCannotBeReadIsLeftOutWithTheRowsBeforeItKept) {
     factura(1, "X", 2003, 1, "A", 1, "2003-01-15", 10000);
     factura(2, "X", 2003, 1, "A", 2, "2003-01-15", 20000);

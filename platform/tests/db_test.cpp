@@ -317,6 +317,9 @@ TEST_F(DbTest, ValuesReadInTheStandardTextForm) {
         {"IMPORTE", Currency(), "0", false},
         {"IMPORTE", Variant::null(), "", true},
         {"IMPORTE", Variant(), "", true},
+        // A real in an amount column (a file written by another tool) is rounded, not cut.
+        {"IMPORTE", 12344.9999999, "1.2345", false},
+        {"IMPORTE", -12344.9999999, "-1.2345", false},
         {"FECHA", Date::fromYMD(2003, 1, 15), "15/01/2003", false},
         {"FECHA", "2002-12-31", "31/12/2002", false},
         {"FECHA", Variant::null(), "", true},
@@ -615,6 +618,19 @@ TEST_F(DbTest, StoredQueriesTakeDeclaredParametersOnly) {
 
     db_->saveQuery("totales", "SELECT 1 AS UNO");  // replaces, name without case
     EXPECT_EQ(db_->queryDef("TOTALES").fieldNames(), (std::vector<std::string>{"UNO"}));
+}
+
+// Attaching a schema that is attached already is no error (a detach that failed before
+// must not make the next change over both files fail), and the file stays reachable.
+TEST_F(DbTest, AttachingTheSameSchemaTwiceIsNoError) {
+    DatabasePtr other = Database::create(path("otra.db"));
+    other->executeScript("CREATE TABLE U (X TEXT); INSERT INTO U VALUES ('u');");
+    other.reset();
+    db_->attach(path("otra.db"), "OTRA");
+    EXPECT_NO_THROW(db_->attach(path("otra.db"), "OTRA"));
+    EXPECT_EQ(db_->openRecordset("SELECT X FROM OTRA.U").field(0).text, "u");
+    db_->detach("OTRA");
+    EXPECT_THROW(db_->openRecordset("SELECT X FROM OTRA.U"), db::DbError);
 }
 
 TEST_F(DbTest, CatalogueListsTablesWithoutTheQueryTable) {
