@@ -154,9 +154,6 @@ TEST_F(Inicio, BaseDeEscrituraDeSoloLecturaFallaAlArrancarEnElIdiomaDelUsuario) 
     }
 }
 
-// A write database of an earlier version: what it lacks is added at start-up, after a
-// dated copy beside it, and the user is told where the copy is; what cannot be added ends
-// start-up with one message in the user's language, the file untouched.
 // A write database of an earlier version: what it lacks can be added.
 const std::string kEscrituraAnterior =
     "DELETE FROM MSYS_CONSULTAS WHERE NOMBRE LIKE 'TOTALES%' OR NOMBRE LIKE 'SERIES%';"
@@ -177,6 +174,9 @@ std::string contenido(const std::string& ruta) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// A write database of an earlier version: what it lacks is added at start-up, after a
+// dated copy beside it, and the user is told where the copy is; what cannot be added ends
+// start-up with one message in the user's language, the file untouched.
 TEST_F(Inicio, BaseDeEscrituraDeUnaVersionAnterior) {
     const std::string& anterior = kEscrituraAnterior;
     auto ficheros = [&] { return ficherosDe(carpeta_); };
