@@ -241,8 +241,10 @@ TEST_F(CopiaGrande, ACopyThatFailsChangesNothingAndLeavesNoFile) {
         long cambio;  // the write of the copy that fails; 0: its file cannot be made
         int codigo;
         CopyFailure motivo;
+        bool sinPermiso = false;  // the folder's own permissions, where they bind (not root)
     };
     const Caso casos[] = {
+        {"a folder without write permission", 0, SQLITE_OK, CopyFailure::CannotCreate, true},
         {"a folder that takes no new file", 0, SQLITE_OK, CopyFailure::CannotCreate},
         {"the disk full half way", 3, SQLITE_FULL, CopyFailure::DiskFull},
         {"a write failing half way", 2, SQLITE_IOERR_WRITE, CopyFailure::WriteFailed},
@@ -251,14 +253,18 @@ TEST_F(CopiaGrande, ACopyThatFailsChangesNothingAndLeavesNoFile) {
     const long escrituras = static_cast<long>((antes_.size() + 65535) / 65536);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
+        if (c.sinPermiso && ::geteuid() == 0) continue;  // root writes anywhere
         vfs_fallos::instalar();
-        if (c.cambio == 0)
+        if (c.sinPermiso)
+            fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+        else if (c.cambio == 0)
             vfs_fallos::negarApertura(".copia.tmp");
         else
             vfs_fallos::fallarEn(".copia.tmp", c.cambio > 0 ? c.cambio : escrituras + 1,
                                  c.codigo);
         db::DesignUpgrade r = db::upgradeDesign(path_, tools::writeDesignSql());
         vfs_fallos::quitar();
+        fs::permissions(dir_, fs::perms::owner_all);
         EXPECT_EQ(r.copyFailure, c.motivo);
         EXPECT_TRUE(r.added.empty());
         EXPECT_EQ(r.copy, "");
