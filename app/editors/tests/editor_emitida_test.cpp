@@ -588,6 +588,23 @@ namespace {
 void teclear(const char* s) { QTest::keyClicks(QApplication::focusWidget(), s); }
 void tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
 
+// Keys typed slowly: each one, and whatever it starts, has run before the next arrives.
+void pausado(std::initializer_list<teclas_en_cola::Tecleo> p_Teclas) {
+    auto esperar = [] {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    };
+    for (const teclas_en_cola::Tecleo& t : p_Teclas) {
+        if (t.texto.empty()) {
+            tecla(t.tecla);
+            esperar();
+        }
+        for (char c : t.texto) {
+            QTest::keyClick(QApplication::focusWidget(), c);
+            esperar();
+        }
+    }
+}
+
 }  // namespace
 
 TEST_F(EditorEmitida, AWholeInvoiceTypedWithoutPauseKeepsEveryKey) {
@@ -723,20 +740,12 @@ TEST_F(EditorEmitida, ANewSeriesFirstNumberIsSavedAsTyped) {
         QApplication::setActiveWindow(e.get());
         ASSERT_EQ(propiedadConFoco(*e), "SERIE");
         ASSERT_FALSE(caja(*e, "N_INICIO")->Enabled());
-        if (c.enCola) {
-            teclas_en_cola::teclear(
-                *e, {"D", Qt::Key_Tab, c.numero, Qt::Key_Tab, c.numero, Qt::Key_Tab});
-        } else {
-            for (const char* t : {"D", "\t", c.numero, "\t", c.numero, "\t"}) {
-                for (const char* k = t; *k; ++k) {
-                    if (*k == '\t')
-                        tecla(Qt::Key_Tab);
-                    else
-                        QTest::keyClick(QApplication::focusWidget(), *k);
-                    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-                }
-            }
-        }
+        const std::initializer_list<teclas_en_cola::Tecleo> teclas = {
+            "D", Qt::Key_Tab, c.numero, Qt::Key_Tab, c.numero, Qt::Key_Tab};
+        if (c.enCola)
+            teclas_en_cola::teclear(*e, teclas);
+        else
+            pausado(teclas);
         EXPECT_EQ(propiedadConFoco(*e), "FECHA");
         EXPECT_EQ(caja(*e, "N_INICIO")->Text(), c.numero);
         escribir(*e, "FECHA", "15/04/2003", false);
