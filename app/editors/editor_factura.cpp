@@ -8,11 +8,13 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QShowEvent>
 #include <QTabWidget>
 
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
+#include "app/core/ctlTextBox.h"
 #include "app/core/lecturas.h"
 #include "app/core/teclas.h"
 #include "app/core/trampa.h"
@@ -140,10 +142,17 @@ void EditorFactura::PantallaAMemoria() {
 }
 
 void EditorFactura::MemAPantalla() {
+    // Rewriting a box drops its selection. The box that holds the focus with its whole text
+    // selected (the program has just handed it the focus, maybe from inside a leave) keeps
+    // it whole, so that the first key typed replaces the text instead of joining it.
+    QLineEdit* foco = qobject_cast<QLineEdit*>(focusWidget());
+    const bool entera = foco && qobject_cast<ctlTextBox*>(foco->parentWidget())
+                        && foco->selectedText() == foco->text();
     trampa::paso("MEM->PAN", [&] {
         objGestorPantallas->Pantalla(strNombrePantalla_)
             ->boomem_pan(*this, *Datos, objGestorObjetos, strIdioma);
     });
+    if (entera && focusWidget() == foco) foco->selectAll();
 }
 
 // ---- editing -------------------------------------------------------------------------

@@ -152,6 +152,8 @@ protected:
     // Closes the window: only "Salir_" and a saved modification do.
     void cerrar();
     bool booGuardar();
+    // The tab control back on the amounts, before the next or copied invoice is prepared.
+    void abrirEnImportes();
     // The validation chain over the editor's rule table; another editor may give its own.
     virtual bool booValidar();
     bool booValidarNumInicioFin(bool& p_booAgrupada);

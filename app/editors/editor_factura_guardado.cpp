@@ -4,6 +4,7 @@
 #include "app/editors/editor_factura.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "app/core/FuncGenerales.h"
@@ -30,8 +31,10 @@ bool EditorFactura::booGuardar() {
     return trampa::valor("booGuardar", false, [&] {
         PantallaAMemoria();
         antesDeGuardar();
-        // The amounts saved are those of the data saved.
+        // The amounts saved are those of the data saved, and so are the observations: only
+        // a line with a base keeps one, whether or not its tab was opened since.
         Recalcular();
+        VaciarObservSinImporte();
         MemAPantalla();
         booDatosCambiados_ = false;
         if (!booValidar()) return false;
@@ -76,6 +79,7 @@ void EditorFactura::accionBoton(int p_intIndex) {
             booAceptar = true;
             booCOPIA = false;
             if (booALTA) {
+                abrirEnImportes();
                 CargaFactura();
                 EnfocarCampoInicial();
             } else {
@@ -90,12 +94,20 @@ void EditorFactura::accionBoton(int p_intIndex) {
         if (!soloCopia) booAceptar = true;
         booALTA = true;
         booCOPIA = true;
+        abrirEnImportes();
         CopiaActual();
         EnfocarCampoInicial();
         break;
     }
     default: break;
     }
+}
+
+// Whichever tab the last invoice was left on, the next one opens on its amounts: the entry
+// order goes from the name to the first base. Nothing is focused on the way.
+void EditorFactura::abrirEnImportes() {
+    Preparacion preparando(*this);
+    if (QTabWidget* tab = pestanas()) tab->setCurrentIndex(0);
 }
 
 // ---- validation ----------------------------------------------------------------------

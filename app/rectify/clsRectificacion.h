@@ -51,9 +51,10 @@ public:
     // (if any) not annulled.
     bool booEditable();
 
-    // The observations of the new lines: blanked where their base is zero, and which are
-    // enabled (base not zero), in table order.
+    // The observations of the new lines: blanked where their base is zero (in Datos, or in
+    // the given rectification), and which are enabled (base not zero), in table order.
     void VaciarObservSinImporte();
+    void VaciarObservSinImporte(Collection& p_Rectificacion);
     std::vector<std::pair<std::string, bool>> ObservacionesHabilitadas();
 
     // The chain of rules, with their boxes. On a failure p_strFoco names the "RECTIFICADAS"

@@ -65,6 +65,9 @@ bool clsRectificacion::booGuardar(std::string& p_strFoco) {
     trampa::paso("booGuardar", [&] {
         guardada = Collection::create();
         objGestorObjetos->booCopiarObjeto(kRtf, *instancia(*Datos, kRtf), *guardada);
+        // An observation is kept only for a line with a base, whether or not its tab was
+        // opened since the base changed; Datos takes it with the rest after the commit.
+        VaciarObservSinImporte(*guardada);
         if (!booObtenerValoresCalculados(*guardada)) return;
 
         // Kind 2 may replace an earlier one: asked before anything is written.

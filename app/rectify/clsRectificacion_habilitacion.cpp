@@ -123,10 +123,16 @@ clsRectificacion::EstadoControles clsRectificacion::estadoControles() {
 }
 
 void clsRectificacion::VaciarObservSinImporte() {
+    CollectionPtr inst;
+    trampa::paso("VaciarObservSinImporte", [&] { inst = instancia(*Datos, kRtf); });
+    if (inst) VaciarObservSinImporte(*inst);
+}
+
+void clsRectificacion::VaciarObservSinImporte(Collection& p_Rectificacion) {
     for (const auto& [obs, base] : kObservacionBase) {
         trampa::paso("VaciarObservSinImporte", [&] {
-            Collection& inst = *instancia(*Datos, kRtf);
-            if (importe(base, inst).isZero()) asignar(obs, Variant(std::string()), inst);
+            if (importe(base, p_Rectificacion).isZero())
+                asignar(obs, Variant(std::string()), p_Rectificacion);
         });
     }
 }

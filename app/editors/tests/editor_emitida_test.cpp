@@ -588,6 +588,23 @@ namespace {
 void teclear(const char* s) { QTest::keyClicks(QApplication::focusWidget(), s); }
 void tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
 
+// Keys typed slowly: each one, and whatever it starts, has run before the next arrives.
+void pausado(std::initializer_list<teclas_en_cola::Tecleo> p_Teclas) {
+    auto esperar = [] {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    };
+    for (const teclas_en_cola::Tecleo& t : p_Teclas) {
+        if (t.texto.empty()) {
+            tecla(t.tecla);
+            esperar();
+        }
+        for (char c : t.texto) {
+            QTest::keyClick(QApplication::focusWidget(), c);
+            esperar();
+        }
+    }
+}
+
 }  // namespace
 
 TEST_F(EditorEmitida, AWholeInvoiceTypedWithoutPauseKeepsEveryKey) {
@@ -684,6 +701,81 @@ TEST_F(EditorEmitida, AKeyArrivingWhileABoxIsLeftReachesTheNextBox) {
     tecla(Qt::Key_Tab);
     EXPECT_EQ(valor("BASE_RE_05").toCurrency(), *Currency::parse("7"));
     EXPECT_EQ(caja(*e, "BASE_IMP_4")->Text(), "100,00");
+}
+
+// Keys typed while held ones still wait to be handed on queue behind them: a key held while
+// a box is left, and a second one the window system delivers before the hand-on runs.
+TEST_F(EditorEmitida, AKeyTypedWhileHeldKeysWaitComesAfterThem) {
+    auto e = abrir(true, false);
+    QApplication::setActiveWindow(e.get());
+    caja(*e, "BASE_IMP_4")->Enfocar();
+    teclear("100");
+    bool enviadas = false;
+    QObject::connect(caja(*e, "BASE_IMP_4"), &ctlTextBox::Change, e.get(), [&] {
+        if (enviadas) return;
+        enviadas = true;
+        QTest::keyClick(QApplication::focusWidget(), '7');
+        teclas_en_cola::encolar(e->windowHandle(), '8', Qt::NoModifier, "8");
+    });
+    tecla(Qt::Key_Tab);
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    ASSERT_TRUE(enviadas);
+    EXPECT_EQ(propiedadConFoco(*e), "BASE_RE_05");
+    EXPECT_EQ(caja(*e, "BASE_RE_05")->Text(), "78");
+}
+
+// A series with no invoice yet: its leave puts a new invoice on screen and hands the focus
+// to the first number, which the user types over the proposed 1 whatever the pace.
+TEST_F(EditorEmitida, ANewSeriesFirstNumberIsSavedAsTyped) {
+    struct Caso {
+        const char* numero;
+        bool enCola;  // queued by the window system, or each key after the last has run
+    };
+    const Caso casos[] = {{"7", false}, {"100000", false}, {"7", true}, {"100000", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.numero) + (c.enCola ? ", queued" : ", slowly"));
+        escritura_->execute("DELETE FROM EMITIDAS");
+        guardar({1, "A", 4, 4});
+        auto e = abrir(true, false);
+        QApplication::setActiveWindow(e.get());
+        ASSERT_EQ(propiedadConFoco(*e), "SERIE");
+        ASSERT_FALSE(caja(*e, "N_INICIO")->Enabled());
+        const std::initializer_list<teclas_en_cola::Tecleo> teclas = {
+            "D", Qt::Key_Tab, c.numero, Qt::Key_Tab, c.numero, Qt::Key_Tab};
+        if (c.enCola)
+            teclas_en_cola::teclear(*e, teclas);
+        else
+            pausado(teclas);
+        EXPECT_EQ(propiedadConFoco(*e), "FECHA");
+        EXPECT_EQ(caja(*e, "N_INICIO")->Text(), c.numero);
+        escribir(*e, "FECHA", "15/04/2003", false);
+        escribir(*e, "BASE_IMP_4", "100,00", false);
+        e->Cmd_Click(1);
+        EXPECT_EQ(cuenta(), 2) << ::testing::PrintToString(cajas_->texts());
+        EXPECT_EQ(campo(2, "SERIE"), "D");
+        EXPECT_EQ(campo(2, "N_INICIO"), c.numero);
+        EXPECT_EQ(campo(2, "N_FIN"), c.numero);
+    }
+}
+
+// A NIF refused as its box is left gets the focus back from inside the leave: the one typed
+// next replaces it.
+TEST_F(EditorEmitida, ARefusedNIFIsTypedOver) {
+    auto e = abrir(true, false);
+    QApplication::setActiveWindow(e.get());
+    caja(*e, "NIF")->Enfocar();
+    teclear("1234");
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(cajas_->texts(), std::vector<std::string>{strObtenerMensaje("ERR", 20, "C")});
+    ASSERT_EQ(propiedadConFoco(*e), "NIF");
+    teclear("87654321X");
+    EXPECT_EQ(caja(*e, "NIF")->Text(), "87654321X");
+}
+
+// After a save with the observations tab open, the next invoice and the copy start on
+// their amounts.
+TEST_F(EditorEmitida, TheNextInvoiceStartsOnItsAmounts) {
+    probarSiguienteEnImportes([&] { return abrir(true, false); }, "BASE_IMP_4", "DESC_DET_4");
 }
 
 // Whichever way the observation boxes are enabled, only lines with a base take one.

@@ -2,10 +2,14 @@
 #include "app/editors/tests/editor_fixture.h"
 
 #include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
+#include "app/editors/tests/teclas_en_cola.h"
 #include "components/gestor_pantallas.h"
 
 namespace {
@@ -149,5 +153,35 @@ void EntornoEditor::probarAniosDeDosCifras(
             EXPECT_EQ(cuenta(), 0);
             EXPECT_EQ(cajas_->texts(), std::vector<std::string>{strObtenerMensaje("ERR", 3, "C")});
         }
+    }
+}
+
+void EntornoEditor::probarSiguienteEnImportes(
+    const std::function<std::unique_ptr<EditorFactura>()>& abrirNueva, const std::string& base,
+    const std::string& obs) {
+    for (int boton : {1, 2}) {
+        SCOPED_TRACE(boton == 1 ? "Guardar" : "Guardar y Hacer Copia");
+        escritura_->execute("DELETE FROM " + tipo_);
+        auto e = abrirNueva();
+        QApplication::setActiveWindow(e.get());
+        escribir(*e, "FECHA", "15/04/2003", false);
+        escribir(*e, base, "100,00", false);
+        auto tab = e->findChild<QTabWidget*>();
+        QTabBar* barra = tab->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(1).center());
+        ASSERT_EQ(propiedadConFoco(*e), obs);
+        QTest::keyClicks(QApplication::focusWidget(), "NOTA");
+        e->Cmd_Click(boton);
+        ASSERT_EQ(cuenta(), 1) << ::testing::PrintToString(cajas_->texts());
+        EXPECT_EQ(tab->currentIndex(), 0);
+        caja(*e, "NOMBRE")->Enfocar();
+        teclas_en_cola::teclear(*e, {Qt::Key_Tab, "50"});
+        EXPECT_EQ(propiedadConFoco(*e), base);
+        EXPECT_EQ(caja(*e, base)->Text(), "50");
+        escribir(*e, "FECHA", "16/04/2003", false);
+        e->Cmd_Click(1);
+        EXPECT_EQ(cuenta(), 2) << ::testing::PrintToString(cajas_->texts());
+        EXPECT_EQ(campo(2, base), "50");
+        EXPECT_EQ(campo(2, obs), boton == 2 ? "NOTA" : "");
     }
 }

@@ -64,6 +64,14 @@ protected:
     void probarAniosDeDosCifras(const std::vector<AnioDeDosCifras>& casos, const std::string& base,
                                 const std::function<std::unique_ptr<EditorFactura>()>& abrirNueva);
 
+    // A new invoice that `abrirNueva` opens, with a date and 100 in `base`, saved from its
+    // observations tab (a note typed in `obs`) with "Guardar_" and with "Guardar y Hacer
+    // Copia_": the invoice shown next is on its amounts, so Tab from the name and "50" land in
+    // `base`, and it is saved so.
+    void probarSiguienteEnImportes(
+        const std::function<std::unique_ptr<EditorFactura>()>& abrirNueva,
+        const std::string& base, const std::string& obs);
+
     // The record type of the editor under test.
     std::string tipo_ = "EMITIDAS";
 

@@ -323,15 +323,15 @@ TEST_F(EditorRecibida, ObservationsTabClearsAndLocksLinesWithoutBase) {
     EXPECT_EQ(caja(*e, "NO_DED_DESC_DET_NV")->Text(), "con base");
     EXPECT_TRUE(caja(*e, "NO_DED_DESC_DET_NV")->Enabled());
     EXPECT_FALSE(caja(*e, "DED_DESC_DET_4")->Enabled());
-    // Back on the amounts nothing runs: a base set to zero keeps its observation, saved as typed.
+    // Back on the amounts, the base set to zero: the save drops its observation.
     e->tabRecibida()->setCurrentIndex(0);
     escribir(*e, "FECHA", "15/04/2003");
     escribir(*e, "DED_BASE_IMP_4", "5");
     escribir(*e, "NO_DED_BASE_IMP_NV", "0");
     escribir(*e, "NO_DED_CUOTA_NV", "0");
     e->Cmd_Click(1);
-    EXPECT_EQ(campo(1, "NO_DED_DESC_DET_NV"), "con base")
-        << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(cuenta(), 1) << ::testing::PrintToString(cajas_->texts());
+    EXPECT_EQ(campo(1, "NO_DED_DESC_DET_NV"), "");
 }
 
 TEST_F(EditorRecibida, SaveRecomputesTheAmountsFromTheScreen) {
@@ -471,6 +471,13 @@ TEST_F(EditorRecibida, AWholeInvoiceQueuedByTheWindowSystemKeepsEveryKey) {
     EXPECT_EQ(campo(1, "DED_BASE_IMP_7"), "200");
     EXPECT_EQ(campo(1, "NO_DED_BASE_IMP_4"), "50");
     EXPECT_EQ(campo(1, "NO_DED_CUOTA_4"), "2");
+}
+
+// After a save with the observations tab open, the next invoice and the copy start on
+// their amounts.
+TEST_F(EditorRecibida, TheNextInvoiceStartsOnItsAmounts) {
+    probarSiguienteEnImportes([&] { return abrir(true, false); }, "DED_BASE_IMP_4",
+                              "DED_DESC_DET_4");
 }
 
 TEST_F(EditorRecibida, ObservationsOfLinesWithoutABaseStayLockedOnEveryRoad) {
