@@ -15,13 +15,13 @@ const std::string kBlancos(151, ' ');
 
 // The column heading and dash lines of the issued listing in Spanish.
 const std::string kEncabezadoCas =
-    " Anu Rtf Serie   Desde  Hasta      Fecha Motivo    Observación  "
-    "         Base imponible IVA                   Cuota  Base rec. equivalencia  R.E. "
-    "Cuota rec. equivalencia                   Total ";
+    " Anu Rtf Serie       Desde  Hasta      Fecha Motivo    Observación  "
+    "     Base imponible IVA               Cuota    Base rec. equiv.  R.E. "
+    "  Cuota rec. equiv.                   Total ";
 const std::string kGuiones =
-    " --- --- ------ ------ ------ ---------- --------- ------------ "
-    "----------------------- --- ----------------------- ----------------------- ----- "
-    "----------------------- ----------------------- ";
+    " --- --- ---------- ------ ------ ---------- --------- ------------ "
+    "------------------- --- ------------------- ------------------- ----- "
+    "------------------- ----------------------- ";
 
 class ImpresorDetalles : public EntornoListados {
 protected:
@@ -112,9 +112,9 @@ TEST_F(ImpresorDetalles, CellsAreFittedByDataTypeAndNumbersAreNeverCut) {
     // number wider than its column is printed whole.
     // "Descripción larga" cut to 12 ends in a blank: padded back to 12, the rest in place.
     const auto sp = [](int n) { return std::string(n, ' '); };
-    EXPECT_EQ(l.text, " X   " + sp(3) + " AB     1234567      7 15/01/2003 Cliente e Descripción "
-                          + sp(15) + "-1.234,50 16% " + sp(23) + " " + sp(23) + " " + sp(5) + " "
-                          + sp(23) + "  922.337.203.685.477,58 ");
+    EXPECT_EQ(l.text, " X   " + sp(3) + " AB         1234567      7 15/01/2003 Cliente e "
+                          + "Descripción " + sp(11) + "-1.234,50 16% " + sp(19) + " " + sp(19)
+                          + " " + sp(5) + " " + sp(19) + "  922.337.203.685.477,58 ");
 }
 
 TEST_F(ImpresorDetalles, ABasqueListingTakesBasqueLabelsAndHeadings) {
@@ -123,7 +123,7 @@ TEST_F(ImpresorDetalles, ABasqueListingTakesBasqueLabelsAndHeadings) {
     auto t = textos(paginas()[0]);
     EXPECT_EQ(t[2], " " + std::string(139 - 1 - 10, ' ') + "Orrialdea: 1");
     EXPECT_EQ(t[4].substr(0, 19), " Ekitaldia:   2003 ");
-    EXPECT_EQ(t[9].substr(0, 21), " Bal Zuz Seriea Nondi");
+    EXPECT_EQ(t[9].substr(0, 25), " Bal Zuz Seriea     Nondi");
 }
 
 TEST_F(ImpresorDetalles, ANewPageOnlyInFrontOfAnInvoiceOnceMoreThanFiftyLinesArePrinted) {
@@ -153,7 +153,8 @@ TEST_F(ImpresorDetalles, ANewPageOnlyInFrontOfAnInvoiceOnceMoreThanFiftyLinesAre
             EXPECT_EQ(pags[1].lines[0].text, kRaya);
             EXPECT_EQ(pags[1].lines[2].text.substr(132), "Página: 2");
             EXPECT_EQ(pags[1].lines[9].text, kEncabezadoCas);
-            EXPECT_EQ(pags[1].lines[12].text.substr(0, 14), " " + std::string(8, ' ') + "B    ");
+            EXPECT_EQ(pags[1].lines[12].text.substr(0, 18),
+                      " " + std::string(8, ' ') + "B        ");
             EXPECT_EQ(pags[1].lines[0].y, 0);
         }
         EXPECT_EQ(lst.intPagina(), static_cast<int16_t>(c.paginas));
