@@ -161,6 +161,59 @@ TEST_F(ImpresorDetalles, ANewPageOnlyInFrontOfAnInvoiceOnceMoreThanFiftyLinesAre
     }
 }
 
+// A series longer than its column goes on under itself: on the invoice's own lines, then on
+// lines of its own that belong to the invoice.
+TEST_F(ImpresorDetalles, ALongSeriesGoesOnUnderItselfWithItsInvoice) {
+    const std::string larga = "FACTURAS-RECTIFICATIVAS-2003";
+    struct Caso {
+        const char* nombre;
+        std::string serie;
+        int siguientes;  // continuation lines of the invoice
+        std::vector<std::string> serieEnLineas;  // the series cell of each printed line
+    } casos[] = {
+        {"ten characters stand whole", "FACT-2003V", 1, {"FACT-2003V", ""}},
+        {"on the invoice's own lines", larga, 3,
+         {"FACTURAS-", "RECTIFICAT", "IVAS-2003", ""}},
+        {"on lines of its own after them", larga, 0, {"FACTURAS-", "RECTIFICAT", "IVAS-2003"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        prn::RecordingPrinter impresora;
+        Collection listado;
+        listado.Add(Variant(primera(c.serie)));
+        for (int i = 0; i < c.siguientes; ++i) listado.Add(Variant(siguiente()));
+        listado.Add(Variant(primera("B")));
+        EXPECT_TRUE(lst_.booImprimirListadoDetalles(listado));
+        const auto& lineas = impresora.jobs().at(0).pages.at(0).lines;
+        ASSERT_EQ(lineas.size(), 12 + c.serieEnLineas.size() + 1);
+        for (size_t i = 0; i < c.serieEnLineas.size(); ++i) {
+            const std::string& t = lineas[12 + i].text;
+            EXPECT_EQ(text::trim(t.substr(9, 10)), c.serieEnLineas[i]) << i;
+            EXPECT_EQ(t.size(), kGuiones.size()) << i;
+            // The invoice's own amounts stay on its own lines.
+            const bool propia = i == 0 || static_cast<int>(i) <= c.siguientes;
+            EXPECT_EQ(text::trim(t).ends_with(",00"), propia) << t;
+        }
+        EXPECT_EQ(text::trim(lineas.back().text.substr(9, 10)), "B");
+    }
+}
+
+TEST_F(ImpresorDetalles, AnInvoiceMovesWholeWithThePiecesOfItsSeries) {
+    impresora_->setPageHeight(4000);  // the header and 10 body lines fit a sheet
+    listado_.Add(Variant(primera()));
+    for (int i = 0; i < 7; ++i) listado_.Add(Variant(siguiente()));
+    // One line and two more for its series' pieces: three, where two are left on the sheet.
+    listado_.Add(Variant(primera("FACTURAS-RECTIFICATIVAS-2003")));
+    EXPECT_TRUE(lst_.booImprimirListadoDetalles(listado_));
+    const auto& pags = paginas();
+    ASSERT_EQ(pags.size(), 2u);
+    EXPECT_EQ(pags[0].lines.size(), 12u + 8u);
+    ASSERT_EQ(pags[1].lines.size(), 12u + 3u);
+    EXPECT_EQ(text::trim(pags[1].lines[2].text), "Página: 2");
+    EXPECT_EQ(text::trim(pags[1].lines[12].text.substr(9, 10)), "FACTURAS-");
+    EXPECT_EQ(text::trim(pags[1].lines[14].text.substr(9, 10)), "IVAS-2003");
+}
+
 TEST_F(ImpresorDetalles, OnlyALineWithANonBlankKeyCellStartsAPage) {
     listado_.Add(Variant(primera()));
     for (int i = 0; i < 50; ++i) listado_.Add(Variant(siguiente()));

@@ -499,4 +499,28 @@ TEST_F(Maquetacion, ElLibroDeRecibidasEnUnPdf) {
               std::vector<std::string>{strObtenerMensaje("LST", 50, "C") + " " + ruta});
 }
 
+// A print into a folder that does not exist: nothing is printed, one box names the file and
+// the cause in the user's language, and the next print takes the name the failed one would
+// have had.
+TEST_F(Maquetacion, UnaImpresionEnUnaCarpetaQueNoExiste) {
+    fila("EMITIDAS", emitida("A", 1));
+    const std::string ruta = carpeta_ + "/no/listado.pdf";
+    prn::QtPrinterService qt;
+    qt.setPdfOutput(ruta);
+    prn::PrinterService* anterior = prn::setPrinterService(&qt);
+    EXPECT_FALSE(booImprimirDetalleEmitidas(datos(), "C"));
+    EXPECT_FALSE(libro(true, "MENSUAL", 1, "E"));
+    std::filesystem::create_directory(carpeta_ + "/no");
+    EXPECT_TRUE(booImprimirDetalleEmitidas(datos(), "C"));
+    prn::setPrinterService(anterior);
+    EXPECT_EQ(cajas_->texts(),
+              (std::vector<std::string>{
+                  "El listado no se ha impreso. No se ha podido empezar en: " + ruta
+                      + "\nLa carpeta no existe.",
+                  "Zerrenda ez da inprimatu. Ezin izan da hemen hasi: " + ruta
+                      + "\nKarpeta ez dago.",
+                  strObtenerMensaje("LST", 50, "C") + " " + ruta}));
+    EXPECT_EQ(paginasPdf(salidaDe("pdfinfo '" + ruta + "'")), 1);
+}
+
 }  // namespace
