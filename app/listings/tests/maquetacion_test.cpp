@@ -499,6 +499,54 @@ TEST_F(Maquetacion, ElLibroDeRecibidasEnUnPdf) {
               std::vector<std::string>{strObtenerMensaje("LST", 50, "C") + " " + ruta});
 }
 
+// The three detail listings through the real printer, read back from their PDFs: series of
+// ten characters and rectified invoices of seventeen stand whole on their invoice's line.
+TEST_F(Maquetacion, LosDetallesEnPdfConSeriesEnteras) {
+    auto f = emitida("FACT-2003V", 10667);
+    f["BASE_IMP_16"] = "999999999999.99";
+    f["CUOTA_16"] = "159999999999.99";
+    f["TOTAL_LIN3"] = "1159999999999.98";
+    fila("EMITIDAS", f);
+    fila("EMITIDAS", emitida("FACT-2003W", 10668));
+    fila("RECIBIDAS", recibida("PROVEEDOR1", 668, "10"));
+    fila("RECIBIDAS", recibida("PROVEEDOR2", 669, "10"));
+    fila("RECTIFICADAS", {{"N_RECTIFICACION", "44"},
+                          {"DESC_RECTIFICACION", "FACT-2003V/10667"},
+                          {"BASE_IMP_16_NUE", "1"},
+                          {"TOTAL_LIN3_NUE", "1.16"}});
+    struct Caso {
+        const char* archivo;
+        std::function<bool()> imprimir;
+        std::vector<std::string> enteros;  // each on one line of the text
+    };
+    const std::vector<Caso> casos = {
+        {"emitidas.pdf", [&] { return booImprimirDetalleEmitidas(datos(), "C"); },
+         {"FACT-2003V +10667", "FACT-2003W +10668", "999.999.999.999,99",
+          "1.159.999.999.999,98"}},
+        {"recibidas.pdf", [&] { return booImprimirDetalleRecibidas(datos(), "C"); },
+         {"PROVEEDOR1 +668", "PROVEEDOR2 +669"}},
+        {"rectificadas.pdf", [&] { return booImprimirDetalleRectificadas(datos(), "C"); },
+         {"FACT-2003V/10667 +44"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.archivo);
+        const std::string ruta = carpeta_ + "/" + c.archivo;
+        {
+            prn::QtPrinterService qt;
+            qt.setPdfOutput(ruta);
+            prn::PrinterService* anterior = prn::setPrinterService(&qt);
+            EXPECT_TRUE(c.imprimir()) << ::testing::PrintToString(cajas_->texts());
+            prn::setPrinterService(anterior);
+        }
+        const std::string texto = salidaDe("pdftotext -layout '" + ruta + "' -");
+        for (const std::string& e : c.enteros)
+            EXPECT_TRUE(std::regex_search(texto, std::regex("(^|\\s)" + e + "(\\s|$)")))
+                << e << "\n" << texto;
+        for (const auto& pagina : palabrasPorPagina(ruta))
+            for (const Palabra& w : pagina) EXPECT_LE(w.xMax, 842 - 9) << w.texto;
+    }
+}
+
 // A print into a folder that does not exist: nothing is printed, one box names the file and
 // the cause in the user's language, and the next print takes the name the failed one would
 // have had.
