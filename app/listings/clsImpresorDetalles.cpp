@@ -109,11 +109,11 @@ bool clsImpresorDetalles::imprimirLineas(Collection* p_colListado, ListadoEnDisc
         trampa::mostrar(e, titulo);
         fallo = true;
     }
-    auto esEntera = [&](const Columna& c) {
-        return std::find(libro_.enteras.begin(), libro_.enteras.end(), c.campo)
-               != libro_.enteras.end();
-    };
-    // The pieces of a whole cell still to print under it, by column.
+    // The columns never cut, and the pieces of their texts still to print under them.
+    std::vector<char> entera(columnas.size(), 0);
+    for (size_t c = 0; c < columnas.size(); ++c)
+        entera[c] = std::find(libro_.enteras.begin(), libro_.enteras.end(), columnas[c].campo)
+                    != libro_.enteras.end();
     std::vector<std::deque<std::string>> pendientes(columnas.size());
 
     // A compact line is read by position; a keyed collection (lines built elsewhere) by key.
@@ -204,7 +204,9 @@ bool clsImpresorDetalles::imprimirLineas(Collection* p_colListado, ListadoEnDisc
                 try {
                     const std::string valor = celda(coleccion.get(), compacta, col);
                     std::vector<std::string> piezas;
-                    if (esEntera(col)) piezas = listado::trozos(valor, col.ancho);
+                    // Bytes count at least the characters: a shorter text fits as it is.
+                    if (entera[c] && static_cast<long>(valor.size()) > col.ancho)
+                        piezas = listado::trozos(valor, col.ancho);
                     if (piezas.size() > 1) {
                         texto += listado::ajustar(piezas[0], col);
                         pendientes[c].insert(pendientes[c].end(), piezas.begin() + 1,

@@ -228,7 +228,6 @@ bool QtPrinterService::startJob() {
     }
     const int jobsBefore = jobsOnNamedPdf_;
     std::string path = nextPdfPath();
-    std::string cause;
     Failure why = Failure::None;
     if (path.empty()) {
         why = Failure::NotWritable;
