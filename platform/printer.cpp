@@ -147,8 +147,21 @@ RecordingPrinter::Job& RecordingPrinter::currentJob() {
     return jobs_.back();
 }
 
+bool RecordingPrinter::fail(Failure cause) {
+    failure_ = {cause, lastDestination()};
+    return false;
+}
+
+void RecordingPrinter::beginOutput() {
+    if (!documentEnded_) return;
+    documentEnded_ = false;
+    failure_ = {};
+}
+
 bool RecordingPrinter::printLine(const std::string& text) {
-    if (!available_ || failsNow(failLine_)) return false;
+    beginOutput();
+    if (!available_) return fail(Failure::Refused);
+    if (failsNow(failLine_)) return fail(Failure::Interrupted);
     Job& job = currentJob();
     long h = lineHeight();
     if (y_ + h > pageHeight() && y_ > 0) {
@@ -165,7 +178,9 @@ bool RecordingPrinter::printLine(const std::string& text) {
 }
 
 bool RecordingPrinter::newPage() {
-    if (!available_ || failsNow(failPage_)) return false;
+    beginOutput();
+    if (!available_) return fail(Failure::Refused);
+    if (failsNow(failPage_)) return fail(Failure::Interrupted);
     currentJob().pages.emplace_back();
     x_ = 0;
     y_ = 0;
@@ -173,7 +188,9 @@ bool RecordingPrinter::newPage() {
 }
 
 bool RecordingPrinter::endDoc() {
-    if (!available_ || failsNow(failEnd_)) return false;
+    documentEnded_ = true;
+    if (!available_) return false;
+    if (failsNow(failEnd_)) return fail(Failure::Interrupted);
     if (open_) {
         jobs_.back().ended = true;
         open_ = false;

@@ -11,6 +11,20 @@
 
 namespace prn {
 
+// Why the last document did not reach its destination in full.
+enum class Failure {
+    None,
+    FolderMissing,  // the folder of the named file does not exist
+    NotWritable,    // the folder or the file may not be written
+    Refused,        // the printer or the file did not let the job start
+    Interrupted,    // the job started, then a page, a line or its end failed
+};
+
+struct FailureReport {
+    Failure cause = Failure::None;
+    std::string destination;  // the file or "printer NAME" it was going to
+};
+
 class PrinterService {
 public:
     virtual ~PrinterService() = default;
@@ -36,6 +50,10 @@ public:
     virtual bool endDoc() = 0;
     // Where the last finished job went ("printer NAME" or a PDF path), for telling the user.
     virtual std::string lastDestination() const = 0;
+    // The failure of the document in progress or of the last one ended; None once a new job
+    // has started well. A job that cannot start is tried once: every later line and page of
+    // that document fails at once, until endDoc(), which then returns false.
+    virtual FailureReport lastFailure() const = 0;
 };
 
 // The service in use (a recording printer until the program installs the real one).
@@ -98,9 +116,13 @@ public:
     bool newPage() override;
     bool endDoc() override;
     std::string lastDestination() const override { return "recording"; }
+    FailureReport lastFailure() const override { return failure_; }
 
 private:
     Job& currentJob();
+    // A call that fails records why; the first output of a document forgets the last one's.
+    bool fail(Failure cause);
+    void beginOutput();
     std::vector<std::string> fonts_{"Courier New"};
     std::vector<Job> jobs_;
     bool open_ = false;  // a job is in progress
@@ -115,6 +137,8 @@ private:
     static constexpr long kA4LongSide = 822 * 20;
     long pageHeight_ = 0;  // 0: the A4 page of the orientation
     int failLine_ = 0, failPage_ = 0, failEnd_ = 0;
+    FailureReport failure_;
+    bool documentEnded_ = true;
     PrinterService* previous_ = nullptr;
     bool installed_;
 };

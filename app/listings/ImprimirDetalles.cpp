@@ -10,6 +10,7 @@
 #include "app/listings/clsLstDetallesEmitidas.h"
 #include "app/listings/clsLstDetallesRecibidas.h"
 #include "app/listings/clsLstDetallesRectificadas.h"
+#include "app/listings/fallo_impresora.h"
 #include "app/listings/listado_en_disco.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -61,7 +62,7 @@ bool imprimirDetalle(clsConstructorDetalles&& detalles, const char* p_strPantall
         ui::MsgBox(strObtenerMensaje("LST", 51, p_strIdioma), ui::Exclamation, kTitulo);
         return false;
     case Resultado::FalloImpresora:
-        ui::MsgBox(strObtenerMensaje("LST", 52, p_strIdioma), ui::Exclamation, kTitulo);
+        ui::MsgBox(strTextoFalloImpresora(p_strIdioma), ui::Exclamation, kTitulo);
         return false;
     case Resultado::Impreso: break;
     }

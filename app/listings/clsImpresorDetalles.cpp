@@ -2,8 +2,10 @@
 // name and marks the step failed, and printing goes on, so a listing is never cut short.
 #include "app/listings/clsImpresorDetalles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <exception>
 #include <string_view>
 #include <utility>
@@ -92,6 +94,7 @@ bool clsImpresorDetalles::imprimirLineas(Collection* p_colListado, ListadoEnDisc
         for (const Variant& c : lista) {
             const std::string campo = c.toString();
             Columna col;
+            col.campo = campo;
             col.contador = gestor().lngContador(objeto, campo);
             col.clave = "K_" + std::to_string(col.contador);
             col.ancho = gestor().lngNumero(objeto, campo);
@@ -106,6 +109,12 @@ bool clsImpresorDetalles::imprimirLineas(Collection* p_colListado, ListadoEnDisc
         trampa::mostrar(e, titulo);
         fallo = true;
     }
+    // The columns never cut, and the pieces of their texts still to print under them.
+    std::vector<char> entera(columnas.size(), 0);
+    for (size_t c = 0; c < columnas.size(); ++c)
+        entera[c] = std::find(libro_.enteras.begin(), libro_.enteras.end(), columnas[c].campo)
+                    != libro_.enteras.end();
+    std::vector<std::deque<std::string>> pendientes(columnas.size());
 
     // A compact line is read by position; a keyed collection (lines built elsewhere) by key.
     auto celda = [](const Collection* coleccion, const LineaListado* compacta,
@@ -146,6 +155,27 @@ bool clsImpresorDetalles::imprimirLineas(Collection* p_colListado, ListadoEnDisc
         }
         bloque.clear();
     };
+    // The pieces that the invoice's own lines could not hold end it on lines of their own.
+    auto cerrarBloque = [&] {
+        auto quedan = [&] {
+            return std::any_of(pendientes.begin(), pendientes.end(),
+                               [](const auto& p) { return !p.empty(); });
+        };
+        while (quedan()) {
+            std::string linea(1, ' ');
+            for (size_t c = 0; c < columnas.size(); ++c) {
+                if (pendientes[c].empty()) {
+                    linea.append(std::max<long>(0, columnas[c].ancho), ' ');
+                } else {
+                    linea += listado::ajustar(pendientes[c].front(), columnas[c]);
+                    pendientes[c].pop_front();
+                }
+                linea += ' ';
+            }
+            bloque.push_back(std::move(linea));
+        }
+        imprimirBloque();
+    };
 
     std::string texto;
     // A spooled line comes as itself; an item of a collection is one of the two kinds.
@@ -164,14 +194,30 @@ bool clsImpresorDetalles::imprimirLineas(Collection* p_colListado, ListadoEnDisc
                 fallo = true;
             }
             if (!text::trim(celdaClave).empty()) {
-                imprimirBloque();
+                cerrarBloque();
                 bloqueConClave = true;
             }
 
             texto.assign(1, ' ');
-            for (const Columna& col : columnas) {
+            for (size_t c = 0; c < columnas.size(); ++c) {
+                const Columna& col = columnas[c];
                 try {
-                    listado::anexarAjustado(texto, celda(coleccion.get(), compacta, col), col);
+                    const std::string valor = celda(coleccion.get(), compacta, col);
+                    std::vector<std::string> piezas;
+                    // Bytes count at least the characters: a shorter text fits as it is.
+                    if (entera[c] && static_cast<long>(valor.size()) > col.ancho)
+                        piezas = listado::trozos(valor, col.ancho);
+                    if (piezas.size() > 1) {
+                        texto += listado::ajustar(piezas[0], col);
+                        pendientes[c].insert(pendientes[c].end(), piezas.begin() + 1,
+                                             piezas.end());
+                    } else if (!pendientes[c].empty() && text::trim(valor).empty()) {
+                        // A blank cell under a whole text takes its next piece.
+                        texto += listado::ajustar(pendientes[c].front(), col);
+                        pendientes[c].pop_front();
+                    } else {
+                        listado::anexarAjustado(texto, valor, col);
+                    }
                 } catch (const std::exception& e) {
                     // A cell the line lacks keeps its column blank, so the rest stays in place.
                     trampa::mostrar(e, titulo);
@@ -182,7 +228,7 @@ bool clsImpresorDetalles::imprimirLineas(Collection* p_colListado, ListadoEnDisc
             }
             bloque.push_back(texto);
             // Lines before the first invoice are not held.
-            if (!bloqueConClave) imprimirBloque();
+            if (!bloqueConClave) cerrarBloque();
         } catch (const std::exception& e) {
             trampa::mostrar(e, titulo);
             fallo = true;
@@ -198,7 +244,7 @@ bool clsImpresorDetalles::imprimirLineas(Collection* p_colListado, ListadoEnDisc
             fallo = true;
         }
     }
-    imprimirBloque();
+    cerrarBloque();
     return !fallo;
 }
 

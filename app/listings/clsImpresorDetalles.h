@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/collection.h"
 #include "platform/date.h"
@@ -17,6 +18,9 @@ struct LibroDetalle {
     int32_t lngLimiteLineas;      // new page before an invoice once more lines than this
     long lngTitulo;               // "LST" message of the listing's title
     std::string strSeparadorNIF;  // blanks between the declarant's NIF and name
+    // Columns never cut: a text longer than its column goes on under itself, on the
+    // invoice's next lines where that column is blank, or on lines of its own after them.
+    std::vector<std::string> enteras;
 };
 
 class ListadoEnDisco;

@@ -9,6 +9,7 @@
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/trampa.h"
 #include "app/listings/BFG_IMP.h"
+#include "app/listings/fallo_impresora.h"
 #include "platform/error.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -546,6 +547,6 @@ void clsLibroIVA::avisarFallos(bool p_booConsultaFallida, const char* p_strTitul
         });
     if (booFalloImpresora_)
         trampa::callado([&] {
-            ui::MsgBox(strObtenerMensaje("LST", 52, strIdioma), ui::Exclamation, p_strTitulo);
+            ui::MsgBox(strTextoFalloImpresora(strIdioma), ui::Exclamation, p_strTitulo);
         });
 }

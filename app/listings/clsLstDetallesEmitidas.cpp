@@ -6,7 +6,8 @@ namespace {
 
 const DefinicionDetalle& definicion() {
     static const DefinicionDetalle d{
-        LibroDetalle{clsLstDetallesEmitidas::strObjetoLinea, "SERIE", 50, 4, "   "},
+        LibroDetalle{clsLstDetallesEmitidas::strObjetoLinea, "SERIE", 50, 4, "   ",
+                     {"SERIE"}},
         clsLstDetallesEmitidas::strConsulta,
         {{"ANULADA", "MARCA_ANUL", false},
          {"RECTIFICADA", "MARCA_RECT", false},

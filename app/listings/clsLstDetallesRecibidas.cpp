@@ -7,7 +7,8 @@ namespace {
 
 const DefinicionDetalle& definicion() {
     static const DefinicionDetalle d{
-        LibroDetalle{clsLstDetallesRecibidas::strObjetoLinea, "SERIE", 39, 8, "  "},
+        LibroDetalle{clsLstDetallesRecibidas::strObjetoLinea, "SERIE", 39, 8, "  ",
+                     {"SERIE"}},
         clsLstDetallesRecibidas::strConsulta,
         {{"ANULADA", "MARCA_ANUL", false},
          {"SERIE", "SERIE", true},

@@ -6,7 +6,8 @@ namespace {
 
 const DefinicionDetalle& definicion() {
     static const DefinicionDetalle d{
-        LibroDetalle{clsLstDetallesRectificadas::strObjetoLinea, "FACTURA", 50, 9, "   "},
+        LibroDetalle{clsLstDetallesRectificadas::strObjetoLinea, "FACTURA", 50, 9, "   ",
+                     {"FACTURA"}},
         clsLstDetallesRectificadas::strConsulta,
         {{"ANULADA", "MARCA_ANUL", false},
          {"RECTIFICADA", "MARCA_RECT", false},

@@ -212,12 +212,43 @@ void QtPrinterService::prepareFont() {
     }
 }
 
+bool QtPrinterService::fail(Failure cause, const std::string& destination) {
+    failure_ = {cause, destination};
+    return false;
+}
+
 bool QtPrinterService::startJob() {
+    if (startFailed_) return false;
+    failure_ = {};
     const char* env = std::getenv("KESTRO_PDF");
     bool named = !pdfOutput_.empty() || (env && *env);
-    if (!named && !QPrinterInfo::defaultPrinter().isNull() && openOn("")) return true;
+    if (!named && !QPrinterInfo::defaultPrinter().isNull()) {
+        if (openOn("")) return true;
+        // The printer refused: the job goes to a PDF file, as when there is none.
+    }
+    const int jobsBefore = jobsOnNamedPdf_;
     std::string path = nextPdfPath();
-    return !path.empty() && openOn(path);
+    Failure why = Failure::None;
+    if (path.empty()) {
+        why = Failure::NotWritable;
+        path = QDir::tempPath().toStdString();
+    } else {
+        // Asked before the device, which would only say that it could not begin.
+        const QFileInfo file(QString::fromStdString(path));
+        const QFileInfo folder(file.absolutePath());
+        if (!folder.isDir())
+            why = Failure::FolderMissing;
+        else if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+            why = Failure::NotWritable;
+        else if (openOn(path))
+            return true;
+        else
+            why = Failure::Refused;
+    }
+    // A job that never began takes no name, and is not tried again for this document.
+    jobsOnNamedPdf_ = jobsBefore;
+    startFailed_ = true;
+    return fail(why, path);
 }
 
 bool QtPrinterService::printLine(const std::string& text) {
@@ -246,7 +277,7 @@ bool QtPrinterService::newPage() {
         printer_->setPageOrientation(wanted);
         measurePage();
     }
-    if (!printer_->newPage()) return false;
+    if (!printer_->newPage()) return fail(Failure::Interrupted, destination_);
     pageHasLines_ = false;
     x_ = 0;
     y_ = 0;
@@ -256,11 +287,16 @@ bool QtPrinterService::newPage() {
 bool QtPrinterService::endDoc() {
     x_ = 0;
     y_ = 0;
+    if (startFailed_) {
+        startFailed_ = false;
+        return false;
+    }
     if (!painter_) return true;
     bool ok = painter_->end();
     painter_.reset();
     printer_.reset();
     lastDestination_ = destination_;
+    if (!ok) fail(Failure::Interrupted, destination_);
     destination_.clear();
     return ok;
 }

@@ -3,7 +3,9 @@
 // A job opens with its first output. It goes to a PDF file when one is named (setPdfOutput,
 // or the environment variable KESTRO_PDF), otherwise to the system's default printer, and
 // to a new PDF file in the temporary folder when there is no printer. Pages are A4 with
-// margins of 10 pt; positions are twips from the top-left of the printable area.
+// margins of 10 pt; positions are twips from the top-left of the printable area. A job that
+// cannot start (a missing folder, a file that may not be written, a printer that refuses it)
+// is tried once and takes no name: the next document gets the name it would have had.
 #pragma once
 
 #include <memory>
@@ -47,13 +49,16 @@ public:
     bool newPage() override;
     bool endDoc() override;
     std::string lastDestination() const override { return lastDestination_; }
+    FailureReport lastFailure() const override { return failure_; }
 
     bool jobOpen() const { return painter_ != nullptr; }
 
 private:
+    // Opens the document's job at its first output; after a failure, false until endDoc().
     bool startJob();
     bool openOn(const std::string& pdfPath);  // "" = the default printer
     std::string nextPdfPath();
+    bool fail(Failure cause, const std::string& destination);
     QFont font() const;
     double deviceDpi() const;
     // The job's font, metrics and painter state, redone only when the font or device changes.
@@ -64,6 +69,8 @@ private:
     std::unique_ptr<QPainter> painter_;
     std::string destination_;  // of the open job
     std::string lastDestination_;
+    FailureReport failure_;
+    bool startFailed_ = false;  // the document in progress could not start
     std::string pdfOutput_;
     int jobsOnNamedPdf_ = 0;
     std::string family_ = "Courier New";

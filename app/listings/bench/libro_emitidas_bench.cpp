@@ -58,6 +58,9 @@ public:
     bool newPage() override { return !d_ || d_->newPage(); }
     bool endDoc() override { return !d_ || d_->endDoc(); }
     std::string lastDestination() const override { return d_ ? d_->lastDestination() : ""; }
+    prn::FailureReport lastFailure() const override {
+        return d_ ? d_->lastFailure() : prn::FailureReport{};
+    }
 
 private:
     prn::PrinterService* d_;

@@ -15,13 +15,13 @@ const std::string kBlancos(151, ' ');
 
 // The column heading and dash lines of the issued listing in Spanish.
 const std::string kEncabezadoCas =
-    " Anu Rtf Serie   Desde  Hasta      Fecha Motivo    Observación  "
-    "         Base imponible IVA                   Cuota  Base rec. equivalencia  R.E. "
-    "Cuota rec. equivalencia                   Total ";
+    " Anu Rtf Serie       Desde  Hasta      Fecha Motivo    Observación  "
+    "     Base imponible IVA               Cuota    Base rec. equiv.  R.E. "
+    "  Cuota rec. equiv.                   Total ";
 const std::string kGuiones =
-    " --- --- ------ ------ ------ ---------- --------- ------------ "
-    "----------------------- --- ----------------------- ----------------------- ----- "
-    "----------------------- ----------------------- ";
+    " --- --- ---------- ------ ------ ---------- --------- ------------ "
+    "------------------- --- ------------------- ------------------- ----- "
+    "------------------- ----------------------- ";
 
 class ImpresorDetalles : public EntornoListados {
 protected:
@@ -112,9 +112,9 @@ TEST_F(ImpresorDetalles, CellsAreFittedByDataTypeAndNumbersAreNeverCut) {
     // number wider than its column is printed whole.
     // "Descripción larga" cut to 12 ends in a blank: padded back to 12, the rest in place.
     const auto sp = [](int n) { return std::string(n, ' '); };
-    EXPECT_EQ(l.text, " X   " + sp(3) + " AB     1234567      7 15/01/2003 Cliente e Descripción "
-                          + sp(15) + "-1.234,50 16% " + sp(23) + " " + sp(23) + " " + sp(5) + " "
-                          + sp(23) + "  922.337.203.685.477,58 ");
+    EXPECT_EQ(l.text, " X   " + sp(3) + " AB         1234567      7 15/01/2003 Cliente e "
+                          + "Descripción " + sp(11) + "-1.234,50 16% " + sp(19) + " " + sp(19)
+                          + " " + sp(5) + " " + sp(19) + "  922.337.203.685.477,58 ");
 }
 
 TEST_F(ImpresorDetalles, ABasqueListingTakesBasqueLabelsAndHeadings) {
@@ -123,7 +123,7 @@ TEST_F(ImpresorDetalles, ABasqueListingTakesBasqueLabelsAndHeadings) {
     auto t = textos(paginas()[0]);
     EXPECT_EQ(t[2], " " + std::string(139 - 1 - 10, ' ') + "Orrialdea: 1");
     EXPECT_EQ(t[4].substr(0, 19), " Ekitaldia:   2003 ");
-    EXPECT_EQ(t[9].substr(0, 21), " Bal Zuz Seriea Nondi");
+    EXPECT_EQ(t[9].substr(0, 25), " Bal Zuz Seriea     Nondi");
 }
 
 TEST_F(ImpresorDetalles, ANewPageOnlyInFrontOfAnInvoiceOnceMoreThanFiftyLinesArePrinted) {
@@ -153,11 +153,65 @@ TEST_F(ImpresorDetalles, ANewPageOnlyInFrontOfAnInvoiceOnceMoreThanFiftyLinesAre
             EXPECT_EQ(pags[1].lines[0].text, kRaya);
             EXPECT_EQ(pags[1].lines[2].text.substr(132), "Página: 2");
             EXPECT_EQ(pags[1].lines[9].text, kEncabezadoCas);
-            EXPECT_EQ(pags[1].lines[12].text.substr(0, 14), " " + std::string(8, ' ') + "B    ");
+            EXPECT_EQ(pags[1].lines[12].text.substr(0, 18),
+                      " " + std::string(8, ' ') + "B        ");
             EXPECT_EQ(pags[1].lines[0].y, 0);
         }
         EXPECT_EQ(lst.intPagina(), static_cast<int16_t>(c.paginas));
     }
+}
+
+// A series longer than its column goes on under itself: on the invoice's own lines, then on
+// lines of its own that belong to the invoice.
+TEST_F(ImpresorDetalles, ALongSeriesGoesOnUnderItselfWithItsInvoice) {
+    const std::string larga = "FACTURAS-RECTIFICATIVAS-2003";
+    struct Caso {
+        const char* nombre;
+        std::string serie;
+        int siguientes;  // continuation lines of the invoice
+        std::vector<std::string> serieEnLineas;  // the series cell of each printed line
+    } casos[] = {
+        {"ten characters stand whole", "FACT-2003V", 1, {"FACT-2003V", ""}},
+        {"on the invoice's own lines", larga, 3,
+         {"FACTURAS-", "RECTIFICAT", "IVAS-2003", ""}},
+        {"on lines of its own after them", larga, 0, {"FACTURAS-", "RECTIFICAT", "IVAS-2003"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        prn::RecordingPrinter impresora;
+        Collection listado;
+        listado.Add(Variant(primera(c.serie)));
+        for (int i = 0; i < c.siguientes; ++i) listado.Add(Variant(siguiente()));
+        listado.Add(Variant(primera("B")));
+        EXPECT_TRUE(lst_.booImprimirListadoDetalles(listado));
+        const auto& lineas = impresora.jobs().at(0).pages.at(0).lines;
+        ASSERT_EQ(lineas.size(), 12 + c.serieEnLineas.size() + 1);
+        for (size_t i = 0; i < c.serieEnLineas.size(); ++i) {
+            const std::string& t = lineas[12 + i].text;
+            EXPECT_EQ(text::trim(t.substr(9, 10)), c.serieEnLineas[i]) << i;
+            EXPECT_EQ(t.size(), kGuiones.size()) << i;
+            // The invoice's own amounts stay on its own lines.
+            const bool propia = i == 0 || static_cast<int>(i) <= c.siguientes;
+            EXPECT_EQ(text::trim(t).ends_with(",00"), propia) << t;
+        }
+        EXPECT_EQ(text::trim(lineas.back().text.substr(9, 10)), "B");
+    }
+}
+
+TEST_F(ImpresorDetalles, AnInvoiceMovesWholeWithThePiecesOfItsSeries) {
+    impresora_->setPageHeight(4000);  // the header and 10 body lines fit a sheet
+    listado_.Add(Variant(primera()));
+    for (int i = 0; i < 7; ++i) listado_.Add(Variant(siguiente()));
+    // One line and two more for its series' pieces: three, where two are left on the sheet.
+    listado_.Add(Variant(primera("FACTURAS-RECTIFICATIVAS-2003")));
+    EXPECT_TRUE(lst_.booImprimirListadoDetalles(listado_));
+    const auto& pags = paginas();
+    ASSERT_EQ(pags.size(), 2u);
+    EXPECT_EQ(pags[0].lines.size(), 12u + 8u);
+    ASSERT_EQ(pags[1].lines.size(), 12u + 3u);
+    EXPECT_EQ(text::trim(pags[1].lines[2].text), "Página: 2");
+    EXPECT_EQ(text::trim(pags[1].lines[12].text.substr(9, 10)), "FACTURAS-");
+    EXPECT_EQ(text::trim(pags[1].lines[14].text.substr(9, 10)), "IVAS-2003");
 }
 
 TEST_F(ImpresorDetalles, OnlyALineWithANonBlankKeyCellStartsAPage) {

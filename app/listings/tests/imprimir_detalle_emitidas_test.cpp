@@ -86,13 +86,19 @@ TEST_F(ImprimirDetalleEmitidas, AFailedQueryPrintsNothingAndTellsTheUser) {
 }
 
 TEST_F(ImprimirDetalleEmitidas, APrinterFailureIsToldInsteadOfWhereTheListingWent) {
+    const std::string cortado =
+        "La impresora ha fallado. El listado puede estar incompleto.\n"
+        "El trabajo se ha interrumpido en: recording";
     struct Caso {
         const char* nombre;
         int linea, pagina, fin;
-    } casos[] = {{"a line", 20, 0, 0},
-                 {"a new page", 0, 1, 0},
-                 {"the end of the document", 0, 0, 1},
-                 {"no printer at all", 0, 0, 0}};
+        std::string caja;
+    } casos[] = {{"a line", 20, 0, 0, cortado},
+                 {"a new page", 0, 1, 0, cortado},
+                 {"the end of the document", 0, 0, 1, cortado},
+                 {"no printer at all", 0, 0, 0,
+                  "El listado no se ha impreso. No se ha podido empezar en: recording\n"
+                  "La impresora o el archivo no han aceptado el trabajo."}};
     facturas(20);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -103,9 +109,7 @@ TEST_F(ImprimirDetalleEmitidas, APrinterFailureIsToldInsteadOfWhereTheListingWen
         if (c.fin) impresora.failEndDocAt(c.fin);
         if (!c.linea && !c.pagina && !c.fin) impresora.setAvailable(false);
         EXPECT_FALSE(booImprimirDetalleEmitidas(datos(), "C"));
-        EXPECT_EQ(cajas_->texts(),
-                  (std::vector<std::string>{"La impresora ha fallado. El listado puede estar "
-                                            "incompleto."}));
+        EXPECT_EQ(cajas_->texts(), std::vector<std::string>{c.caja});
     }
 }
 

@@ -134,8 +134,9 @@ TEST_F(ImprimirDetalleLibros, TheHeaderNamesTheBookAndTheHeadingsFitTheLine) {
         EXPECT_EQ(lineas[3].text.substr(0, libro.cabecera4.size()), libro.cabecera4);
         EXPECT_EQ(lineas[5].text.substr(0, libro.declarante.size()), libro.declarante);
         EXPECT_EQ(lineas[5].text.size(), 139u);
-        // Headings, dashes and body lines are as wide as a landscape sheet holds.
-        const size_t ancho = libro.tabla == std::string("RECIBIDAS") ? 183u : 194u;
+        // Headings, dashes and body lines are as wide as their columns, within the 194
+        // characters a landscape sheet holds.
+        const size_t ancho = libro.tabla == std::string("RECIBIDAS") ? 187u : 182u;
         for (size_t i = 9; i < 13; ++i) EXPECT_EQ(caracteres(lineas[i].text), ancho) << i;
     }
     EXPECT_TRUE(cajas_->shown().empty());
@@ -180,7 +181,7 @@ TEST_F(ImprimirDetalleLibros, ANumberWiderThanItsColumnIsPrintedWhole) {
         EXPECT_TRUE(lst->booImprimirListadoDetalles(listado));
         const std::string& texto = impresora.jobs().at(0).pages.at(0).lines.at(12).text;
         EXPECT_NE(texto.find(std::string(" ") + libro.numero + " "), std::string::npos) << texto;
-        EXPECT_EQ(caracteres(texto), libro.tabla == std::string("RECIBIDAS") ? 184u : 195u);
+        EXPECT_EQ(caracteres(texto), libro.tabla == std::string("RECIBIDAS") ? 188u : 183u);
     }
 }
 
@@ -241,13 +242,22 @@ TEST_F(ImprimirDetalleLibros, AFailedQueryPrintsNothingAndTellsTheUser) {
 }
 
 TEST_F(ImprimirDetalleLibros, APrinterFailureIsToldInsteadOfWhereTheListingWent) {
+    // A job that started and then failed may have printed part of the listing; one that
+    // never started printed nothing. Each box names where the job was going.
+    const std::string cortado =
+        "La impresora ha fallado. El listado puede estar incompleto.\n"
+        "El trabajo se ha interrumpido en: recording";
+    const std::string sinEmpezar =
+        "El listado no se ha impreso. No se ha podido empezar en: recording\n"
+        "La impresora o el archivo no han aceptado el trabajo.";
     struct Caso {
         const char* nombre;
         int linea, pagina, fin;
-    } casos[] = {{"a line", 20, 0, 0},
-                 {"a new page", 0, 1, 0},
-                 {"the end of the document", 0, 0, 1},
-                 {"no printer at all", 0, 0, 0}};
+        const std::string& caja;
+    } casos[] = {{"a line", 20, 0, 0, cortado},
+                 {"a new page", 0, 1, 0, cortado},
+                 {"the end of the document", 0, 0, 1, cortado},
+                 {"no printer at all", 0, 0, 0, sinEmpezar}};
     for (const Libro& libro : libros()) {
         facturas(libro, dosPaginas(libro));
         for (const Caso& c : casos) {
@@ -259,9 +269,7 @@ TEST_F(ImprimirDetalleLibros, APrinterFailureIsToldInsteadOfWhereTheListingWent)
             if (c.fin) impresora.failEndDocAt(c.fin);
             if (!c.linea && !c.pagina && !c.fin) impresora.setAvailable(false);
             EXPECT_FALSE(libro.imprimir(datos(), "C"));
-            EXPECT_EQ(cajas_->texts(),
-                      (std::vector<std::string>{"La impresora ha fallado. El listado puede estar "
-                                                "incompleto."}));
+            EXPECT_EQ(cajas_->texts(), std::vector<std::string>{c.caja});
         }
     }
 }

@@ -537,8 +537,9 @@ TEST_F(LibroEmitidas, UnFalloDeImpresoraSeDiceUnaVez) {
             impresora_->failEndDocAt(1);
         }
         EXPECT_FALSE(imprimir("MENSUAL", 1)) << caso;
-        EXPECT_EQ(cajas_->texts(), std::vector<std::string>{strObtenerMensaje("LST", 52, "C")})
-            << caso;
+        const std::string caja = strObtenerMensaje("LST", 52, "C") + "\n"
+                                 + strObtenerMensaje("LST", 59, "C") + " recording";
+        EXPECT_EQ(cajas_->texts(), std::vector<std::string>{caja}) << caso;
     }
 }
 

@@ -281,7 +281,9 @@ TEST_F(LibroRecibidas, UnFalloDeImpresoraSeDiceUnaVez) {
     recibida({{"DED_BASE_IMP_16", "1"}, {"DED_TOTAL_LIN3", "1.16"}});
     impresora_->failEndDocAt(1);
     EXPECT_FALSE(imprimir("MENSUAL", 1));
-    EXPECT_EQ(cajas_->texts(), std::vector<std::string>{strObtenerMensaje("LST", 52, "C")});
+    const std::string caja = strObtenerMensaje("LST", 52, "C") + "\n"
+                             + strObtenerMensaje("LST", 59, "C") + " recording";
+    EXPECT_EQ(cajas_->texts(), std::vector<std::string>{caja});
 }
 
 // "Todas": the selection window's two entry points, each book numbered from the typed page.

@@ -4,6 +4,7 @@
 // that every body line of every listing keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -310,8 +311,18 @@ TEST_F(Maquetacion, LaReglaDeLasColumnasEnTodoListado) {
         r["DED_DESC_DET_16"] = "Tornillos  de acero";
         r["DED_TOTAL_LIN3"] = "-99999999999.99";
         fila("RECIBIDAS", r);
+        // Series of 10 characters and longer ones, which two share their first six.
+        auto s = emitida(mes == 1 ? "FACT-2003V" : "FACTURAS-RECTIFICATIVAS-2003", 10666 + mes);
+        s["PERIODO"] = std::to_string(mes);
+        fila("EMITIDAS", s);
+        auto p = recibida(mes == 1 ? "PROVEEDOR1" : "PROVEEDOR2-ZONA NORTE", 667 + mes, "10");
+        p["PERIODO"] = std::to_string(mes);
+        fila("RECIBIDAS", p);
         fila("RECTIFICADAS", {{"PERIODO", std::to_string(mes)},
                               {"N_RECTIFICACION", std::to_string(123455 + mes)},
+                              {"DESC_RECTIFICACION", mes == 1 ? "FACT-2003V/10667"
+                                                              : "VENTAS AL POR MAYOR ZONA "
+                                                                "NORTE/99790"},
                               {"SERIE_ANT", "SERIE"},
                               {"N_FACTURA_EMI", "100001"},
                               {"DESC_DET_TIPO_NV_NUE", "Cambio de  precio"},
@@ -330,7 +341,16 @@ TEST_F(Maquetacion, LaReglaDeLasColumnasEnTodoListado) {
         const char* nombre;
         std::function<bool(const std::string&)> imprimir;
         std::vector<const char*> objetos;  // the layouts its pages may use
+        // A column never cut, and what each invoice holds in it (a detail listing's
+        // invoice begins at the line with its date).
+        const char* entera = nullptr;
+        std::vector<std::string> enteras = {};
     };
+    const std::vector<std::string> series = {"B",          "B",
+                                             "FACT-2003V", "FACTURAS-RECTIFICATIVAS-2003",
+                                             "SERIE",      "SERIE"};
+    const std::vector<std::string> proveedores = {"PROVEEDOR1", "PROVEEDOR2-ZONA NORTE", "REC",
+                                                  "REC"};
     const std::vector<Listado> listados = {
         {"issued and rectifying book, periods and year",
          [&](const std::string& i) { return libro(true, "MENSUAL", 13, i); },
@@ -340,13 +360,19 @@ TEST_F(Maquetacion, LaReglaDeLasColumnasEnTodoListado) {
          {kRec}},
         {"issued detail",
          [&](const std::string& i) { return booImprimirDetalleEmitidas(datos(), i); },
-         {"LST_LIN_DETALLE_IMP_EMITIDAS"}},
+         {"LST_LIN_DETALLE_IMP_EMITIDAS"},
+         "SERIE",
+         series},
         {"received detail",
          [&](const std::string& i) { return booImprimirDetalleRecibidas(datos(), i); },
-         {"LST_LIN_DETALLE_IMP_RECIBIDAS"}},
+         {"LST_LIN_DETALLE_IMP_RECIBIDAS"},
+         "SERIE",
+         proveedores},
         {"rectifying detail",
          [&](const std::string& i) { return booImprimirDetalleRectificadas(datos(), i); },
-         {"LST_LIN_DETALLE_IMP_RECTIFICADAS"}},
+         {"LST_LIN_DETALLE_IMP_RECTIFICADAS"},
+         "FACTURA",
+         {"FACT-2003V/10667", "VENTAS AL POR MAYOR ZONA NORTE/99790"}},
     };
     for (const Listado& listado : listados) {
         for (const std::string idioma : {"C", "E"}) {
@@ -357,6 +383,19 @@ TEST_F(Maquetacion, LaReglaDeLasColumnasEnTodoListado) {
             std::vector<listado::Columna> cols;
             long desde = 0;
             size_t lineasCuerpo = 0;
+            auto celdaDe = [&](const std::string& linea, const char* campo) {
+                long inicio = desde;
+                for (const listado::Columna& c : cols) {
+                    if (c.campo == campo) return text::trim(text::mid(linea, inicio + 1, c.ancho));
+                    inicio += c.ancho + 1;
+                }
+                return std::string("?");
+            };
+            std::vector<std::string> enteras;  // the never-cut column, invoice by invoice
+            auto sinBlancos = [](std::string t) {
+                t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+                return t;
+            };
             for (const auto& l : lineas()) {
                 if (l.bold && l.size == 7) {
                     for (const char* o : listado.objetos) {
@@ -402,8 +441,20 @@ TEST_F(Maquetacion, LaReglaDeLasColumnasEnTodoListado) {
                     }
                     inicio += c.ancho + 1;
                 }
+                if (listado.entera) {
+                    // Its pieces, on the invoice's lines, hold every character of the text.
+                    if (!celdaDe(l.text, "FECHA").empty()) enteras.emplace_back();
+                    if (!enteras.empty())
+                        enteras.back() += sinBlancos(celdaDe(l.text, listado.entera));
+                }
             }
             EXPECT_GT(lineasCuerpo, 1u);
+            if (listado.entera) {
+                std::vector<std::string> esperadas;
+                for (const std::string& e : listado.enteras) esperadas.push_back(sinBlancos(e));
+                std::sort(enteras.begin(), enteras.end());
+                EXPECT_EQ(enteras, esperadas);
+            }
         }
     }
 }
@@ -446,6 +497,78 @@ TEST_F(Maquetacion, ElLibroDeRecibidasEnUnPdf) {
         for (const Palabra& w : pagina) EXPECT_LE(w.xMax, 842 - 9) << w.texto;
     EXPECT_EQ(cajas_->texts(),
               std::vector<std::string>{strObtenerMensaje("LST", 50, "C") + " " + ruta});
+}
+
+// The three detail listings through the real printer, read back from their PDFs: series of
+// ten characters and rectified invoices of seventeen stand whole on their invoice's line.
+TEST_F(Maquetacion, LosDetallesEnPdfConSeriesEnteras) {
+    auto f = emitida("FACT-2003V", 10667);
+    f["BASE_IMP_16"] = "999999999999.99";
+    f["CUOTA_16"] = "159999999999.99";
+    f["TOTAL_LIN3"] = "1159999999999.98";
+    fila("EMITIDAS", f);
+    fila("EMITIDAS", emitida("FACT-2003W", 10668));
+    fila("RECIBIDAS", recibida("PROVEEDOR1", 668, "10"));
+    fila("RECIBIDAS", recibida("PROVEEDOR2", 669, "10"));
+    fila("RECTIFICADAS", {{"N_RECTIFICACION", "44"},
+                          {"DESC_RECTIFICACION", "FACT-2003V/10667"},
+                          {"BASE_IMP_16_NUE", "1"},
+                          {"TOTAL_LIN3_NUE", "1.16"}});
+    struct Caso {
+        const char* archivo;
+        std::function<bool()> imprimir;
+        std::vector<std::string> enteros;  // each on one line of the text
+    };
+    const std::vector<Caso> casos = {
+        {"emitidas.pdf", [&] { return booImprimirDetalleEmitidas(datos(), "C"); },
+         {"FACT-2003V +10667", "FACT-2003W +10668", "999.999.999.999,99",
+          "1.159.999.999.999,98"}},
+        {"recibidas.pdf", [&] { return booImprimirDetalleRecibidas(datos(), "C"); },
+         {"PROVEEDOR1 +668", "PROVEEDOR2 +669"}},
+        {"rectificadas.pdf", [&] { return booImprimirDetalleRectificadas(datos(), "C"); },
+         {"FACT-2003V/10667 +44"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.archivo);
+        const std::string ruta = carpeta_ + "/" + c.archivo;
+        {
+            prn::QtPrinterService qt;
+            qt.setPdfOutput(ruta);
+            prn::PrinterService* anterior = prn::setPrinterService(&qt);
+            EXPECT_TRUE(c.imprimir()) << ::testing::PrintToString(cajas_->texts());
+            prn::setPrinterService(anterior);
+        }
+        const std::string texto = salidaDe("pdftotext -layout '" + ruta + "' -");
+        for (const std::string& e : c.enteros)
+            EXPECT_TRUE(std::regex_search(texto, std::regex("(^|\\s)" + e + "(\\s|$)")))
+                << e << "\n" << texto;
+        for (const auto& pagina : palabrasPorPagina(ruta))
+            for (const Palabra& w : pagina) EXPECT_LE(w.xMax, 842 - 9) << w.texto;
+    }
+}
+
+// A print into a folder that does not exist: nothing is printed, one box names the file and
+// the cause in the user's language, and the next print takes the name the failed one would
+// have had.
+TEST_F(Maquetacion, UnaImpresionEnUnaCarpetaQueNoExiste) {
+    fila("EMITIDAS", emitida("A", 1));
+    const std::string ruta = carpeta_ + "/no/listado.pdf";
+    prn::QtPrinterService qt;
+    qt.setPdfOutput(ruta);
+    prn::PrinterService* anterior = prn::setPrinterService(&qt);
+    EXPECT_FALSE(booImprimirDetalleEmitidas(datos(), "C"));
+    EXPECT_FALSE(libro(true, "MENSUAL", 1, "E"));
+    std::filesystem::create_directory(carpeta_ + "/no");
+    EXPECT_TRUE(booImprimirDetalleEmitidas(datos(), "C"));
+    prn::setPrinterService(anterior);
+    EXPECT_EQ(cajas_->texts(),
+              (std::vector<std::string>{
+                  "El listado no se ha impreso. No se ha podido empezar en: " + ruta
+                      + "\nLa carpeta no existe.",
+                  "Zerrenda ez da inprimatu. Ezin izan da hemen hasi: " + ruta
+                      + "\nKarpeta ez dago.",
+                  strObtenerMensaje("LST", 50, "C") + " " + ruta}));
+    EXPECT_EQ(paginasPdf(salidaDe("pdfinfo '" + ruta + "'")), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -230,6 +231,75 @@ TEST_F(QtPrinting, EnvironmentNamesThePdfAndTheEndOfTheServiceEndsTheJob) {
     qunsetenv("KESTRO_PDF");
     EXPECT_EQ(pdfPages(QString::fromUtf8(file)), 1);
     EXPECT_EQ(pdfPages(path("env-2.pdf")), 2);
+}
+
+// A job whose file cannot be opened fails once, says why and where, and takes no name: the
+// next document, once the file can be written, gets the name the failed one would have had.
+TEST_F(QtPrinting, AJobThatCannotStartFailsOnceAndTakesNoName) {
+    struct Caso {
+        const char* nombre;
+        const char* archivo;  // under the test's folder
+        // Given the file's folder; false when the case cannot be shown on this machine.
+        std::function<bool(const QString&)> preparar;
+        std::function<void(const QString&)> arreglar;  // so that the next job can start
+        prn::Failure causa;
+    };
+    const std::vector<Caso> casos = {
+        {"a folder that does not exist", "no/listado.pdf", [](const QString&) { return true; },
+         [](const QString& f) { QDir().mkpath(f); }, prn::Failure::FolderMissing},
+        {"a folder that may not be written", "cerrada/listado.pdf",
+         [](const QString& f) {
+             QDir().mkpath(f);
+             QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+             return !QFileInfo(f).isWritable();  // the superuser writes anyway
+         },
+         [](const QString& f) {
+             QFile::setPermissions(f, QFile::permissions(f) | QFile::WriteOwner);
+         },
+         prn::Failure::NotWritable},
+        {"a name that is a folder", "carpeta.pdf",
+         [](const QString& f) { return QDir().mkpath(f + "/carpeta.pdf"); },
+         [](const QString& f) { QDir(f + "/carpeta.pdf").removeRecursively(); },
+         prn::Failure::Refused},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString archivo = path(c.archivo);
+        const QString carpeta = QFileInfo(archivo).absolutePath();
+        if (!c.preparar(carpeta)) continue;
+        qputenv("KESTRO_PDF", archivo.toUtf8());
+        // What the device says when it is asked to begin: once for the whole document.
+        static int intentos;
+        intentos = 0;
+        auto anterior = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
+                                                  const QString& m) {
+            if (m.contains("QPainter::begin")) ++intentos;
+        });
+        prn::QtPrinterService p;
+        EXPECT_FALSE(p.printLine("uno"));
+        EXPECT_FALSE(p.printLine("dos"));
+        EXPECT_FALSE(p.newPage());
+        EXPECT_FALSE(p.printLine("tres"));
+        EXPECT_FALSE(p.jobOpen());
+        EXPECT_LE(intentos, 1);
+        qInstallMessageHandler(anterior);
+        EXPECT_EQ(p.lastFailure().cause, c.causa);
+        EXPECT_EQ(p.lastFailure().destination, archivo.toStdString());
+        EXPECT_FALSE(p.endDoc());
+        EXPECT_EQ(p.lastFailure().cause, c.causa);  // still told after the end
+
+        c.arreglar(carpeta);
+        ASSERT_TRUE(p.printLine("uno"));
+        EXPECT_EQ(p.lastFailure().cause, prn::Failure::None);
+        ASSERT_TRUE(p.endDoc());
+        EXPECT_EQ(p.lastDestination(), archivo.toStdString());
+        EXPECT_EQ(pdfPages(archivo), 1);
+        ASSERT_TRUE(p.printLine("dos"));
+        ASSERT_TRUE(p.endDoc());
+        const QString segundo = carpeta + "/" + QFileInfo(archivo).completeBaseName() + "-2.pdf";
+        EXPECT_EQ(p.lastDestination(), segundo.toStdString());
+        qunsetenv("KESTRO_PDF");
+    }
 }
 
 TEST_F(QtPrinting, WithoutPrinterGoesToANewTemporaryPdf) {
