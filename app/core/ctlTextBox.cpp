@@ -19,6 +19,9 @@ namespace {
 
 constexpr int twips(int t) { return t / 15; }
 
+// The background of the box that holds the focus: pure blue, under white text.
+QColor focusBackground() { return QColor(0, 0, 255); }
+
 const char* const kFormatos[] = {"TEXTO", "NUMERO", "IMPORTE", "CODIGO", "FECHA", "HORA"};
 
 bool isNumberFormat(const std::string& f) { return f == "NUMERO" || f == "IMPORTE"; }
@@ -283,7 +286,7 @@ void ctlTextBox::Enfocar() {
     txt_->setFocus(Qt::OtherFocusReason);
     // Only the box that holds its window's focus shows the colours, also while the window
     // is hidden or loading (no focus event comes then).
-    if (txt_->hasFocus() || window()->focusWidget() == txt_) {
+    if (holdsFocus()) {
         txt_GotFocus();
     } else {
         strValorGotFocus = txt_->text().toStdString();
@@ -333,11 +336,13 @@ bool ctlTextBox::Enabled() const { return txt_->isEnabled(); }
 
 void ctlTextBox::Enabled(bool p_boovalor) {
     txt_->setEnabled(p_boovalor);
-    // White while enabled; a disabled box keeps the desktop's disabled look.
-    QPalette p = txt_->palette();
-    p.setColor(QPalette::Active, QPalette::Base, Qt::white);
-    p.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
-    txt_->setPalette(p);
+    // The colours follow the state, never half of it: the box that keeps the focus keeps
+    // both focus colours (a white background alone left white text on white); any other box
+    // is white with black text, and a disabled one keeps the desktop's disabled look.
+    if (p_boovalor && holdsFocus())
+        setColours(focusBackground(), Qt::white);
+    else
+        setColours(Qt::white, Qt::black);
 }
 
 int32_t ctlTextBox::lngBackColor() const {
@@ -372,17 +377,19 @@ void ctlTextBox::setColours(const QColor& back, const QColor& fore) {
     txt_->setPalette(p);
 }
 
+bool ctlTextBox::holdsFocus() const { return txt_->hasFocus() || window()->focusWidget() == txt_; }
+
 void ctlTextBox::txt_GotFocus() {
     strValorGotFocus = txt_->text().toStdString();
     txt_->selectAll();
-    setColours(QColor(0, 0, 255), Qt::white);
+    setColours(focusBackground(), Qt::white);
     // A box that took the focus while no event came (hidden window) gives up the colours.
     for (ctlTextBox* other : window()->findChildren<ctlTextBox*>())
         if (other != this && other->showsFocusColours()) other->setColours(Qt::white, Qt::black);
 }
 
 bool ctlTextBox::showsFocusColours() const {
-    return txt_->palette().color(QPalette::Active, QPalette::Base) == QColor(0, 0, 255);
+    return txt_->palette().color(QPalette::Active, QPalette::Base) == focusBackground();
 }
 
 void ctlTextBox::txt_LostFocus() {

@@ -84,6 +84,8 @@ private:
     bool keepsIntegerBudget(const QString& after) const;
     bool keepsIntegerBudget(const QString& after, const QString& before) const;
     bool showsFocusColours() const;
+    // The box holds its window's focus (also while the window is hidden: no event comes).
+    bool holdsFocus() const;
     void txt_GotFocus();
     void txt_LostFocus();
     void aplicarPresupuestoDigitos();

@@ -65,11 +65,17 @@ INSERT INTO PANTALLAS_CONTROLES (PANTALLA, CONTROL, OBJETO, PROPIEDAD, FORMATO, 
     ('F_EMI_NUEVA', 'lblDat_23', 'EMITIDAS', 'TOTAL_CUOTAS', 'IMPORTE', NULL, NULL, 2, 'S', NULL, NULL, NULL, NULL),
     ('F_EMI_NUEVA', 'lblDat_24', 'EMITIDAS', 'TOTAL_CUOTAS_RE', 'IMPORTE', NULL, NULL, 2, 'S', NULL, NULL, NULL, NULL),
     ('F_EMI_NUEVA', 'lblDat_25', 'EMITIDAS', 'TOTAL', 'IMPORTE', NULL, NULL, 2, 'S', NULL, NULL, NULL, NULL);
--- The rate labels of the amounts: Basque writes the per cent sign before the number.
+-- The rate labels of the amounts and of the observations: Basque writes the per cent sign
+-- before the number.
 INSERT INTO PANTALLAS_TEXTOS (PANTALLA, CONTROL, TXT_CAS, TXT_EUS) VALUES
     ('F_EMI_NUEVA', 'lblTipo_0', '4%', '%4'),
     ('F_EMI_NUEVA', 'lblTipo_1', '7%', '%7'),
     ('F_EMI_NUEVA', 'lblTipo_2', '16%', '%16'),
+    ('F_EMI_NUEVA', 'lblTipo_3', '--', '--'),
+    ('F_EMI_NUEVA', 'lblObs_0', '4%', '%4'),
+    ('F_EMI_NUEVA', 'lblObs_1', '7%', '%7'),
+    ('F_EMI_NUEVA', 'lblObs_2', '16%', '%16'),
+    ('F_EMI_NUEVA', 'lblObs_3', '--', '--'),
     ('F_EMI_NUEVA', 'lblTipoRE_0', '0,5%', '%0,5'),
     ('F_EMI_NUEVA', 'lblTipoRE_1', '1%', '%1'),
     ('F_EMI_NUEVA', 'lblTipoRE_2', '4%', '%4'),

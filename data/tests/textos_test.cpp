@@ -89,6 +89,7 @@ TEST(TextosCatalogo, BasqueTextsUseOneTermForOneThing) {
         {"Aldea: [A-Z][a-z]", "lower case after the colon: Aldea: zerga-oinarria"},
         {"N\\.V\\. (kuota|tasa)", "kuota N.V., tasa N.V."},
         {"(^|\\s)(Ohar|Tasa|tasa) (ez-)?kengarri", "Oharra %4 (zati kengarria)"},
+        {"\\d ?%", "%4, %1,75: the per cent sign before the number"},
     };
     const auto todos = textos();
     for (const auto& t : prohibidos) {

@@ -571,6 +571,72 @@ TEST_F(TextBox, OnlyTheBoxWithTheFocusShowsTheColours) {
     EXPECT_FALSE(blue(a));
 }
 
+// Whatever the program enables or disables, and in whichever order, each box's colours are
+// those of its state: the focused box blue under white text, any other white under black.
+TEST_F(TextBox, ColoursFollowEveryStateChange) {
+    QWidget window;
+    ctlTextBox a(&window), b(&window);
+    a.move(0, 0);
+    b.move(0, 40);
+    a.Text("obs cuatro");
+    b.Text("otra");
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(hasta([&] { return window.isActiveWindow(); }));
+    enum Estado { Foco, Normal };
+    struct Paso {
+        const char* que;
+        std::function<void()> hacer;
+        Estado a, b;
+        bool aHabilitada;
+    };
+    const Paso pasos[] = {
+        {"a takes the focus", [&] { a.Enfocar(); }, Foco, Normal, true},
+        {"the focused box enabled again", [&] { a.Enabled(true); }, Foco, Normal, true},
+        {"another box enabled", [&] { b.Enabled(true); }, Foco, Normal, true},
+        {"another box disabled and enabled",
+         [&] {
+             b.Enabled(false);
+             b.Enabled(true);
+         },
+         Foco, Normal, true},
+        {"b takes the focus", [&] { b.Enfocar(); }, Normal, Foco, true},
+        {"a enabled without the focus", [&] { a.Enabled(true); }, Normal, Foco, true},
+        {"a disabled without the focus", [&] { a.Enabled(false); }, Normal, Foco, false},
+        {"a enabled again", [&] { a.Enabled(true); }, Normal, Foco, true},
+        {"the focused box disabled: the focus moves on",
+         [&] {
+             a.Enfocar();
+             a.Enabled(false);
+         },
+         Normal, Foco, false},
+        {"and enabled again, without the focus", [&] { a.Enabled(true); }, Normal, Foco, true},
+        {"back on a, then enabled",
+         [&] {
+             a.Enfocar();
+             a.Enabled(true);
+         },
+         Foco, Normal, true},
+    };
+    // Background and text, as the user sees them while the window is active.
+    const auto colores = [](ctlTextBox& x) {
+        const QPalette p = x.txt()->palette();
+        return (p.color(QPalette::Active, QPalette::Base).name() + "/"
+                + p.color(QPalette::Active, QPalette::Text).name())
+            .toStdString();
+    };
+    const auto de = [](Estado e) { return e == Foco ? "#0000ff/#ffffff" : "#ffffff/#000000"; };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.que);
+        p.hacer();
+        QApplication::processEvents();
+        EXPECT_EQ(a.txt()->hasFocus(), p.a == Foco);
+        EXPECT_EQ(a.Enabled(), p.aHabilitada);
+        EXPECT_EQ(colores(a), de(p.a));
+        EXPECT_EQ(colores(b), de(p.b));
+    }
+}
+
 TEST_F(TextBox, DisabledBoxLooksDisabled) {
     QWidget window;
     ctlTextBox b(&window);

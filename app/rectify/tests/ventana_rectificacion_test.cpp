@@ -1,11 +1,15 @@
 // The rectification editor window, headless over real databases: what it shows after its
 // load, which controls each kind and state leave editable, the editing events, the
-// observations and differences tabs, and the save with its focus rules.
+// observations and differences tabs, the entry order by Tab, and the save with its focus
+// rules.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -349,8 +353,14 @@ TEST_F(VentanaRectificacion, BasqueShowsItsTextsAndItsTaxSituationLabel) {
     // Every caption is the screen's own, with no design mark left, and fits its label.
     for (const char* idioma : {"C", "E"}) {
         auto v = abrir(3, true, 0, 0, false, idioma);
+        // A rate: the per cent sign after the number in Spanish, before it in Basque.
+        const QRegularExpression tasa("^(%\\d+(,\\d+)?|\\d+(,\\d+)?%)$");
+        const QRegularExpression forma(*idioma == 'E' ? "^%\\d" : "\\d%$");
         for (QLabel* l : v->findChildren<QLabel*>()) {
             EXPECT_FALSE(l->text().endsWith('_')) << l->objectName().toStdString();
+            if (tasa.match(l->text()).hasMatch())
+                EXPECT_TRUE(forma.match(l->text()).hasMatch())
+                    << idioma << " " << l->objectName().toStdString();
             EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
                 << idioma << " " << l->objectName().toStdString();
         }
@@ -432,4 +442,88 @@ TEST_F(VentanaRectificacion, QuarterlyDeclarantDatesANewRectificationAtTheQuarte
         EXPECT_EQ(enPantalla(*w, "FECHA"), c.fecha);
         EXPECT_EQ(texto("FECHA"), c.fecha);
     }
+}
+
+// Tab goes round every editable control of the tab shown and the window's own, both ways;
+// the tab bar is never one of them: a key typed there would go nowhere.
+TEST_F(VentanaRectificacion, TabGoesRoundEachTabsEntryOrderAndNeverStopsOnTheTabBar) {
+    guardarEmitida(5, "A", 7, 7, "100");
+    struct Caso {
+        int pagina;
+        std::vector<std::string> orden;  // from the first control the tab gives the focus to
+    };
+    const Caso casos[] = {
+        // The amounts as opened.
+        {0,
+         {"FECHA", "NIF", "NOMBRE", "BASE_IMP_4_NUE", "BASE_RE_05_NUE", "BASE_IMP_7_NUE",
+          "BASE_RE_1_NUE", "BASE_IMP_16_NUE", "BASE_RE_4_NUE", "BASE_RE_175_NUE",
+          "BASE_IMP_SIN_TIPO_NUE", "Cmd_1", "Cmd_0"}},
+        // Observations only for the lines with a base: 4 % typed, 16 % from the invoice.
+        {1, {"DESC_DET_4_NUE", "DESC_DET_16_NUE", "Cmd_1", "Cmd_0", "FECHA", "NIF", "NOMBRE"}},
+        // The differences have no box: the header and the buttons.
+        {2, {"FECHA", "NIF", "NOMBRE", "Cmd_1", "Cmd_0"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pagina);
+        auto w = abrir(1, true, 5, 7);
+        QApplication::setActiveWindow(w.get());
+        escribir(*w, "BASE_IMP_4_NUE", "10");
+        QTabBar* barra = w->tabRectificacion()->tabBar();
+        if (c.pagina > 0)
+            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(c.pagina).center());
+        std::vector<std::string> vuelta = c.orden;
+        vuelta.push_back(c.orden.front());
+        for (bool adelante : {true, false}) {
+            std::vector<std::string> vistos;
+            for (size_t i = 0; i < vuelta.size(); ++i) {
+                QWidget* foco = QApplication::focusWidget();
+                ASSERT_TRUE(foco);
+                EXPECT_FALSE(qobject_cast<QTabBar*>(foco) || qobject_cast<QTabWidget*>(foco))
+                    << "after " << ::testing::PrintToString(vistos);
+                const std::string p = propiedadConFoco(*w);
+                vistos.push_back(p.empty() ? foco->objectName().toStdString() : p);
+                if (i + 1 == vuelta.size()) break;
+                if (adelante)
+                    QTest::keyClick(foco, Qt::Key_Tab);
+                else
+                    QTest::keyClick(foco, Qt::Key_Backtab, Qt::ShiftModifier);
+            }
+            if (adelante)
+                EXPECT_EQ(vistos, vuelta);
+            else
+                EXPECT_EQ(vistos, std::vector<std::string>(vuelta.rbegin(), vuelta.rend()));
+        }
+    }
+}
+
+// Empty a base, Tab, click the observations: the box that takes the focus shows its text,
+// white on blue, and it alone.
+TEST_F(VentanaRectificacion, TheBoxFocusedAtTheObservationsTabShowsItsText) {
+    guardarEmitida(5, "A", 7, 7, "100");
+    auto w = abrir(1, true, 5, 7);
+    QApplication::setActiveWindow(w.get());
+    escribir(*w, "BASE_IMP_4_NUE", "10");
+    escribir(*w, "DESC_DET_16_NUE", "obs dieciseis");
+    ctlTextBox* base4 = caja(*w, "BASE_IMP_4_NUE");
+    QTest::mouseClick(base4->txt(), Qt::LeftButton);
+    QTest::keyClick(base4->txt(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(base4->txt(), Qt::Key_Backspace);
+    QTest::keyClick(base4->txt(), Qt::Key_Tab);
+    QTabBar* barra = w->tabRectificacion()->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(1).center());
+    ASSERT_EQ(propiedadConFoco(*w), "DESC_DET_16_NUE");
+    const auto colores = [](ctlTextBox* c) {
+        const QPalette p = c->txt()->palette();
+        return (p.color(QPalette::Active, QPalette::Base).name() + "/"
+                + p.color(QPalette::Active, QPalette::Text).name())
+            .toStdString();
+    };
+    ctlTextBox* obs = caja(*w, "DESC_DET_16_NUE");
+    EXPECT_EQ(obs->Text(), "obs dieciseis");
+    EXPECT_EQ(colores(obs), "#0000ff/#ffffff");
+    for (ctlTextBox* otra : w->findChildren<ctlTextBox*>()) {
+        if (otra != obs && otra->Enabled())
+            EXPECT_EQ(colores(otra), "#ffffff/#000000") << otra->objectName().toStdString();
+    }
+    EXPECT_FALSE(caja(*w, "DESC_DET_4_NUE")->Enabled());
 }
