@@ -533,6 +533,60 @@ TEST_F(Maquetacion, LaReglaDeLasColumnasEnTodoListado) {
     }
 }
 
+// An invoice whose block, with a line of its own for its number's last piece, ends exactly on
+// a page's last line stays whole on that page; one line less of page, and it moves whole to
+// the next page, under its header. No line ever passes the bottom of its page.
+TEST_F(Maquetacion, UnBloqueQueAcabaEnLaUltimaLineaDeLaHoja) {
+    auto con16 = [](Campos c) {
+        c.insert({{"DED_BASE_IMP_16", "100"}, {"DED_CUOTA_16", "16"}, {"DED_TOTAL_LIN3", "116"},
+                  {"DED_TOTAL_CUOTAS", "16"}, {"DED_TOTAL", "116"}});
+        return c;
+    };
+    fila("RECIBIDAS", con16(recibida("A", 1, "10")));
+    fila("RECIBIDAS", con16({{"SERIE", "PROVEEDOR DE LA ZONA NORTE DE ESPAÑA"},
+                             {"N_INICIO", "123456"}}));
+    const std::vector<std::string> piezas = {"PROVEEDOR DE LA", "ZONA NORTE DE", "ESPAÑA 123456"};
+    // Where the block's last line ends on a page tall enough for the whole month.
+    ASSERT_TRUE(libro(false, "MENSUAL", 1));
+    long fin = 0;
+    {
+        const auto& l = impresora_->jobs().at(0).pages.at(0).lines;
+        for (size_t i = 0; i + 1 < l.size(); ++i)
+            if (text::trim(celda(l[i].text, kRec, "FACTURA")) == piezas.back()) fin = l[i + 1].y;
+        ASSERT_GT(fin, 0);
+    }
+    struct Caso {
+        const char* caso;
+        long alto;
+        size_t hojaDelBloque;
+    };
+    for (const Caso& c : {Caso{"exactly to the last line", fin, 0},
+                          Caso{"one twip short", fin - 1, 1}}) {
+        SCOPED_TRACE(c.caso);
+        impresora_ = std::make_unique<prn::RecordingPrinter>();
+        impresora_->setPageHeight(c.alto);
+        ASSERT_TRUE(libro(false, "MENSUAL", 1)) << ::testing::PrintToString(cajas_->texts());
+        const auto& hojas = impresora_->jobs().at(0).pages;
+        ASSERT_GE(hojas.size(), 2u);
+        std::vector<std::pair<size_t, std::string>> donde;
+        for (size_t h = 0; h < hojas.size(); ++h) {
+            // Every sheet begins with its header: none was begun by a line passing the bottom.
+            ASSERT_GE(hojas[h].lines.size(), 3u);
+            ASSERT_TRUE(hojas[h].lines[0].bold && hojas[h].lines[0].size == 9) << h;
+            EXPECT_EQ(text::trim(hojas[h].lines.at(2).text), "Página: " + std::to_string(h + 1));
+            for (const auto& l : hojas[h].lines) {
+                const std::string f = text::trim(celda(l.text, kRec, "FACTURA"));
+                if (!l.bold && std::find(piezas.begin(), piezas.end(), f) != piezas.end())
+                    donde.emplace_back(h, f);
+            }
+        }
+        const std::vector<std::pair<size_t, std::string>> esperado = {
+            {c.hojaDelBloque, piezas[0]}, {c.hojaDelBloque, piezas[1]},
+            {c.hojaDelBloque, piezas[2]}};
+        EXPECT_EQ(donde, esperado);
+    }
+}
+
 // The received book of a year through the real printer into one PDF, read back as text.
 TEST_F(Maquetacion, ElLibroDeRecibidasEnUnPdf) {
     for (int i = 1; i <= 40; ++i) {
