@@ -397,8 +397,8 @@ bool clsLibroIVA::booImprimirListado(int32_t p_lngPeriodo, const std::string& p_
         pasos([&] {
             const Variant& v = p_colListado.Item(i);
             if (empieza(v, i) && !bloque.lineas.empty()) {
-                pasos.anotar(booColocar(maquetar(std::move(bloque), enteras, blanca),
-                                        p_lngPeriodo, p_strObjetoLinea, enHoja));
+                pasos.anotar(booColocar(maquetar(std::move(bloque), enteras, blanca), p_lngPeriodo,
+                                        p_strObjetoLinea, enHoja));
                 bloque = {};
             }
             if (bloque.lineas.empty()) bloque.enteros = enteros(v);

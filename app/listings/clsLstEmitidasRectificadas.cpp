@@ -136,8 +136,8 @@ bool clsLstEmitidasRectificadas::booImprimirPeriodo(int32_t p_lngPeriodo, bool p
     // The lines built are printed also after a failure, without totals rows then.
     if (emitidas.Count() > 0) {
         pasos([&] {
-            pasos.anotar(booImprimirListado(p_lngPeriodo, kLineaEmitidas, emitidas,
-                                            totalesEmitidas));
+            pasos.anotar(
+                booImprimirListado(p_lngPeriodo, kLineaEmitidas, emitidas, totalesEmitidas));
         });
     }
     if (rectificadas.Count() > 0) {
