@@ -29,6 +29,8 @@ bool Documento::empezarLista() {
 
 Documento::Fin Documento::terminarLibro(bool p_booFallo) {
     if (--librosPendientes_ > 0 && !p_booFallo) return Fin::Sigue;
+    // Ended before its last book, it holds the pages of this one only: the box is the book's.
+    if (librosPendientes_ > 0) lngTitulo_ = 0;
     librosPendientes_ = 0;
     if (!abierto_) return Fin::Vacio;
     abierto_ = false;

@@ -1,6 +1,7 @@
 // What the selection window's print command needs of the VAT-book listings: the period
-// dialog and the two book printers. The listings library fills these entry points at
-// start-up (the core does not link it); until then a print command fails with a box.
+// dialog and the two book printers, and the one document the books of a command print into.
+// The listings library fills these entry points at start-up (the core does not link it);
+// until then a print command fails with a box.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +30,7 @@ class Documento {
 public:
     // p_intLibros: the books the command prints. p_lngTitulo: the "LST" message that names
     // the print as a whole, the title of the box that says where it went (0: the title of
-    // the book that ends it).
+    // the book that ends it, as also when a failure ends it before its last book).
     explicit Documento(int p_intLibros = 1, long p_lngTitulo = 0)
         : librosPendientes_(p_intLibros), lngTitulo_(p_lngTitulo) {}
 

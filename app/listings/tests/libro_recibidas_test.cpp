@@ -337,11 +337,13 @@ TEST_F(LibroRecibidas, ElDocumentoTerminaConElUltimoLibroOConUnFallo) {
         int libros;
         std::vector<bool> fallos;  // of each book in turn, each printing one list
         std::vector<Fin> fines;
+        long titulo;  // of the box, once ended
     };
     const std::vector<Caso> casos = {
-        {"a book alone", 1, {false}, {Fin::Terminado}},
-        {"both books", 2, {false, false}, {Fin::Sigue, Fin::Terminado}},
-        {"the first of two fails", 2, {true}, {Fin::Terminado}},
+        {"a book alone", 1, {false}, {Fin::Terminado}, 60},
+        {"both books", 2, {false, false}, {Fin::Sigue, Fin::Terminado}, 60},
+        {"the first of two fails: its pages alone, under its own title", 2, {true},
+         {Fin::Terminado}, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -355,6 +357,7 @@ TEST_F(LibroRecibidas, ElDocumentoTerminaConElUltimoLibroOConUnFallo) {
         ASSERT_EQ(impresora.jobs().size(), 1u);
         EXPECT_TRUE(impresora.jobs()[0].ended);
         EXPECT_EQ(impresora.jobs()[0].pages.size(), c.fallos.size());
+        EXPECT_EQ(d.titulo(), c.titulo);
     }
     // Nothing printed: nothing to end.
     impresion_libros::Documento vacio;
