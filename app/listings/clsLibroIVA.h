@@ -2,8 +2,8 @@
 // totals rows of a period or of the year, the year's accumulation, and the landscape pages
 // (header of 151 columns, column heads, 6.5-point lines, a new page only before an invoice or
 // the totals block, after more than 50 lines or when it would not fit, the annual-totals
-// page), all of a run in one document. What differs between the books is
-// given by LibroIVA.
+// page), all of a print command in one document. What differs between the books is given by
+// LibroIVA.
 #pragma once
 
 #include <cstdint>
