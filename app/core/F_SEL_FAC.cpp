@@ -39,6 +39,9 @@ namespace {
 using ui::nuevo;
 using ui::px;
 
+// "LST" message naming the print of both VAT books, the title of its one box.
+constexpr long kTituloAmbosLibros = 60;
+
 std::string plegar(const std::string& s) { return text::ucase(text::trim(s)); }
 
 using lecturas::instancia;
@@ -539,15 +542,15 @@ bool F_SEL_FAC::booImprimirListados() {
     }
     ui::WaitCursor reloj;
     if (paso.bien() && imprimir) {
-        // Each book numbers its pages from the page typed in the dialog; both books of one
-        // command are one document.
+        // Each book numbers its pages from the page typed in the dialog; the books of one
+        // command are one document, and its box names the print as a whole.
+        const bool ambos = emitidasRectificadas && recibidas;
         impresion_libros::Peticion peticion{strIdioma_, Datos, pagina, tipo, periodo};
-        peticion.documentoEnCurso = std::make_shared<bool>(false);
-        peticion.terminarDocumento = !recibidas;
+        peticion.documento = std::make_shared<impresion_libros::Documento>(
+            ambos ? 2 : 1, ambos ? kTituloAmbosLibros : 0);
         if (emitidasRectificadas && !booImprimirEmitidasRectificadas(peticion)) {
             paso.fallar();
         }
-        peticion.terminarDocumento = true;
         if (paso.bien() && recibidas && !booImprimirRecibidas(peticion)) paso.fallar();
     }
     return paso.bien();

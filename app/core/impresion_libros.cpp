@@ -1,9 +1,11 @@
-// Entry points of the VAT-book printing, filled by the listings library.
+// Entry points of the VAT-book printing, filled by the listings library, and the one
+// document of a print command.
 #include "app/core/impresion_libros.h"
 
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/printer.h"
 
 namespace impresion_libros {
 namespace {
@@ -16,6 +18,24 @@ Servicios& actuales() {
 [[noreturn]] void sinServicio() { throw VbError(91, "Object variable not set"); }
 
 }  // namespace
+
+bool Documento::empezarLista() {
+    if (!abierto_) {
+        abierto_ = true;
+        return true;
+    }
+    return prn::printer().newPage();
+}
+
+Documento::Fin Documento::terminarLibro(bool p_booFallo) {
+    if (--librosPendientes_ > 0 && !p_booFallo) return Fin::Sigue;
+    // Ended before its last book, it holds the pages of this one only: the box is the book's.
+    if (librosPendientes_ > 0) lngTitulo_ = 0;
+    librosPendientes_ = 0;
+    if (!abierto_) return Fin::Vacio;
+    abierto_ = false;
+    return prn::printer().endDoc() ? Fin::Terminado : Fin::Fallido;
+}
 
 Servicios registrar(Servicios p_Servicios) {
     std::swap(actuales(), p_Servicios);

@@ -1,6 +1,7 @@
 // What the selection window's print command needs of the VAT-book listings: the period
-// dialog and the two book printers. The listings library fills these entry points at
-// start-up (the core does not link it); until then a print command fails with a box.
+// dialog and the two book printers, and the one document the books of a command print into.
+// The listings library fills these entry points at start-up (the core does not link it);
+// until then a print command fails with a box.
 #pragma once
 
 #include <cstdint>
@@ -21,18 +22,49 @@ struct Periodo {
     int32_t lngPagina = 0;
 };
 
-// The five values a book printer is given, in the order the printers take them.
+// The one document of a print command: the books of the command print into it in turn.
+// Its first list opens it and every later list begins on a new page; it ends with the last
+// book, or with a book that fails (no book follows one). A book printed alone has one of
+// its own.
+class Documento {
+public:
+    // p_intLibros: the books the command prints. p_lngTitulo: the "LST" message that names
+    // the print as a whole, the title of the box that says where it went (0: the title of
+    // the book that ends it, as also when a failure ends it before its last book).
+    explicit Documento(int p_intLibros = 1, long p_lngTitulo = 0)
+        : librosPendientes_(p_intLibros), lngTitulo_(p_lngTitulo) {}
+
+    // A list begins: its first page is the document's first, or a new page after the rest.
+    // False when the printer refused the new page.
+    bool empezarLista();
+
+    enum class Fin {
+        Sigue,      // the next book goes on in it
+        Vacio,      // ended with nothing printed
+        Terminado,  // ended and sent
+        Fallido,    // the printer refused to end it
+    };
+    // A book is done with it; p_booFallo: the book failed.
+    Fin terminarLibro(bool p_booFallo);
+
+    bool abierto() const { return abierto_; }
+    long titulo() const { return lngTitulo_; }
+
+private:
+    int librosPendientes_;
+    long lngTitulo_;
+    bool abierto_ = false;
+};
+
+// The five values a book printer is given, in the order the printers take them, and the
+// document it prints into (none: a document of its own).
 struct Peticion {
     std::string strIdioma;
     CollectionPtr Datos;
     int32_t lngPagina = 0;
     std::string strTipoListado;
     int32_t lngPeriodo = 0;
-    // Both books of one print command make one document: the first leaves it open (without
-    // `terminarDocumento`), the second goes on in it on a new page, ends it and says where it
-    // went. `documentoEnCurso` says whether it is open; without it a book prints alone.
-    std::shared_ptr<bool> documentoEnCurso;
-    bool terminarDocumento = true;
+    std::shared_ptr<Documento> documento;
 };
 
 struct Servicios {

@@ -11,15 +11,14 @@
 // Whatever a step throws is dropped.
 using trampa::callado;
 
-bool ImprimirCadena(bool p_booNegrita, std::string p_strTexto, const long& p_lngTamano) {
+bool ImprimirCadena(bool p_booNegrita, std::string p_strTexto, double p_dblTamano) {
     prn::PrinterService& impresora = prn::printer();
-    const float tamano = static_cast<float>(p_lngTamano);
 
     // Positions of the printer service are twips already, and its transparent text is also
     // the device's transparent background, so these two steps are one setting.
     callado([&] { impresora.setFontTransparent(true); });
     callado([&] { impresora.setFontName("Courier new"); });
-    callado([&] { impresora.setFontSize(tamano); });
+    callado([&] { impresora.setFontSize(p_dblTamano); });
     callado([&] { impresora.setFontBold(p_booNegrita); });
 
     // The device may have substituted another font: then the plain "Courier".
@@ -29,7 +28,7 @@ bool ImprimirCadena(bool p_booNegrita, std::string p_strTexto, const long& p_lng
             text::instr(text::trim(text::ucase(impresora.fontName())), "COURIER NEW") == 1;
     });
     if (!courierNew) {
-        callado([&] { impresora.setFontSize(tamano); });
+        callado([&] { impresora.setFontSize(p_dblTamano); });
         callado([&] { impresora.setFontName("Courier"); });
         callado([&] { impresora.setFontBold(p_booNegrita); });
     }

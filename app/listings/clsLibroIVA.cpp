@@ -20,7 +20,9 @@ namespace {
 constexpr long kAnchoCabecera = 151;    // header rules and blank lines
 constexpr long kColumnaEtiqueta = 139;  // where the right-hand labels and left texts end
 constexpr long kTamanoCabecera = 9;
-constexpr long kTamanoLinea = 7;
+// The lines and their headings: a line of the received book (205 characters) fits the
+// landscape sheet at this size, and both books print alike.
+constexpr double kTamanoLinea = 6.5;
 constexpr int32_t kLineasPorPagina = 50;  // a new page only once more lines than this
 
 using listado::gestor;
@@ -65,7 +67,7 @@ bool clsLibroIVA::booPeriodoUnico() const {
 
 bool clsLibroIVA::booImprimirLibro(const char* p_strTitulo) {
     trampa::Pasos pasos(p_strTitulo);
-    booDocumentoAbierto_ = booDocumentoEnCurso;
+    if (!documento) documento = std::make_shared<impresion_libros::Documento>();
     Collection anio;
     pasos([&] { listado::gestor().booCrearObjeto(libro_.strObjetoTotales, anio); });
     const int32_t periodos = lngPeriodosAnio();
@@ -79,17 +81,12 @@ bool clsLibroIVA::booImprimirLibro(const char* p_strTitulo) {
         if (pasos.bien() && conLineas)
             pasos([&] { pasos.anotar(booImprimirTotalesAnuales(periodos, anio)); });
     }
-    // The run's lists and its annual page are one document, ended here (or by the next book
-    // of the same print command).
-    const bool impreso = booDocumentoAbierto_;
-    const bool terminar = booTerminarDocumento || !pasos.bien() || booFalloImpresora_;
-    if (terminar) {
-        if (impreso && !prn::printer().endDoc()) booFalloImpresora_ = true;
-        booDocumentoAbierto_ = false;
-    }
-    booDocumentoEnCurso = booDocumentoAbierto_;
+    // The document ends with the print command's last book, or with this one when it failed.
+    using Fin = impresion_libros::Documento::Fin;
+    const Fin fin = documento->terminarLibro(!pasos.bien() || booFalloImpresora_);
+    if (fin == Fin::Fallido) booFalloImpresora_ = true;
     avisarFallos(consultaFallida, p_strTitulo);
-    if (terminar && impreso && !booFalloImpresora_) decirDestino();
+    if (fin == Fin::Terminado && !booFalloImpresora_) decirDestino();
     return pasos.bien() && !booFalloImpresora();
 }
 
@@ -116,19 +113,13 @@ bool clsLibroIVA::booInsertarFilasLstTotales(int32_t p_lngPeriodo,
                                              const std::string& p_strObjetoLinea,
                                              Collection& p_Totales, Collection& p_colListado) {
     trampa::Pasos pasos("booInsertarFilasLstTotales");
-    bool primera = true;
     for (const FilaTotales& fila : libro_.filasTotales) {
         pasos([&] {
             auto linea = std::make_shared<LineaListado>(diseno(p_strObjetoLinea));
             bool mostrar = false;
             pasos.anotar(booObtenerLinDetTotales(p_lngPeriodo, fila, p_strObjetoLinea, p_Totales,
                                                  mostrar, *linea));
-            if (mostrar) {
-                // The block's first row: where it moves to a new page, whole.
-                if (primera) iniciosBloque_.insert(linea.get());
-                primera = false;
-                p_colListado.Add(Variant(linea));
-            }
+            if (mostrar) p_colListado.Add(Variant(linea));
         });
     }
     return pasos.bien();
@@ -224,8 +215,8 @@ bool clsLibroIVA::booAcumularTotalAnual(Collection& p_Periodo, Collection& p_Ani
 
 // ---- pages -----------------------------------------------------------------------------
 
-bool clsLibroIVA::imprimir(bool p_booNegrita, const std::string& p_strTexto, long p_lngTamano) {
-    if (ImprimirCadena(p_booNegrita, p_strTexto, p_lngTamano)) return true;
+bool clsLibroIVA::imprimir(bool p_booNegrita, const std::string& p_strTexto, double p_dblTamano) {
+    if (ImprimirCadena(p_booNegrita, p_strTexto, p_dblTamano)) return true;
     booFalloImpresora_ = true;
     return false;
 }
@@ -274,133 +265,154 @@ void clsLibroIVA::componer(const Variant& p_Linea, const std::vector<listado::Co
     }
 }
 
-bool clsLibroIVA::booAbrirDocumento() {
-    // One run is one document: a later list begins on a page of its own.
-    if (!booDocumentoAbierto_) {
-        booDocumentoAbierto_ = true;
-        return true;
-    }
-    if (prn::printer().newPage()) return true;
+bool clsLibroIVA::booEmpezarLista() {
+    if (documento->empezarLista()) return true;
     booFalloImpresora_ = true;
     return false;
 }
 
+namespace {
+
+// A column whose text stands whole in a block, and where its cell begins in a line.
+struct Entera {
+    listado::Columna columna;
+    long inicio = 0;
+};
+
+bool enBlanco(const std::string& p_strLinea, const Entera& p_Entera) {
+    return text::trim(text::mid(p_strLinea, p_Entera.inicio + 1, p_Entera.columna.ancho)).empty();
+}
+
+// One block of a list: an invoice from its line with a number, or the totals from their
+// first row. Its rows composed, and the texts of its first row that stand whole, one per
+// column of those (empty for none).
+struct Bloque {
+    std::vector<std::string> lineas;
+    std::vector<std::string> enteros;
+};
+
+// The block's lines as they are printed. A whole text's first piece takes its cell on the
+// first line and the rest the cells under it, which are blank and parted by a blank cell from
+// any further text of the same column in the block, so the pieces read as one text. Where the
+// block lacks such lines, blank lines of their own go in at the end of the shortest blank run
+// that lacks them; every column's run there grows by as many.
+std::vector<std::string> maquetar(Bloque p_Bloque, const std::vector<Entera>& p_Enteras,
+                                  const std::string& p_strBlanca) {
+    std::vector<std::string>& lineas = p_Bloque.lineas;
+    const size_t n = lineas.size();
+    std::vector<std::vector<std::string>> resto(p_Enteras.size());
+    size_t faltan = 0, donde = n;
+    for (size_t k = 0; k < p_Enteras.size() && n > 0; ++k) {
+        const Entera& e = p_Enteras[k];
+        std::vector<std::string> piezas = listado::trozos(p_Bloque.enteros[k], e.columna.ancho);
+        if (piezas.size() < 2) continue;
+        enHueco(lineas[0], static_cast<size_t>(e.inicio), e.columna.ancho, piezas[0]);
+        resto[k].assign(piezas.begin() + 1, piezas.end());
+        size_t libres = 0;
+        while (1 + libres < n && enBlanco(lineas[1 + libres], e)) ++libres;
+        const bool otroTexto = 1 + libres < n;
+        const size_t necesarias = resto[k].size() + (otroTexto ? 1 : 0);
+        if (necesarias > libres) {
+            faltan = std::max(faltan, necesarias - libres);
+            donde = std::min(donde, 1 + libres);
+        }
+    }
+    lineas.insert(lineas.begin() + static_cast<long>(donde), faltan, p_strBlanca);
+    for (size_t k = 0; k < p_Enteras.size(); ++k)
+        for (size_t m = 0; m < resto[k].size(); ++m)
+            enHueco(lineas[1 + m], static_cast<size_t>(p_Enteras[k].inicio),
+                    p_Enteras[k].columna.ancho, resto[k][m]);
+    return std::move(lineas);
+}
+
+}  // namespace
+
+bool clsLibroIVA::booColocar(const std::vector<std::string>& p_Lineas, int32_t p_lngPeriodo,
+                             const std::string& p_strObjetoLinea, int32_t& p_lngEnHoja) {
+    bool cabeceras = true;
+    auto saltar = [&] {
+        if (!prn::printer().newPage()) booFalloImpresora_ = true;
+        p_lngEnHoja = 0;
+        if (!booGenerarNuevaPagina(p_lngPeriodo, p_strObjetoLinea, false)) cabeceras = false;
+    };
+    const long necesarias = static_cast<long>(p_Lineas.size());
+    if (p_lngEnHoja > 0 && (p_lngEnHoja > kLineasPorPagina || !listado::caben(necesarias)))
+        saltar();
+    for (const std::string& linea : p_Lineas) {
+        // Only a block longer than a page breaks inside.
+        if (p_lngEnHoja > 0 && !listado::caben(1)) saltar();
+        imprimir(false, linea, kTamanoLinea);
+        ++p_lngEnHoja;
+    }
+    return cabeceras;
+}
+
 bool clsLibroIVA::booImprimirListado(int32_t p_lngPeriodo, const std::string& p_strObjetoLinea,
-                                     Collection& p_colListado) {
+                                     Collection& p_colListado, long p_lngTotales) {
     trampa::Pasos pasos("booImprimirListado");
-    prn::PrinterService& impresora = prn::printer();
-    pasos([&] { impresora.setLandscape(true); });
-    booAbrirDocumento();
+    pasos([&] { prn::printer().setLandscape(true); });
+    booEmpezarLista();
     pasos([&] { pasos.anotar(booGenerarNuevaPagina(p_lngPeriodo, p_strObjetoLinea, false)); });
     const std::vector<listado::Columna>* cols = nullptr;
-    listado::Columna factura;
-    // The columns whose text is printed whole, and where each begins in a line.
-    std::vector<std::pair<listado::Columna, size_t>> enteras;
+    // The invoice's numbers stand whole, and so does the observation of an annulled invoice,
+    // its reason.
+    std::vector<Entera> enteras;
+    listado::Columna factura, anulada;
+    std::string blanca;
     pasos([&] {
         cols = &columnas(p_strObjetoLinea);
         factura = listado::columna(p_strObjetoLinea, "FACTURA");
-        size_t inicio = 0;
+        long inicio = 0;
         for (const listado::Columna& c : *cols) {
-            if (c.campo == "FACTURA" || c.campo == "FACTURA_ORIGINAL")
-                enteras.emplace_back(c, inicio);
-            inicio += static_cast<size_t>(std::max<int32_t>(0, c.ancho)) + 1;
+            if (c.campo == "FACTURA" || c.campo == "FACTURA_ORIGINAL" || c.campo == "DESCR_OBSERV")
+                enteras.push_back({c, inicio});
+            if (c.campo == "ANULADA") anulada = c;
+            inicio += std::max<int32_t>(0, c.ancho) + 1;
+            blanca += text::space(std::max<int32_t>(0, c.ancho)) + " ";
         }
     });
-
-    // The blocks of the list: an invoice or rectification from its line with a number, the
-    // totals from their opening rule. A page breaks only before a block, once more than 50
-    // lines are on it or when the block would not fit; a block longer than a page breaks
-    // before the line that does not fit. Every page so begins with its header.
-    const long n = p_colListado.Count();
-    std::vector<char> inicioBloque(static_cast<size_t>(n) + 2, 0);
-    std::vector<std::vector<std::string>> piezas(static_cast<size_t>(n) + 1);
-    for (long i = 1; i <= n; ++i) {
-        pasos([&] {
-            const Variant& v = p_colListado.Item(i);
-            std::string_view numero;
-            std::string propio;
-            celdaDe(v, factura, propio, numero);
-            const bool conNumero = numero.find_first_not_of(' ') != std::string_view::npos;
-            const Object* o = v.isObject() ? v.get<ObjectPtr>()->get() : nullptr;
-            inicioBloque[static_cast<size_t>(i)] = conNumero || iniciosBloque_.count(o) > 0;
-        });
-    }
-    // Lines a block needs: its own, and one more for each piece of a number that the lines
-    // under it cannot hold.
-    auto fin = [&](long i) {
-        long j = i + 1;
-        while (j <= n && !inicioBloque[static_cast<size_t>(j)]) ++j;
-        return j;
+    if (!cols) return false;
+    auto celda = [](const Variant& v, const listado::Columna& c) {
+        std::string_view texto;
+        std::string propio;
+        if (!celdaDe(v, c, propio, texto)) return std::string();
+        return std::string(texto);
+    };
+    auto empieza = [&](const Variant& v, long i) {
+        return i == p_lngTotales || !text::trim(celda(v, factura)).empty();
+    };
+    auto enteros = [&](const Variant& v) {
+        const bool anulado = !text::trim(celda(v, anulada)).empty();
+        std::vector<std::string> r;
+        for (const Entera& e : enteras)
+            r.push_back(e.columna.campo != "DESCR_OBSERV" || anulado ? celda(v, e.columna) : "");
+        return r;
     };
 
-    int32_t lineas = 0;
+    // Each block is laid out whole and then placed; every page so begins with its header.
+    int32_t enHoja = 0;
     bool falta = false;
-    std::string texto;
-    // Pieces of a number still to print under it, by column, and the block's end.
-    std::vector<std::vector<std::string>> pendientes(enteras.size());
-    long finBloque = 0;
-    auto saltar = [&] {
-        if (!impresora.newPage()) booFalloImpresora_ = true;
-        lineas = 0;
-        pasos.anotar(booGenerarNuevaPagina(p_lngPeriodo, p_strObjetoLinea, false));
-    };
-    // A line under the number takes its next piece where its own cell is blank.
-    auto seguir = [&](std::string& linea) {
-        for (size_t k = 0; k < enteras.size(); ++k) {
-            if (pendientes[k].empty()) continue;
-            const long ancho = enteras[k].first.ancho;
-            const long desde = static_cast<long>(enteras[k].second);
-            if (!text::trim(text::mid(linea, desde + 1, ancho)).empty()) continue;
-            enHueco(linea, enteras[k].second, ancho, pendientes[k].front());
-            pendientes[k].erase(pendientes[k].begin());
-        }
-    };
-    auto resto = [&] {
-        size_t r = 0;
-        for (const auto& p : pendientes) r = std::max(r, p.size());
-        return static_cast<long>(r);
-    };
+    Bloque bloque;
+    const long n = p_colListado.Count();
     for (long i = 1; i <= n; ++i) {
         pasos([&] {
             const Variant& v = p_colListado.Item(i);
-            if (!cols) return;
-            texto.clear();
+            if (empieza(v, i) && !bloque.lineas.empty()) {
+                pasos.anotar(booColocar(maquetar(std::move(bloque), enteras, blanca), p_lngPeriodo,
+                                        p_strObjetoLinea, enHoja));
+                bloque = {};
+            }
+            if (bloque.lineas.empty()) bloque.enteros = enteros(v);
+            std::string texto;
             componer(v, *cols, falta, texto);
-            if (inicioBloque[static_cast<size_t>(i)]) {
-                finBloque = fin(i);
-                // The line's whole numbers, piece by piece.
-                for (size_t k = 0; k < enteras.size(); ++k) {
-                    std::string_view celda;
-                    std::string propia;
-                    pendientes[k].clear();
-                    if (!celdaDe(v, enteras[k].first, propia, celda)) continue;
-                    auto p = listado::trozos(std::string(celda), enteras[k].first.ancho);
-                    if (p.size() < 2) continue;
-                    enHueco(texto, enteras[k].second, enteras[k].first.ancho, p[0]);
-                    pendientes[k].assign(p.begin() + 1, p.end());
-                }
-                const long bajo = finBloque - i - 1;  // lines under the first one
-                const long necesarias = finBloque - i + std::max(0L, resto() - bajo);
-                if (lineas > 0 && (lineas > kLineasPorPagina || !listado::caben(necesarias)))
-                    saltar();
-            } else {
-                if (lineas > 0 && !listado::caben(1)) saltar();
-                seguir(texto);
-            }
-            imprimir(false, texto, kTamanoLinea);
-            ++lineas;
-            // The pieces the block's own lines could not hold, on lines of their own.
-            while (i + 1 == finBloque && resto() > 0) {
-                if (!listado::caben(1)) saltar();
-                std::string linea;
-                for (const listado::Columna& c : *cols)
-                    linea += text::space(std::max<int32_t>(0, c.ancho)) + " ";
-                seguir(linea);
-                imprimir(false, linea, kTamanoLinea);
-                ++lineas;
-            }
+            bloque.lineas.push_back(std::move(texto));
         });
     }
+    pasos([&] {
+        if (!bloque.lineas.empty())
+            pasos.anotar(booColocar(maquetar(std::move(bloque), enteras, blanca), p_lngPeriodo,
+                                    p_strObjetoLinea, enHoja));
+    });
     pasos([&] {
         if (falta) throw VbError(vberr::SubscriptRange, vbErrorText(vberr::SubscriptRange));
     });
@@ -501,7 +513,7 @@ bool clsLibroIVA::booImprimirTotalesAnuales(int32_t p_lngPeriodos, Collection& p
     pasos([&] { impresora.setLandscape(true); });
     pasos([&] { pasos.anotar(booInsertarFilasLstTotales(anual, objeto, p_Totales, lineas)); });
     if (pasos.bien()) {
-        booAbrirDocumento();
+        booEmpezarLista();
         pasos([&] { pasos.anotar(booGenerarNuevaPagina(anual, objeto, true)); });
     }
     if (pasos.bien()) {
@@ -532,11 +544,13 @@ bool clsLibroIVA::booImprimirListadoTotAnual(const std::string& p_strObjetoLinea
 }
 
 void clsLibroIVA::decirDestino() const {
-    // Where the pages went, as the detail listings say it.
+    // Where the pages went, as the detail listings say it, titled for the whole print.
+    const long titulo = documento ? documento->titulo() : 0;
     trampa::callado([&] {
         ui::MsgBox(
             strObtenerMensaje("LST", 50, strIdioma) + " " + prn::printer().lastDestination(),
-            ui::Information, strObtenerMensaje("LST", libro_.lngTitulo, strIdioma));
+            ui::Information,
+            strObtenerMensaje("LST", titulo > 0 ? titulo : libro_.lngTitulo, strIdioma));
     });
 }
 

@@ -1,18 +1,18 @@
 // The printing half that the two VAT books share: the five values a run is given, the
 // totals rows of a period or of the year, the year's accumulation, and the landscape pages
-// (header of 151 columns, column heads, 7-point lines, a new page only before an invoice or
+// (header of 151 columns, column heads, 6.5-point lines, a new page only before an invoice or
 // the totals block, after more than 50 lines or when it would not fit, the annual-totals
-// page), all of a run in one document. What differs between the books is
-// given by LibroIVA.
+// page), all of a print command in one document. What differs between the books is given by
+// LibroIVA.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "app/core/impresion_libros.h"
 #include "app/listings/LineaListado.h"
 #include "app/listings/listado_comun.h"
 #include "platform/collection.h"
@@ -49,10 +49,9 @@ public:
     int32_t lngPagina = 0;       // the last page already printed
     std::string strTipoListado;  // "MENSUAL", "TRIMESTRAL" or "ANUAL"
     int32_t lngPeriodo = 0;
-    // One document over two books: open when the run begins (it goes on, on a new page) and
-    // left open at the end unless this book ends it; a failed run always ends it.
-    bool booDocumentoEnCurso = false;
-    bool booTerminarDocumento = true;
+    // The document the run prints into, shared by the books of one print command; none: the
+    // run makes one of its own.
+    std::shared_ptr<impresion_libros::Documento> documento;
 
 protected:
     // Periods of the year of the listing type (0 for another type) and whether one period
@@ -71,9 +70,10 @@ protected:
     bool booInsertarFilasLstTotales(int32_t p_lngPeriodo, const std::string& p_strObjetoLinea,
                                     Collection& p_Totales, Collection& p_colListado);
     bool booAcumularTotalAnual(Collection& p_Periodo, Collection& p_Anio);
-    // One list as one landscape print job.
+    // One list on landscape pages of the run's document; its totals rows, when it has them,
+    // begin at line p_lngTotales (the count of its lines before they were added, plus one).
     bool booImprimirListado(int32_t p_lngPeriodo, const std::string& p_strObjetoLinea,
-                            Collection& p_colListado);
+                            Collection& p_colListado, long p_lngTotales = 0);
     bool booImprimirTotalesAnuales(int32_t p_lngPeriodos, Collection& p_Totales);
 
     // A line, a new page or the end of a job did not reach the printer during the run.
@@ -89,8 +89,8 @@ private:
     bool booObtenerLinDetTotales(int32_t p_lngPeriodo, const FilaTotales& p_Fila,
                                  const std::string& p_strObjetoLinea, Collection& p_Totales,
                                  bool& p_booMostrar, LineaListado& p_Linea);
-    // The run's one document: the first list opens it, a later one opens a new page.
-    bool booAbrirDocumento();
+    // The first page of a list in the run's document.
+    bool booEmpezarLista();
     bool booGenerarNuevaPagina(int32_t p_lngPeriodo, const std::string& p_strObjetoLinea,
                                bool p_booAnual);
     bool booImprimirCabeceraGeneral(int32_t p_lngPeriodo, bool p_booAnual);
@@ -101,16 +101,18 @@ private:
     // followed by one blank, appended to p_strTexto.
     void componer(const Variant& p_Linea, const std::vector<listado::Columna>& c, bool& p_booFalta,
                   std::string& p_strTexto) const;
-    bool imprimir(bool p_booNegrita, const std::string& p_strTexto, long p_lngTamano);
+    bool imprimir(bool p_booNegrita, const std::string& p_strTexto, double p_dblTamano);
+    // Places a block's lines on the list's pages: on a new page once more than 50 lines are
+    // on this one or when the block would not fit; a block longer than a page breaks before
+    // the line that does not fit. False when a new page's headers failed.
+    bool booColocar(const std::vector<std::string>& p_Lineas, int32_t p_lngPeriodo,
+                    const std::string& p_strObjetoLinea, int32_t& p_lngEnHoja);
     const std::vector<listado::Columna>& columnas(const std::string& p_strObjetoLinea);
     // The layout of the totals lines: every column, in definition order.
     const std::shared_ptr<const DisenoLinea>& diseno(const std::string& p_strObjetoLinea);
 
     const LibroIVA& libro_;
     bool booFalloImpresora_ = false;
-    bool booDocumentoAbierto_ = false;
-    // The totals rows that open a block: it moves whole to a new page.
-    std::set<const Object*> iniciosBloque_;
     std::map<std::string, std::vector<listado::Columna>> columnas_;
     std::map<std::string, std::shared_ptr<const DisenoLinea>> disenos_;
 };

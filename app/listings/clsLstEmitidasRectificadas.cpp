@@ -116,25 +116,34 @@ bool clsLstEmitidasRectificadas::booImprimirPeriodo(int32_t p_lngPeriodo, bool p
         p_booConsultaFallida = true;
         return false;
     }
+    // The totals rows follow the period's last list; where they begin, their block begins.
+    long totalesEmitidas = 0, totalesRectificadas = 0;
     if (pasos.bien()) {
         pasos([&] {
             if (rectificadas.Count() > 0) {
                 p_booConLineas = true;
+                totalesRectificadas = rectificadas.Count() + 1;
                 pasos.anotar(booInsertarFilasLstTotales(p_lngPeriodo, kLineaRectificadas, totales,
                                                         rectificadas));
             } else if (emitidas.Count() > 0) {
                 p_booConLineas = true;
+                totalesEmitidas = emitidas.Count() + 1;
                 pasos.anotar(
                     booInsertarFilasLstTotales(p_lngPeriodo, kLineaEmitidas, totales, emitidas));
             }
         });
     }
     // The lines built are printed also after a failure, without totals rows then.
-    if (emitidas.Count() > 0)
-        pasos([&] { pasos.anotar(booImprimirListado(p_lngPeriodo, kLineaEmitidas, emitidas)); });
+    if (emitidas.Count() > 0) {
+        pasos([&] {
+            pasos.anotar(
+                booImprimirListado(p_lngPeriodo, kLineaEmitidas, emitidas, totalesEmitidas));
+        });
+    }
     if (rectificadas.Count() > 0) {
         pasos([&] {
-            pasos.anotar(booImprimirListado(p_lngPeriodo, kLineaRectificadas, rectificadas));
+            pasos.anotar(booImprimirListado(p_lngPeriodo, kLineaRectificadas, rectificadas,
+                                            totalesRectificadas));
         });
     }
     if (p_booAnual && (emitidas.Count() > 0 || rectificadas.Count() > 0))

@@ -133,10 +133,15 @@ bool clsLstRecibidas::booImprimirPeriodo(int32_t p_lngPeriodo, bool p_booAnual,
     // A failed period prints nothing of its own.
     if (pasos.fallo() || listado.Count() == 0) return pasos.bien();
     if (p_booAnual) p_booConLineas = true;
+    // The totals rows follow the invoices; where they begin, their block begins.
+    const long inicioTotales = listado.Count() + 1;
     pasos(
         [&] { pasos.anotar(booInsertarFilasLstTotales(p_lngPeriodo, kLinea, totales, listado)); });
-    if (pasos.bien())
-        pasos([&] { pasos.anotar(booImprimirListado(p_lngPeriodo, kLinea, listado)); });
+    if (pasos.bien()) {
+        pasos([&] {
+            pasos.anotar(booImprimirListado(p_lngPeriodo, kLinea, listado, inicioTotales));
+        });
+    }
     if (pasos.bien() && p_booAnual)
         pasos([&] { pasos.anotar(booAcumularTotalAnual(totales, p_TotalesAnio)); });
     return pasos.bien();

@@ -16,15 +16,7 @@ void preparar(Impresor& p_Impresor, const impresion_libros::Peticion& p) {
     p_Impresor.lngPagina = p.lngPagina;
     p_Impresor.strTipoListado = p.strTipoListado;
     p_Impresor.lngPeriodo = p.lngPeriodo;
-    p_Impresor.booDocumentoEnCurso = p.documentoEnCurso && *p.documentoEnCurso;
-    p_Impresor.booTerminarDocumento = p.terminarDocumento;
-}
-
-// What the book left open, for the next book of the same print command.
-template <class Impresor>
-bool anotar(const Impresor& p_Impresor, const impresion_libros::Peticion& p, bool p_booBien) {
-    if (p.documentoEnCurso) *p.documentoEnCurso = p_Impresor.booDocumentoEnCurso;
-    return p_booBien;
+    p_Impresor.documento = p.documento;
 }
 
 }  // namespace
@@ -43,12 +35,12 @@ void registrarLibrosIVA() {
     s.imprimirEmitidasRectificadas = [](const impresion_libros::Peticion& p) {
         clsLstEmitidasRectificadas lst;
         preparar(lst, p);
-        return anotar(lst, p, lst.booImprimirLstEmitidasRectificadas());
+        return lst.booImprimirLstEmitidasRectificadas();
     };
     s.imprimirRecibidas = [](const impresion_libros::Peticion& p) {
         clsLstRecibidas lst;
         preparar(lst, p);
-        return anotar(lst, p, lst.booImprimirLstRecibidas());
+        return lst.booImprimirLstRecibidas();
     };
     impresion_libros::registrar(std::move(s));
 }

@@ -1,7 +1,8 @@
 -- Texts of the printed VAT books ("LST"): section labels of rectifications, page header
 -- labels and titles, totals headings, the annulment note, and what the user is told when a
--- book could not be printed whole or a page number is refused. The period's totals texts
--- fit the narrowest description column (9), the year's that of the annual page (17).
+-- book could not be printed whole or a page number is refused, and the title of a print of
+-- both books. The period's totals texts fit the narrowest description column (9), the
+-- year's that of the annual page (17).
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('LST', 2, 'Diferencia', 'Aldea'),
     ('LST', 10, 'Anterior', 'Aurrekoa'),
@@ -22,4 +23,6 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
      'Ezin izan dira aldi baten datuak lortu. Liburua ez da osorik inprimatu. ' ||
      'Inprimatu berriro.'),
     ('LST', 54, 'El número de página no puede ser negativo.',
-     'Orrialde-zenbakia ezin da negatiboa izan.');
+     'Orrialde-zenbakia ezin da negatiboa izan.'),
+    ('LST', 60, 'LIBROS REGISTRO DE FACTURAS EMITIDAS, RECTIFICATIVAS Y RECIBIDAS',
+     'IGORRITAKO, ZUZENTZAILE ETA JASOTAKO FAKTUREN ERREGISTRO-LIBURUAK');

@@ -4,10 +4,11 @@
 -- right) and the totals of each book. Amount columns are 19 wide: the largest amount an
 -- invoice holds (twelve integer digits, sign, points and decimals); a wider total is
 -- printed whole. The rate columns of the received book are 6 wide, for an N.V. rate such as
--- "11,99%". The invoice column holds a series and a run of two six-digit numbers
+-- "11,99%". The invoice columns hold a series of ten characters and a number of six digits
+-- ("PROVEEDOR1 123456"), the issued one also a run of two six-digit numbers
 -- ("T 100000-100250"); a longer one goes on under itself, on the invoice's next lines. A
--- line is then 194 characters (the received one 195, its annual page has no leading blank),
--- what a landscape A4 sheet holds at 7 points.
+-- line is then 194 characters (the rectifying one 199, the received one 205, its annual page
+-- has no leading blank), what a landscape A4 sheet holds at 6.5 points.
 INSERT INTO "OBJETOS" ("OBJETO", "ORDEN", "CAMPO", "DES_CAS", "DES_EUS", "TIPO", "OBLIGATORIO",
     "VAL_DEF", "NUM", "TAG", "CONTADOR", "PARTIDA", "SUBPARTIDA", "TIPO_DATO", "DECIMALES",
     "TIPO_EXT", "LON_EXT", "TIPO_SAL", "LON_SAL", "ADMITE_NEG", "CONTADOR_ALTERNATIVO",
@@ -63,7 +64,7 @@ INSERT INTO "OBJETOS" ("OBJETO", "ORDEN", "CAMPO", "DES_CAS", "DES_EUS", "TIPO",
     'STR', 'N', NULL, 8, NULL, 4,
     NULL, NULL, 'TEXTO', 0, NULL, 0, NULL, 0, NULL, 0, NULL),
 ('LST_LINEA_IMPRESO_RECTIFICADAS', 5, 'FACTURA_ORIGINAL', 'Rectificada', 'Zuzendutakoa',
-    'STR', 'N', NULL, 12, NULL, 5,
+    'STR', 'N', NULL, 17, NULL, 5,
     NULL, NULL, 'TEXTO', 0, NULL, 0, NULL, 0, NULL, 0, NULL),
 ('LST_LINEA_IMPRESO_RECTIFICADAS', 6, 'FECHA', 'Fecha', 'Data', 'STR', 'N', NULL, 10, NULL, 6,
     NULL, NULL, 'TEXTO', 0, NULL, 0, NULL, 0, NULL, 0, NULL),
@@ -161,7 +162,7 @@ INSERT INTO "OBJETOS" ("OBJETO", "ORDEN", "CAMPO", "DES_CAS", "DES_EUS", "TIPO",
     "TIPO_EXT", "LON_EXT", "TIPO_SAL", "LON_SAL", "ADMITE_NEG", "CONTADOR_ALTERNATIVO",
     "MODALIDAD") VALUES
 ('LST_LINEA_IMPRESO_RECIBIDAS', 1, 'FACTURA', 'Factura', 'Faktura',
-    'STR', 'N', NULL, 7, NULL, 1, NULL, NULL, 'TEXTO', 0, NULL, 0, NULL, 0, NULL, 0, NULL),
+    'STR', 'N', NULL, 17, NULL, 1, NULL, NULL, 'TEXTO', 0, NULL, 0, NULL, 0, NULL, 0, NULL),
 ('LST_LINEA_IMPRESO_RECIBIDAS', 2, 'ANULADA', 'A', 'B',
     'STR', 'N', NULL, 1, NULL, 2, NULL, NULL, 'TEXTO', 0, NULL, 0, NULL, 0, NULL, 0, NULL),
 ('LST_LINEA_IMPRESO_RECIBIDAS', 3, 'FECHA', 'Fecha', 'Data',

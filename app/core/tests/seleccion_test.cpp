@@ -398,6 +398,19 @@ TEST_F(Seleccion, TodasImprimeAmbosLibrosDesdeLaMismaPagina) {
     }
     EXPECT_EQ(libros.impresos[0].first, "emitidas");
     EXPECT_EQ(libros.impresos[1].first, "recibidas");
+    // Both go into one document, whose box names the print of both books.
+    ASSERT_TRUE(libros.impresos[0].second.documento);
+    EXPECT_EQ(libros.impresos[0].second.documento, libros.impresos[1].second.documento);
+    EXPECT_EQ(libros.impresos[0].second.documento->titulo(), 60);
+
+    // One book alone: a document of its own, titled as the book.
+    libros.impresos.clear();
+    hijo<QCheckBox>("chk_0")->setChecked(false);
+    EXPECT_TRUE(w.booImprimirListados());
+    ASSERT_EQ(libros.impresos.size(), 1u);
+    ASSERT_TRUE(libros.impresos[0].second.documento);
+    EXPECT_EQ(libros.impresos[0].second.documento->titulo(), 0);
+    hijo<QCheckBox>("chk_0")->setChecked(true);
 
     // The received book follows only an issued book that printed whole.
     libros.impresos.clear();

@@ -102,7 +102,7 @@ protected:
 
 // Widths of the two layouts, as the local database defines them.
 const std::vector<int> kEmitidas = {20, 3, 3, 10, 10, 11, 19, 4, 19, 19, 5, 19, 19, 19};
-const std::vector<int> kRectificadas = {6, 1, 1, 8, 12, 10, 9, 8, 19, 4, 19, 19, 5, 19, 19, 19};
+const std::vector<int> kRectificadas = {6, 1, 1, 8, 17, 10, 9, 8, 19, 4, 19, 19, 5, 19, 19, 19};
 
 using Celdas = std::vector<std::string>;
 
@@ -179,9 +179,12 @@ TEST_F(LibroEmitidas, UnMesPorTramosConSusTotales) {
         {"A 5-8", "", "", "15/01/2003", "", "", "10,00", "16%", "1,60", "", "", "", "1,60",
          "11,60"},
         Celdas(14),
-        {"A 9", "X", "", "15/01/2003", "", "Anulada: Er", "500,00", "16%", "80,00", "", "",
-         "", "80,00", "580,00"},
-        Celdas(14),
+        // The annulment's reason whole, under itself: on the invoice's line below, then on a
+        // line of its own.
+        {"A 9", "X", "", "15/01/2003", "", "Anulada:", "500,00", "16%", "80,00", "", "", "",
+         "80,00", "580,00"},
+        {"", "", "", "", "", "Error de", "", "", "", "", "", "", "", ""},
+        {"", "", "", "", "", "cliente", "", "", "", "", "", "", "", ""},
         {"", "", "", "", "", std::string(11, '_'), u19, "____", u19, u19, "_____", u19, u19, u19},
         Celdas(14),
         {"", "", "", "", "", "TOTALES", "", "", "", "", "", "", "", ""},
@@ -369,7 +372,7 @@ TEST_F(LibroEmitidas, ElAnioConSuPaginaAnualYLasPaginasDesdeLaTecleada) {
         EXPECT_NE(pagina.lines[5].text.find(periodos[j]), std::string::npos) << j;
         EXPECT_TRUE(pagina.lines[0].bold);
         EXPECT_EQ(pagina.lines[0].size, 9);
-        EXPECT_EQ(pagina.lines[kCabecera].size, 7);
+        EXPECT_EQ(pagina.lines[kCabecera].size, 6.5);
         EXPECT_FALSE(pagina.lines[kCabecera].bold);
     }
     EXPECT_EQ(impresora_->jobs()[0].pages[3].lines[5].text,

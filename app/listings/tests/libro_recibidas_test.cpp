@@ -19,7 +19,7 @@
 namespace {
 
 constexpr size_t kCabecera = 11;
-const std::vector<int> kAnchos = {7, 1, 10, 9, 9, 19, 6, 19, 19, 6, 19, 19, 19, 19};
+const std::vector<int> kAnchos = {17, 1, 10, 9, 9, 19, 6, 19, 19, 6, 19, 19, 19, 19};
 using Celdas = std::vector<std::string>;
 
 class LibroRecibidas : public EntornoListados {
@@ -182,9 +182,10 @@ TEST_F(LibroRecibidas, UnMesConAmbasPartesYSusTotales) {
         f({}, {"10,00", "7%", "0,70", "10,00", "1%", "0,10", "0,80", "", "10,80"}),
         f({}, {"5,00", "--", "", "", "", "", "", "", "5,00"}),
         Celdas(14),
+        // The annulment's reason under itself, on the invoice's next line.
         f({"REC 3", "X", "15/01/2003", "", "Anulada:"},
           {"900,00", "16%", "144,00", "", "", "", "", "144,00", "1.044,00"}),
-        Celdas(14),
+        f({"", "", "", "", "Duplicada"}, {"", "", "", "", "", "", "", "", ""}),
         Celdas(14),
         f({"REC 4", "", "15/01/2003", "33333333P"}, {"", "", "", "", "", "", "", "", ""}),
         // The totals: deductible rows, a blank, non-deductible rows.
@@ -301,20 +302,19 @@ TEST_F(LibroRecibidas, LosDosLibrosDesdeLaMismaPagina) {
 }
 
 // "Todas" from the selection window: one print command, one document. The received book goes
-// on in the document the issued book opened, on a page of its own, and the box comes once.
+// on in the document the issued book opened, on a page of its own, and the box comes once,
+// titled for the print of both books.
 TEST_F(LibroRecibidas, LosDosLibrosDeUnaOrdenEnUnDocumento) {
     recibida({{"DED_BASE_IMP_16", "1"}, {"DED_TOTAL_LIN3", "1.16"}});
     factura({{"PERIODO", "1"}, {"BASE_IMP_16", "1"}, {"TOTAL_LIN3", "1.16"}});
     registrarLibrosIVA();
     impresion_libros::Peticion p{"C", datos(), 4, "MENSUAL", 1};
-    p.documentoEnCurso = std::make_shared<bool>(false);
-    p.terminarDocumento = false;
+    p.documento = std::make_shared<impresion_libros::Documento>(2, 60);
     EXPECT_TRUE(impresion_libros::imprimirEmitidasRectificadas(p));
-    EXPECT_TRUE(*p.documentoEnCurso);
+    EXPECT_TRUE(p.documento->abierto());
     EXPECT_TRUE(cajas_->texts().empty()) << cajas_->texts()[0];
-    p.terminarDocumento = true;
     EXPECT_TRUE(impresion_libros::imprimirRecibidas(p));
-    EXPECT_FALSE(*p.documentoEnCurso);
+    EXPECT_FALSE(p.documento->abierto());
     ASSERT_EQ(impresora_->jobs().size(), 1u);
     const auto& paginas = impresora_->jobs()[0].pages;
     ASSERT_EQ(paginas.size(), 2u);
@@ -324,6 +324,46 @@ TEST_F(LibroRecibidas, LosDosLibrosDeUnaOrdenEnUnDocumento) {
         EXPECT_EQ(text::trim(pagina.lines[2].text), "Página: 5");
     EXPECT_EQ(cajas_->texts(),
               std::vector<std::string>{strObtenerMensaje("LST", 50, "C") + " recording"});
+    const std::string ambos = strObtenerMensaje("LST", 60, "C");
+    EXPECT_EQ(cajas_->titles(), std::vector<std::string>{ambos});
+    EXPECT_NE(ambos.find("EMITIDAS"), std::string::npos);
+    EXPECT_NE(ambos.find("RECIBIDAS"), std::string::npos);
+}
+
+// The document of a print command ends with its last book, or with the first that fails:
+// no book follows a failure, and what was printed goes out.
+TEST_F(LibroRecibidas, ElDocumentoTerminaConElUltimoLibroOConUnFallo) {
+    using Fin = impresion_libros::Documento::Fin;
+    struct Caso {
+        const char* caso;
+        int libros;
+        std::vector<bool> fallos;  // of each book in turn, each printing one list
+        std::vector<Fin> fines;
+        long titulo;  // of the box, once ended
+    };
+    const std::vector<Caso> casos = {
+        {"a book alone", 1, {false}, {Fin::Terminado}, 60},
+        {"both books", 2, {false, false}, {Fin::Sigue, Fin::Terminado}, 60},
+        {"the first of two fails: its pages alone, under its own title", 2, {true},
+         {Fin::Terminado}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        prn::RecordingPrinter impresora;
+        impresion_libros::Documento d(c.libros, 60);
+        for (size_t i = 0; i < c.fallos.size(); ++i) {
+            EXPECT_TRUE(d.empezarLista());
+            ASSERT_TRUE(impresora.printLine("x"));
+            EXPECT_EQ(d.terminarLibro(c.fallos[i]), c.fines[i]) << i;
+        }
+        ASSERT_EQ(impresora.jobs().size(), 1u);
+        EXPECT_TRUE(impresora.jobs()[0].ended);
+        EXPECT_EQ(impresora.jobs()[0].pages.size(), c.fallos.size());
+        EXPECT_EQ(d.titulo(), c.titulo);
+    }
+    // Nothing printed: nothing to end.
+    impresion_libros::Documento vacio;
+    EXPECT_EQ(vacio.terminarLibro(false), Fin::Vacio);
 }
 
 }  // namespace
