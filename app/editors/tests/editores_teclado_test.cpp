@@ -17,6 +17,7 @@
 
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
+#include "app/core/tests/vuelta_tab.h"
 #include "app/editors/F_RECIB_NUEVA.h"
 #include "app/editors/tests/editor_fixture.h"
 
@@ -145,28 +146,9 @@ TEST_F(EditoresTeclado, TabGoesRoundTheWholeEntryOrderAndNeverStopsOnATabBar) {
                 pestana(*e, 1);
             }
             const std::vector<std::string>& orden = pagina ? ed.observaciones : ed.importes;
-            // Round and back to the first, then the other way round.
-            std::vector<std::string> vuelta = orden;
-            vuelta.push_back(orden.front());
-            for (bool adelante : {true, false}) {
-                std::vector<std::string> vistos;
-                for (size_t i = 0; i < vuelta.size(); ++i) {
-                    QWidget* foco = QApplication::focusWidget();
-                    ASSERT_TRUE(foco);
-                    EXPECT_FALSE(qobject_cast<QTabBar*>(foco) || qobject_cast<QTabWidget*>(foco))
-                        << "after " << ::testing::PrintToString(vistos);
-                    vistos.push_back(dondeFoco(*e));
-                    if (i + 1 == vuelta.size()) break;
-                    if (adelante)
-                        tecla(Qt::Key_Tab);
-                    else
-                        QTest::keyClick(foco, Qt::Key_Backtab, Qt::ShiftModifier);
-                }
-                if (adelante)
-                    EXPECT_EQ(vistos, vuelta);
-                else
-                    EXPECT_EQ(vistos, std::vector<std::string>(vuelta.rbegin(), vuelta.rend()));
-            }
+            comprobarVueltaConTab(
+                orden, [&](QWidget*) { return dondeFoco(*e); },
+                [&](QWidget*) { tecla(Qt::Key_Tab); });
         }
     }
 }
@@ -199,8 +181,9 @@ TEST_F(EditoresTeclado, TheBoxFocusedAtTheObservationsTabShowsItsText) {
         const std::string foco = "#0000ff/#ffffff", normal = "#ffffff/#000000";
         const auto soloEsta = [&](ctlTextBox* c) {
             for (ctlTextBox* otra : e->findChildren<ctlTextBox*>()) {
-                if (otra != c && otra->Enabled())
+                if (otra != c && otra->Enabled()) {
                     EXPECT_EQ(colores(otra), normal) << otra->objectName().toStdString();
+                }
             }
         };
         ASSERT_EQ(cajaConFoco(*e), obs4);

@@ -135,6 +135,20 @@ Campos recibida(const std::string& serie, int numero, const std::string& tipo) {
             {"NO_DED_TOTAL", "110"}};
 }
 
+// A rectification of an issued invoice's 16 % line, as the editor writes it.
+Campos rectificada(int numero, const std::string& serie, const std::string& factura) {
+    return {{"N_RECTIFICACION", std::to_string(numero)},
+            {"DESC_RECTIFICACION", serie + "/" + factura},
+            {"SERIE_ANT", serie},
+            {"N_FACTURA_EMI", factura},
+            {"BASE_IMP_16_ANT", "100"},
+            {"CUOTA_16_ANT", "16"},
+            {"TOTAL_LIN3_ANT", "116"},
+            {"BASE_IMP_16_NUE", "90"},
+            {"CUOTA_16_NUE", "14.4"},
+            {"TOTAL_LIN3_NUE", "104.4"}};
+}
+
 // Each fault as a case: the rows, the print, and what the pages must show.
 TEST_F(Maquetacion, LasFaltasDeUnAnioImpreso) {
     struct Caso {
@@ -360,16 +374,7 @@ TEST_F(Maquetacion, LaReglaDeLasColumnasEnTodoListado) {
     int rectificacion = 200000;
     for (const auto& [serie, numero] :
          {std::pair<std::string, std::string>{"FACT-2003V", "654321"}, {largo, "99790"}}) {
-        fila("RECTIFICADAS", {{"N_RECTIFICACION", std::to_string(++rectificacion)},
-                              {"DESC_RECTIFICACION", serie + "/" + numero},
-                              {"SERIE_ANT", serie},
-                              {"N_FACTURA_EMI", numero},
-                              {"BASE_IMP_16_ANT", "100"},
-                              {"CUOTA_16_ANT", "16"},
-                              {"TOTAL_LIN3_ANT", "116"},
-                              {"BASE_IMP_16_NUE", "90"},
-                              {"CUOTA_16_NUE", "14.4"},
-                              {"TOTAL_LIN3_NUE", "104.4"}});
+        fila("RECTIFICADAS", rectificada(++rectificacion, serie, numero));
     }
     // What the columns printed whole may hold: each run of cells under one another reads as
     // one of these, whole.
@@ -463,8 +468,9 @@ TEST_F(Maquetacion, LaReglaDeLasColumnasEnTodoListado) {
             std::map<std::string, std::string> corrida;
             std::set<std::string> enUnaLinea;
             auto cerrar = [&](const std::string& campo) {
-                if (!corrida[campo].empty())
+                if (!corrida[campo].empty()) {
                     EXPECT_TRUE(textos.count(corrida[campo])) << campo << ": " << corrida[campo];
+                }
                 corrida[campo].clear();
             };
             // An annulled invoice's observation, from "Anulada:" on down its column.
@@ -539,9 +545,12 @@ TEST_F(Maquetacion, LaReglaDeLasColumnasEnTodoListado) {
                         const bool esImporte = c.campo.starts_with("BASE")
                                                || c.campo.starts_with("CUOTA")
                                                || c.campo.starts_with("TOTAL");
-                        if (esTasa) EXPECT_TRUE(std::regex_match(t, tasa)) << t << " " << l.text;
-                        if (esImporte)
+                        if (esTasa) {
+                            EXPECT_TRUE(std::regex_match(t, tasa)) << t << " " << l.text;
+                        }
+                        if (esImporte) {
                             EXPECT_TRUE(std::regex_match(t, importe)) << t << " " << l.text;
+                        }
                     }
                     inicio += c.ancho + 1;
                 }
@@ -767,16 +776,9 @@ TEST_F(Maquetacion, LosDosLibrosConSeriesLargasEnUnPdf) {
         auto r = recibida("PROVEEDOR1", 123400 + i, "10");
         r["PERIODO"] = e["PERIODO"];
         fila("RECIBIDAS", r);
-        fila("RECTIFICADAS", {{"PERIODO", e["PERIODO"]},
-                              {"N_RECTIFICACION", std::to_string(200000 + i)},
-                              {"SERIE_ANT", "FACT-2003V"},
-                              {"N_FACTURA_EMI", std::to_string(654300 + i)},
-                              {"BASE_IMP_16_ANT", "100"},
-                              {"CUOTA_16_ANT", "16"},
-                              {"TOTAL_LIN3_ANT", "116"},
-                              {"BASE_IMP_16_NUE", "90"},
-                              {"CUOTA_16_NUE", "14.4"},
-                              {"TOTAL_LIN3_NUE", "104.4"}});
+        auto t = rectificada(200000 + i, "FACT-2003V", std::to_string(654300 + i));
+        t["PERIODO"] = e["PERIODO"];
+        fila("RECTIFICADAS", t);
     }
     auto anulada = emitida("ANUL", 999999);
     anulada["MARCA_ANUL"] = "X";

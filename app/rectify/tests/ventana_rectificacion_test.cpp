@@ -16,6 +16,7 @@
 #include "app/core/FuncGenerales.h"
 #include "app/core/VELNO_MAIN.h"
 #include "app/core/ctlTextBox.h"
+#include "app/core/tests/vuelta_tab.h"
 #include "app/editors/tests/teclas_en_cola.h"
 #include "app/rectify/F_RECT_NUEVA.h"
 #include "app/rectify/tests/rectificacion_fixture.h"
@@ -358,9 +359,10 @@ TEST_F(VentanaRectificacion, BasqueShowsItsTextsAndItsTaxSituationLabel) {
         const QRegularExpression forma(*idioma == 'E' ? "^%\\d" : "\\d%$");
         for (QLabel* l : v->findChildren<QLabel*>()) {
             EXPECT_FALSE(l->text().endsWith('_')) << l->objectName().toStdString();
-            if (tasa.match(l->text()).hasMatch())
+            if (tasa.match(l->text()).hasMatch()) {
                 EXPECT_TRUE(forma.match(l->text()).hasMatch())
                     << idioma << " " << l->objectName().toStdString();
+            }
             EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
                 << idioma << " " << l->objectName().toStdString();
         }
@@ -471,28 +473,13 @@ TEST_F(VentanaRectificacion, TabGoesRoundEachTabsEntryOrderAndNeverStopsOnTheTab
         QTabBar* barra = w->tabRectificacion()->tabBar();
         if (c.pagina > 0)
             QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(c.pagina).center());
-        std::vector<std::string> vuelta = c.orden;
-        vuelta.push_back(c.orden.front());
-        for (bool adelante : {true, false}) {
-            std::vector<std::string> vistos;
-            for (size_t i = 0; i < vuelta.size(); ++i) {
-                QWidget* foco = QApplication::focusWidget();
-                ASSERT_TRUE(foco);
-                EXPECT_FALSE(qobject_cast<QTabBar*>(foco) || qobject_cast<QTabWidget*>(foco))
-                    << "after " << ::testing::PrintToString(vistos);
+        comprobarVueltaConTab(
+            c.orden,
+            [&](QWidget* foco) {
                 const std::string p = propiedadConFoco(*w);
-                vistos.push_back(p.empty() ? foco->objectName().toStdString() : p);
-                if (i + 1 == vuelta.size()) break;
-                if (adelante)
-                    QTest::keyClick(foco, Qt::Key_Tab);
-                else
-                    QTest::keyClick(foco, Qt::Key_Backtab, Qt::ShiftModifier);
-            }
-            if (adelante)
-                EXPECT_EQ(vistos, vuelta);
-            else
-                EXPECT_EQ(vistos, std::vector<std::string>(vuelta.rbegin(), vuelta.rend()));
-        }
+                return p.empty() ? foco->objectName().toStdString() : p;
+            },
+            [](QWidget* foco) { QTest::keyClick(foco, Qt::Key_Tab); });
     }
 }
 
@@ -522,8 +509,9 @@ TEST_F(VentanaRectificacion, TheBoxFocusedAtTheObservationsTabShowsItsText) {
     EXPECT_EQ(obs->Text(), "obs dieciseis");
     EXPECT_EQ(colores(obs), "#0000ff/#ffffff");
     for (ctlTextBox* otra : w->findChildren<ctlTextBox*>()) {
-        if (otra != obs && otra->Enabled())
+        if (otra != obs && otra->Enabled()) {
             EXPECT_EQ(colores(otra), "#ffffff/#000000") << otra->objectName().toStdString();
+        }
     }
     EXPECT_FALSE(caja(*w, "DESC_DET_4_NUE")->Enabled());
 }
