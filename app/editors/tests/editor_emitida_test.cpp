@@ -2,6 +2,8 @@
 // read-only invoices, renumbering on a series change and the activation rules.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -40,6 +42,22 @@ protected:
     void rellenar(F_EMI_NUEVA& e) {
         escribir(e, "FECHA", "15/04/2003", false);
         escribir(e, "BASE_IMP_4", "100,00", false);
+    }
+    // "100" typed in the first base, then Tab; `mientras` runs once while the box is being
+    // left (pending events run then), to send the keys that arrive meanwhile.
+    void salirConTeclas(F_EMI_NUEVA& e, const std::function<void()>& mientras) {
+        QApplication::setActiveWindow(&e);
+        caja(e, "BASE_IMP_4")->Enfocar();
+        QTest::keyClicks(QApplication::focusWidget(), "100");
+        bool enviadas = false;
+        QObject::connect(caja(e, "BASE_IMP_4"), &ctlTextBox::Change, &e, [&] {
+            if (enviadas) return;
+            enviadas = true;
+            mientras();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (int i = 0; i < 10; ++i) QApplication::processEvents();
+        ASSERT_TRUE(enviadas);
     }
 };
 
@@ -684,18 +702,7 @@ TEST_F(EditorEmitida, ATabOpensOnItsFirstBox) {
 // run meanwhile) reaches the box that has the focus next, and counts as typed there.
 TEST_F(EditorEmitida, AKeyArrivingWhileABoxIsLeftReachesTheNextBox) {
     auto e = abrir(true, false);
-    QApplication::setActiveWindow(e.get());
-    caja(*e, "BASE_IMP_4")->Enfocar();
-    teclear("100");
-    bool enviada = false;
-    QObject::connect(caja(*e, "BASE_IMP_4"), &ctlTextBox::Change, e.get(), [&] {
-        if (enviada) return;
-        enviada = true;
-        QTest::keyClick(QApplication::focusWidget(), '7');
-    });
-    tecla(Qt::Key_Tab);
-    QApplication::processEvents();
-    ASSERT_TRUE(enviada);
+    salirConTeclas(*e, [] { QTest::keyClick(QApplication::focusWidget(), '7'); });
     EXPECT_EQ(propiedadConFoco(*e), "BASE_RE_05");
     EXPECT_EQ(caja(*e, "BASE_RE_05")->Text(), "7");
     tecla(Qt::Key_Tab);
@@ -707,19 +714,10 @@ TEST_F(EditorEmitida, AKeyArrivingWhileABoxIsLeftReachesTheNextBox) {
 // a box is left, and a second one the window system delivers before the hand-on runs.
 TEST_F(EditorEmitida, AKeyTypedWhileHeldKeysWaitComesAfterThem) {
     auto e = abrir(true, false);
-    QApplication::setActiveWindow(e.get());
-    caja(*e, "BASE_IMP_4")->Enfocar();
-    teclear("100");
-    bool enviadas = false;
-    QObject::connect(caja(*e, "BASE_IMP_4"), &ctlTextBox::Change, e.get(), [&] {
-        if (enviadas) return;
-        enviadas = true;
+    salirConTeclas(*e, [&] {
         QTest::keyClick(QApplication::focusWidget(), '7');
         teclas_en_cola::encolar(e->windowHandle(), '8', Qt::NoModifier, "8");
     });
-    tecla(Qt::Key_Tab);
-    for (int i = 0; i < 10; ++i) QApplication::processEvents();
-    ASSERT_TRUE(enviadas);
     EXPECT_EQ(propiedadConFoco(*e), "BASE_RE_05");
     EXPECT_EQ(caja(*e, "BASE_RE_05")->Text(), "78");
 }
